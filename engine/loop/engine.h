@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/loop/engine_module.h"
+#include "engine/loop/stand_in/frame_clock.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/sequence/sequence_runner.h"
+
+#include <vector>
+
+namespace engine {
+
+// Owns the clock, the sequences and the scenes, and runs one frame per
+// step(). Binds the class-wide Time facade while it lives; an engine per
+// test leaves nothing behind for the next.
+//
+// Frame order of step():
+//   F0  clock: frame time, scaled delta, time, real time, frame count
+//   F1  input for the frame is frozen
+//   F2  start pass
+//   F3  each due fixed step: start pass, fixedUpdate, simulate, contacts,
+//       fixed-step sequences (delta and time read the step's)
+//   F4  start pass
+//   F5  UI pointer pass
+//   F6  update
+//   F7  sequences: frame, seconds, realtime, predicates (in suspension order)
+//   F8  lateUpdate
+//   F9  background work, then scene operations and pending loads/unloads
+//   F10 drawing and capture
+//   F11 end-of-frame sequences
+//   F12 destroyed objects and components: onDisable, onDestroy, free
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void step();
+
+    FrameClock& clock() { return mClock; }
+    SequenceRunner& sequences() { return mSequences; }
+    SceneManager& scenes() { return mScenes; }
+
+    void addModule(EngineModule& module);
+    void removeModule(EngineModule& module);
+
+private:
+    FrameClock mClock;
+    SequenceRunner mSequences;
+    SceneManager mScenes;
+    std::vector<EngineModule*> mModules;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <span>
+
+namespace engine {
+
+class Collider;  // a physics component; the physics module defines it
+class SceneObject;
+
+struct ContactPoint {
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};  // points from the other body towards this one
+};
+
+// What a collision hook is told; the physics step fills it and keeps the
+// contact storage alive for the duration of the dispatch.
+struct Collision {
+    Collider* collider = nullptr;  // the other collider
+    SceneObject* object = nullptr;  // the other collider's object
+    std::span<const ContactPoint> contacts;
+    glm::vec3 relativeVelocity{0.0f};
+
+    int contactCount() const { return int(contacts.size()); }
+};
+
+}  // namespace engine

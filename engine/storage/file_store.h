@@ -35,8 +35,8 @@ public:
     bool exists(std::string_view name) const;
     Result<std::vector<std::uint8_t>> read(std::string_view name) const;
 
-    // Never in place: the bytes go to a temporary file beside the target,
-    // which is synced and then renamed over it, so a failure at any step
+    // Never in place: the bytes go to a temporary file beside the target
+    // (name + ".writing"), which is synced and then renamed over it, so a failure at any step
     // leaves the old file whole and no temporary behind. Creates the folder.
     Status write(std::string_view name, std::span<const std::uint8_t> bytes);
 

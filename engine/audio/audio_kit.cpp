@@ -3,6 +3,8 @@
 #include "engine/audio/audio_values.h"
 #include "engine/base/log.h"
 
+#include <utility>
+
 namespace engine {
 
 AudioKit::AudioKit()
@@ -34,14 +36,14 @@ Playback AudioKit::start(const std::string& cue, const std::string& cueSheet, fl
     return Playback(*this, id, mEpoch);
 }
 
-AudioKit::Voice* AudioKit::voice(const Playback& playback) {
+const AudioKit::Voice* AudioKit::voice(const Playback& playback) const {
     if (playback.mEpoch != mEpoch) return nullptr;
     auto found = mVoices.find(playback.mId);
     return found == mVoices.end() ? nullptr : &found->second;
 }
 
-const AudioKit::Voice* AudioKit::voice(const Playback& playback) const {
-    return const_cast<AudioKit*>(this)->voice(playback);
+AudioKit::Voice* AudioKit::voice(const Playback& playback) {
+    return const_cast<Voice*>(std::as_const(*this).voice(playback));
 }
 
 bool AudioKit::isPlaying(const Playback& playback) const { return voice(playback) != nullptr; }

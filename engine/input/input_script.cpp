@@ -157,37 +157,44 @@ std::string parseEvent(const std::vector<Field>& fields, InputEvent& event) {
     return {};
 }
 
+// Parses one line; `event` stays empty for a blank or comment line. Returns an
+// error text.
+std::string parseLine(std::string_view line, std::int64_t previousFrame, std::optional<InputEvent>& event) {
+    std::vector<Field> fields;
+    if (std::string error = splitFields(line, fields); !error.empty()) return error;
+    if (fields.empty()) return {};
+    event.emplace();
+    if (std::string error = parseEvent(fields, *event); !error.empty()) return error;
+    if (event->frame < previousFrame) {
+        return "frame " + std::to_string(event->frame) + " is before frame " + std::to_string(previousFrame) +
+               " of an earlier line; events must be in frame order";
+    }
+    return {};
+}
+
 }  // namespace
 
 InputScriptResult parseInputScript(std::string_view text, std::string_view name) {
-    InputScriptResult result;
-    result.script.name = std::string(name);
-    std::vector<Field> fields;
+    InputScript script{std::string(name), {}};
     int lineNumber = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
+    for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         std::string_view line = text.substr(at, end - at);
         at = end + 1;
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-        fields.clear();
-        std::string error = splitFields(line, fields);
-        InputEvent event;
-        event.line = lineNumber;
-        if (error.empty() && !fields.empty()) error = parseEvent(fields, event);
-        if (error.empty() && !fields.empty() && !result.script.events.empty() &&
-            event.frame < result.script.events.back().frame) {
-            error = "frame " + std::to_string(event.frame) + " is before frame " +
-                    std::to_string(result.script.events.back().frame) + " of an earlier line; events must be in frame order";
-        }
-        if (!error.empty()) {
+        std::optional<InputEvent> event;
+        const std::int64_t previousFrame = script.events.empty() ? 1 : script.events.back().frame;
+        if (std::string error = parseLine(line, previousFrame, event); !error.empty()) {
             return {{std::string(name), {}}, std::string(name) + ":" + std::to_string(lineNumber) + ": " + error};
         }
-        if (!fields.empty()) result.script.events.push_back(std::move(event));
+        if (event) {
+            event->line = lineNumber;
+            script.events.push_back(std::move(*event));
+        }
     }
-    return result;
+    return {std::move(script), {}};
 }
 
 InputScriptResult readInputScript(const std::filesystem::path& path) {

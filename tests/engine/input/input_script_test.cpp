@@ -32,7 +32,8 @@ TEST(InputScript, ParsesEveryEventKind) {
         {"lost 9 2", "lost 9 id2"},
         {"back 4", "back 4"},
         {"\tback\t4  # the hardware key", "back 4"},
-        {"text 5 Canvas/Name/Field \"Ann \\\"A\\\" \\\\ #1\"", "text 5 Canvas/Name/Field [Ann \"A\" \\ #1]"},
+        {"text 5 Canvas/Name/Field \"Ann \\\"A\\\" \\\\ #1\"",
+         "text 5 Canvas/Name/Field [Ann \"A\" \\ #1]"},
         {"text 5 Field \"\"#empty", "text 5 Field []"},
         {"axis 6 \"Mouse ScrollWheel\" -0.25", "axis 6 [Mouse ScrollWheel] -0.25"},
         {"axis 6 \"Mouse X\" 3", "axis 6 [Mouse X] 3"},
@@ -58,7 +59,8 @@ struct BadLine {
 TEST(InputScript, RejectsMalformedLinesNamingFileAndLine) {
     const BadLine cases[] = {
         {"tap 3 0", "t.txt:3: unknown event 'tap'; expected down, move, up, cancel, lost, back, text or axis"},
-        {"\"down\" 3 0 1 1", "t.txt:3: unknown event 'down'; expected down, move, up, cancel, lost, back, text or axis"},
+        {"\"down\" 3 0 1 1",
+         "t.txt:3: unknown event 'down'; expected down, move, up, cancel, lost, back, text or axis"},
         {"down 3 0 1", "t.txt:3: expected 'down F ID X Y'"},
         {"move 3 0 1 2 3", "t.txt:3: expected 'move F ID X Y'"},
         {"up 3", "t.txt:3: expected 'up F ID'"},

@@ -99,6 +99,18 @@ TEST_F(ScriptedInputTest, SkippedFramesApplyOnTheNextFrameAskedFor) {
     EXPECT_TRUE(Input::backKeyDown());
 }
 
+TEST_F(ScriptedInputTest, AFrameAskedForTwiceWarnsAndBringsNoNewEvents) {
+    load("down 1 0 1 1\nback 2\n");
+    LogCapture log;
+    Input::beginFrame(1);
+    Input::beginFrame(1);
+    EXPECT_EQ(describeTouches(), "0:still@1,1");
+    EXPECT_FALSE(Input::backKeyDown());
+    EXPECT_TRUE(log.contains("[ScriptedInputSource] t.txt: frame 1 asked for after frame 1; no new events"));
+    Input::beginFrame(2);
+    EXPECT_TRUE(Input::backKeyDown());
+}
+
 TEST_F(ScriptedInputTest, BackKeyIsAnEdgeOfOneFrame) {
     load("back 2\nback 2\nback 4\n");
     std::vector<bool> seen;

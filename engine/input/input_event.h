@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/vec2.hpp>
+#include "engine/base/math_types.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,7 +23,7 @@ struct InputEvent {
     int line = 0;  // 1-based, so playback warnings can point at it
     InputEventKind kind = InputEventKind::Back;
     int fingerId = -1;         // touch events
-    glm::vec2 position{0.0f};  // down, move: pixels from the lower-left corner
+    Vector2 position{0.0f};  // down, move: pixels from the lower-left corner
     std::string name;          // text: object path; axis: axis name
     std::string text;          // text
     float value = 0.0f;        // axis

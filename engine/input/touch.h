@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/vec2.hpp>
+#include "engine/base/math_types.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     int fingerId = -1;
     TouchPhase phase = TouchPhase::Canceled;
-    glm::vec2 position{0.0f};  // pixels from the lower-left corner of the screen
+    Vector2 position{0.0f};  // pixels from the lower-left corner of the screen
 };
 
 }  // namespace engine

@@ -21,8 +21,12 @@ std::string_view trimmed(std::string_view text) {
 std::optional<std::int32_t> tryParseInt(std::string_view text) {
     text = trimmed(text);
     // from_chars takes "-" but not "+", and must never see "+-1".
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::size_t firstDigit = !text.empty() && text.front() == '-' ? 1 : 0;
+    std::size_t firstDigit = 0;
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    } else if (!text.empty() && text.front() == '-') {
+        firstDigit = 1;
+    }
     if (text.size() <= firstDigit || !isDigit(text[firstDigit])) return std::nullopt;
 
     std::int32_t value = 0;

@@ -19,7 +19,8 @@ std::int32_t parseInt(std::string_view text);
 // Surrounding white space, one optional sign, digits with "." as the decimal
 // point, "," as a group separator anywhere in the integer part after its
 // first digit ("1,000.5", "12,34"), an optional e/E exponent. No "inf" or
-// "nan" words, no hex. A value beyond the float range is a failure.
+// "nan" words, no hex. A value outside the float range is a failure: too
+// large, and also too small to be told from zero ("1e-50").
 std::optional<float> tryParseFloat(std::string_view text);
 // tryParseFloat, 0 on failure.
 float parseFloat(std::string_view text);

@@ -13,7 +13,7 @@ namespace {
 struct Spec {
     enum class Style { Plain, ZeroPadded, Grouped };
     Style style = Style::Plain;
-    int minDigits = 1;
+    std::size_t minDigits = 1;
     bool integersOnly = false;
 };
 
@@ -27,12 +27,12 @@ std::optional<Spec> parseSpec(std::string_view text) {
     if (text == "#,0" || text == "N0" || text == "n0") return Spec{Style::Grouped};
     if (text.find_first_not_of('0') == std::string_view::npos) {
         if (text.size() > cMaxWidth) return std::nullopt;
-        return Spec{Style::ZeroPadded, int(text.size())};
+        return Spec{Style::ZeroPadded, text.size()};
     }
     if (text.front() == 'D' || text.front() == 'd') {
         std::string_view width = text.substr(1);
         if (width.empty()) return Spec{Style::ZeroPadded, 1, true};
-        int digits = 0;
+        std::size_t digits = 0;  // unsigned, so "D-1" is refused
         auto [end, error] = std::from_chars(width.data(), width.data() + width.size(), digits);
         if (error != std::errc() || end != width.data() + width.size() || width.size() > 2) return std::nullopt;
         return Spec{Style::ZeroPadded, digits, true};
@@ -72,7 +72,7 @@ std::string laidOut(const Whole& whole, const Spec& spec) {
         }
         return out;
     }
-    if (whole.digits.size() < std::size_t(spec.minDigits)) out.append(spec.minDigits - whole.digits.size(), '0');
+    if (whole.digits.size() < spec.minDigits) out.append(spec.minDigits - whole.digits.size(), '0');
     return out + whole.digits;
 }
 

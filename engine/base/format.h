@@ -47,8 +47,9 @@ private:
 //   "{n}" or "{n:spec}" is argument n; "{{" and "}}" are literal braces.
 //   Specs: none; "00", "0000" (any run of zeros: that many digits at least,
 //   zero-padded after the sign; floats are first rounded half away from
-//   zero); "D2", "D4" (the same for integers only); "#,0" or "N0" (whole
-//   number in groups of three, floats rounded half away from zero).
+//   zero); "D2", "D4" (the same for integers only; "D" alone is "D1");
+//   "#,0" or "N0" (whole number in groups of three, floats rounded half away
+//   from zero). The letters may be lower case.
 //   With no spec a float prints at most 7 significant digits and a double 15,
 //   halves away from zero, trailing zeros stripped, never an exponent; -0
 //   prints "0"; NaN, "Infinity" and "-Infinity" whatever the spec.

@@ -141,6 +141,7 @@ TEST(Format, VariadicFormMatchesTheSpanForm) {
     const std::string name = "Pip";
     EXPECT_EQ(engine::format("{0} {1} {2} {3} {4}", name, 2, 1.5f, std::int64_t{-7}, "end"), "Pip 2 1.5 -7 end");
     EXPECT_EQ(engine::format("no items"), "no items");
+    EXPECT_EQ(engine::format("<{0}>", FormatArg::null()), "<>");
 }
 
 TEST(Format, BadFormatIsLoggedAndReturnedUnformatted) {
@@ -154,6 +155,9 @@ TEST(Format, BadFormatIsLoggedAndReturnedUnformatted) {
         "{ 0}",     // white space is not allowed
         "{0:X4}",   // unknown spec
         "{0:D100}", // wider than two digits
+        "{0:D-1}",
+        "{0:D+1}",
+        "{0:0 }",
         "{0{1}}",   // brace inside an item
         "{99999999999999999999999}",
     };

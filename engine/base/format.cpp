@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-struct Spec {
+struct Pattern {
     enum class Style { Plain, ZeroPadded, Grouped };
     Style style = Style::Plain;
     std::size_t minDigits = 1;
@@ -21,21 +21,21 @@ struct Spec {
 // gigabyte of zeros.
 constexpr std::size_t cMaxWidth = 99;
 
-std::optional<Spec> parseSpec(std::string_view text) {
-    using Style = Spec::Style;
-    if (text.empty()) return Spec{};
-    if (text == "#,0" || text == "N0" || text == "n0") return Spec{Style::Grouped};
+std::optional<Pattern> parsePattern(std::string_view text) {
+    using Style = Pattern::Style;
+    if (text.empty()) return Pattern{};
+    if (text == "#,0" || text == "N0" || text == "n0") return Pattern{Style::Grouped};
     if (text.find_first_not_of('0') == std::string_view::npos) {
         if (text.size() > cMaxWidth) return std::nullopt;
-        return Spec{Style::ZeroPadded, text.size()};
+        return Pattern{Style::ZeroPadded, text.size()};
     }
     if (text.front() == 'D' || text.front() == 'd') {
         std::string_view width = text.substr(1);
-        if (width.empty()) return Spec{Style::ZeroPadded, 1, true};
+        if (width.empty()) return Pattern{Style::ZeroPadded, 1, true};
         std::size_t digits = 0;  // unsigned, so "D-1" is refused
         auto [end, error] = std::from_chars(width.data(), width.data() + width.size(), digits);
         if (error != std::errc() || end != width.data() + width.size() || width.size() > 2) return std::nullopt;
-        return Spec{Style::ZeroPadded, digits, true};
+        return Pattern{Style::ZeroPadded, digits, true};
     }
     return std::nullopt;
 }
@@ -63,16 +63,16 @@ Whole wholeOf(double value) {
     return {rounded < 0.0, std::string(buffer, result.ptr)};
 }
 
-std::string laidOut(const Whole& whole, const Spec& spec) {
+std::string laidOut(const Whole& whole, const Pattern& pattern) {
     std::string out = whole.negative ? "-" : "";
-    if (spec.style == Spec::Style::Grouped) {
+    if (pattern.style == Pattern::Style::Grouped) {
         for (std::size_t i = 0; i < whole.digits.size(); ++i) {
             if (i > 0 && (whole.digits.size() - i) % 3 == 0) out += ',';
             out += whole.digits[i];
         }
         return out;
     }
-    if (whole.digits.size() < spec.minDigits) out.append(spec.minDigits - whole.digits.size(), '0');
+    if (whole.digits.size() < pattern.minDigits) out.append(pattern.minDigits - whole.digits.size(), '0');
     return out + whole.digits;
 }
 
@@ -123,26 +123,26 @@ std::string significantDigitsText(double value, int significant) {
     return out;
 }
 
-std::optional<std::string> formatReal(double value, int significant, const Spec& spec) {
-    if (spec.integersOnly) return std::nullopt;
+std::optional<std::string> formatReal(double value, int significant, const Pattern& pattern) {
+    if (pattern.integersOnly) return std::nullopt;
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    if (spec.style == Spec::Style::Plain) return significantDigitsText(value, significant);
-    return laidOut(wholeOf(value), spec);
+    if (pattern.style == Pattern::Style::Plain) return significantDigitsText(value, significant);
+    return laidOut(wholeOf(value), pattern);
 }
 
-// nullopt when the spec does not apply to the argument.
-std::optional<std::string> formatArg(const FormatArg& arg, const Spec& spec) {
+// nullopt when the pattern does not apply to the argument.
+std::optional<std::string> formatArg(const FormatArg& arg, const Pattern& pattern) {
     struct Visitor {
-        const Spec& spec;
+        const Pattern& pattern;
         std::optional<std::string> operator()(std::monostate) const { return std::string(); }
-        std::optional<std::string> operator()(std::int64_t v) const { return laidOut(wholeOf(v), spec); }
-        std::optional<std::string> operator()(float v) const { return formatReal(v, 7, spec); }
-        std::optional<std::string> operator()(double v) const { return formatReal(v, 15, spec); }
+        std::optional<std::string> operator()(std::int64_t v) const { return laidOut(wholeOf(v), pattern); }
+        std::optional<std::string> operator()(float v) const { return formatReal(v, 7, pattern); }
+        std::optional<std::string> operator()(double v) const { return formatReal(v, 15, pattern); }
         std::optional<std::string> operator()(bool v) const { return std::string(v ? "True" : "False"); }
         std::optional<std::string> operator()(std::string_view v) const { return std::string(v); }
     };
-    return std::visit(Visitor{spec}, arg.value());
+    return std::visit(Visitor{pattern}, arg.value());
 }
 
 std::string failed(std::string_view fmt, std::string_view reason, std::size_t at) {
@@ -182,7 +182,7 @@ std::string format(std::string_view fmt, std::span<const FormatArg> args) {
         const std::string_view item = fmt.substr(i + 1, close - i - 1);
         const std::size_t colon = item.find(':');
         const std::string_view number = item.substr(0, colon);
-        const std::string_view specText = colon == std::string_view::npos ? "" : item.substr(colon + 1);
+        const std::string_view patternText = colon == std::string_view::npos ? "" : item.substr(colon + 1);
 
         std::size_t index = 0;
         auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
@@ -193,10 +193,10 @@ std::string format(std::string_view fmt, std::span<const FormatArg> args) {
             return failed(fmt, "item " + std::to_string(index) + " with " + std::to_string(args.size()) + " argument(s)",
                           i);
         }
-        const std::optional<Spec> spec = parseSpec(specText);
-        if (!spec) return failed(fmt, "unknown spec \"" + std::string(specText) + "\"", i);
-        std::optional<std::string> text = formatArg(args[index], *spec);
-        if (!text) return failed(fmt, "spec \"" + std::string(specText) + "\" does not apply to the argument", i);
+        const std::optional<Pattern> pattern = parsePattern(patternText);
+        if (!pattern) return failed(fmt, "unknown pattern \"" + std::string(patternText) + "\"", i);
+        std::optional<std::string> text = formatArg(args[index], *pattern);
+        if (!text) return failed(fmt, "pattern \"" + std::string(patternText) + "\" does not apply to the argument", i);
 
         out += *text;
         i = close + 1;

@@ -44,18 +44,18 @@ private:
 };
 
 // Composite format with a fixed culture ("," groups, "." decimals).
-//   "{n}" or "{n:spec}" is argument n; "{{" and "}}" are literal braces.
-//   Specs: none; "00", "0000" (any run of zeros: that many digits at least,
+//   "{n}" or "{n:pattern}" is argument n; "{{" and "}}" are literal braces.
+//   Patterns: none; "00", "0000" (any run of zeros: that many digits at least,
 //   zero-padded after the sign; floats are first rounded half away from
 //   zero); "D2", "D4" (the same for integers only; "D" alone is "D1");
 //   "#,0" or "N0" (whole number in groups of three, floats rounded half away
 //   from zero). The letters may be lower case.
-//   With no spec a float prints at most 7 significant digits and a double 15,
+//   With no pattern a float prints at most 7 significant digits and a double 15,
 //   halves away from zero, trailing zeros stripped, never an exponent; -0
-//   prints "0"; NaN, "Infinity" and "-Infinity" whatever the spec.
-//   bool is "True"/"False"; text, bool and null ignore the spec.
+//   prints "0"; NaN, "Infinity" and "-Infinity" whatever the pattern.
+//   bool is "True"/"False"; text, bool and null ignore the pattern.
 // A bad format (an item number with no argument, a stray brace, an unknown
-// spec, "D" on a float) logs one "[Format]" line and returns `fmt` as it is.
+// pattern, "D" on a float) logs one "[Format]" line and returns `fmt` as it is.
 std::string format(std::string_view fmt, std::span<const FormatArg> args);
 
 template <typename... Args>

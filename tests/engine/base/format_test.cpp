@@ -52,7 +52,7 @@ TEST(Format, PatternsTheGameUses) {
     });
 }
 
-TEST(Format, IntegerSpecsPutTheSignBeforeThePadding) {
+TEST(Format, IntegerPatternsPutTheSignBeforeThePadding) {
     expectAll({
         {"{0:00}", {-5}, "-05"},
         {"{0:D4}", {-12}, "-0012"},
@@ -70,7 +70,7 @@ TEST(Format, IntegerSpecsPutTheSignBeforeThePadding) {
     });
 }
 
-TEST(Format, FloatSpecsRoundHalvesAwayFromZero) {
+TEST(Format, FloatPatternsRoundHalvesAwayFromZero) {
     expectAll({
         {"{0:#,0}", {2500.5f}, "2,501"},
         {"{0:#,0}", {-2500.5f}, "-2,501"},
@@ -84,7 +84,7 @@ TEST(Format, FloatSpecsRoundHalvesAwayFromZero) {
     });
 }
 
-TEST(Format, FloatWithoutSpecHasSevenSignificantDigitsAndNoExponent) {
+TEST(Format, FloatWithoutPatternHasSevenSignificantDigitsAndNoExponent) {
     const float score = 1.0f + 0.01f * 32.0f;
     expectAll({
         {"{0}", {1.7f}, "1.7"},
@@ -110,7 +110,7 @@ TEST(Format, FloatWithoutSpecHasSevenSignificantDigitsAndNoExponent) {
     });
 }
 
-TEST(Format, DoubleWithoutSpecHasFifteenSignificantDigits) {
+TEST(Format, DoubleWithoutPatternHasFifteenSignificantDigits) {
     expectAll({
         {"{0}", {0.1 + 0.2}, "0.3"},
         {"{0}", {1.0 / 3.0}, "0.333333333333333"},
@@ -122,7 +122,7 @@ TEST(Format, DoubleWithoutSpecHasFifteenSignificantDigits) {
     });
 }
 
-TEST(Format, OtherKindsIgnoreTheSpec) {
+TEST(Format, OtherKindsIgnoreThePattern) {
     const std::string owned = "owned";
     const char* missing = nullptr;
     expectAll({
@@ -153,7 +153,7 @@ TEST(Format, BadFormatIsLoggedAndReturnedUnformatted) {
         "{x}",      // not a number
         "{-1}",     // not a number
         "{ 0}",     // white space is not allowed
-        "{0:X4}",   // unknown spec
+        "{0:X4}",   // unknown pattern
         "{0:D100}", // wider than two digits
         "{0:D-1}",
         "{0:D+1}",
@@ -171,7 +171,7 @@ TEST(Format, BadFormatIsLoggedAndReturnedUnformatted) {
     }
 }
 
-TEST(Format, IntegerOnlySpecOnAFloatIsAFormatError) {
+TEST(Format, IntegerOnlyPatternOnAFloatIsAFormatError) {
     LogCapture capture;
     EXPECT_EQ(engine::format("Stage{0:D4}", 12.0f), "Stage{0:D4}");
     EXPECT_TRUE(capture.contains("[Format]"));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/ref.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class AudioKit;
+
+// Handle to one playback of a cue; copies name the same playback. Calls reach
+// the kit only while the playback plays: an empty handle (the play was
+// skipped), an ended playback and a handle from before a kit reset read as
+// not playing and ignore every call, recording nothing.
+class Playback {
+public:
+    Playback() = default;
+
+    std::uint32_t id() const { return mId; }  // 0 for an empty handle
+    bool isPlaying() const;
+    void stop();
+    void setVolume(float volume);
+    void setPitch(float pitch);
+
+private:
+    friend class AudioKit;
+    Playback(AudioKit& kit, std::uint32_t id, std::uint32_t epoch);
+
+    Ref<AudioKit> mKit;
+    std::uint32_t mId = 0;
+    std::uint32_t mEpoch = 0;
+};
+
+}  // namespace engine

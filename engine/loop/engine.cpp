@@ -1,14 +1,26 @@
 #include "engine/loop/engine.h"
 
-#include "engine/loop/stand_in/time.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
 
 #include <algorithm>
 
 namespace engine {
 
-Engine::Engine() : mSequences(mClock), mScenes(mSequences) { Time::bind(&mClock); }
+// The class-wide facades start clean and are left clean, so one engine per
+// test or run sees nothing of the one before. Set an input source after
+// creating the engine.
+Engine::Engine() : mSequences(mClock), mScenes(mSequences) {
+    Input::reset();
+    Time::reset();
+    Time::bind(&mClock);
+}
 
-Engine::~Engine() { Time::bind(nullptr); }
+Engine::~Engine() {
+    mSequences.stopEverything();
+    Time::reset();
+    Input::reset();
+}
 
 void Engine::addModule(EngineModule& module) {
     if (std::find(mModules.begin(), mModules.end(), &module) == mModules.end()) mModules.push_back(&module);
@@ -18,7 +30,7 @@ void Engine::removeModule(EngineModule& module) { std::erase(mModules, &module);
 
 void Engine::step() {
     mClock.beginFrame();  // F0
-    // F1: input freezes here once the input module lands.
+    Input::beginFrame(mClock.frameCount());  // F1
     mScenes.runStartPass();  // F2
     while (mClock.nextFixedStep()) {  // F3
         mScenes.runStartPass();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/loop/engine_module.h"
-#include "engine/loop/stand_in/frame_clock.h"
+#include "engine/base/frame_clock.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/sequence/sequence_runner.h"
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
+#include "engine/base/quaternion_math.h"
 
 namespace engine {
 
 // Root motion the animator wants applied this frame.
 struct AnimatorMove {
-    glm::vec3 deltaPosition{0.0f};
-    glm::quat deltaRotation = glm::identity<glm::quat>();
+    Vector3 deltaPosition{0.0f};
+    Quaternion deltaRotation = identityRotation();
 };
 
 }  // namespace engine

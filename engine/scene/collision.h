@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/vec3.hpp>
+#include "engine/base/math_types.h"
 
 #include <span>
 
@@ -10,8 +10,8 @@ class Collider;  // a physics component; the physics module defines it
 class SceneObject;
 
 struct ContactPoint {
-    glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f};  // points from the other body towards this one
+    Vector3 point{0.0f};
+    Vector3 normal{0.0f};  // points from the other body towards this one
 };
 
 // What a collision hook is told; the physics step fills it and keeps the
@@ -20,7 +20,7 @@ struct Collision {
     Collider* collider = nullptr;  // the other collider
     SceneObject* object = nullptr;  // the other collider's object
     std::span<const ContactPoint> contacts;
-    glm::vec3 relativeVelocity{0.0f};
+    Vector3 relativeVelocity{0.0f};
 
     int contactCount() const { return int(contacts.size()); }
 };

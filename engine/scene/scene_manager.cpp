@@ -180,9 +180,9 @@ void SceneManager::reparent(SceneObject& object, SceneObject* parent, bool keepW
         return;
     }
     Transform& t = object.mTransform;
-    const glm::vec3 position = t.position();
-    const glm::quat rotation = t.rotation();
-    const glm::vec3 scale = t.lossyScale();
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    const Vector3 scale = t.lossyScale();
     Scene* scene = object.scene();
     detach(object);
     if (parent) {
@@ -193,8 +193,8 @@ void SceneManager::reparent(SceneObject& object, SceneObject* parent, bool keepW
     if (keepWorldPlacement) {
         t.setPosition(position);
         t.setRotation(rotation);
-        const glm::vec3 parentScale = parent ? parent->mTransform.lossyScale() : glm::vec3(1.0f);
-        glm::vec3 local = scale;
+        const Vector3 parentScale = parent ? parent->mTransform.lossyScale() : Vector3(1.0f);
+        Vector3 local = scale;
         for (int axis = 0; axis < 3; ++axis) {
             if (parentScale[axis] != 0.0f) local[axis] = scale[axis] / parentScale[axis];
         }

@@ -3,67 +3,56 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <glm/matrix.hpp>
 
 namespace engine {
-namespace {
 
-glm::quat axisRotation(glm::vec3 axis, float degrees) {
-    const float length = glm::length(axis);
-    if (length == 0.0f) return glm::identity<glm::quat>();
-    return glm::angleAxis(glm::radians(degrees), axis / length);
-}
-
-}  // namespace
-
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
-                      glm::scale(glm::mat4(1.0f), mLocalScale);
+Matrix4x4 Transform::localToWorldMatrix() const {
+    const Matrix4x4 local = trs(mLocalPosition, mLocalRotation, mLocalScale);
     return mParent ? mParent->localToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-glm::vec3 Transform::position() const { return mParent ? mParent->transformPoint(mLocalPosition) : mLocalPosition; }
+Vector3 Transform::position() const { return mParent ? mParent->transformPoint(mLocalPosition) : mLocalPosition; }
 
-void Transform::setPosition(glm::vec3 position) {
+void Transform::setPosition(Vector3 position) {
     mLocalPosition = mParent ? mParent->inverseTransformPoint(position) : position;
 }
 
-glm::quat Transform::rotation() const { return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation; }
+Quaternion Transform::rotation() const { return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation; }
 
-void Transform::setRotation(glm::quat rotation) {
-    mLocalRotation = mParent ? glm::inverse(mParent->rotation()) * rotation : rotation;
+void Transform::setRotation(Quaternion rotation) {
+    mLocalRotation = mParent ? inverse(mParent->rotation()) * rotation : rotation;
 }
 
-void Transform::setPositionAndRotation(glm::vec3 position, glm::quat rotation) {
+void Transform::setPositionAndRotation(Vector3 position, Quaternion rotation) {
     setPosition(position);
     setRotation(rotation);
 }
 
-glm::vec3 Transform::lossyScale() const { return mParent ? mParent->lossyScale() * mLocalScale : mLocalScale; }
+Vector3 Transform::lossyScale() const { return mParent ? mParent->lossyScale() * mLocalScale : mLocalScale; }
 
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+Vector3 Transform::right() const { return rotation() * Vector3(1.0f, 0.0f, 0.0f); }
+Vector3 Transform::up() const { return rotation() * Vector3(0.0f, 1.0f, 0.0f); }
+Vector3 Transform::forward() const { return rotation() * Vector3(0.0f, 0.0f, 1.0f); }
 
-glm::vec3 Transform::transformPoint(glm::vec3 point) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(point, 1.0f));
+Vector3 Transform::transformPoint(Vector3 point) const {
+    return Vector3(localToWorldMatrix() * Vector4(point, 1.0f));
 }
 
-glm::vec3 Transform::inverseTransformPoint(glm::vec3 point) const {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(point, 1.0f));
+Vector3 Transform::inverseTransformPoint(Vector3 point) const {
+    return Vector3(worldToLocalMatrix() * Vector4(point, 1.0f));
 }
 
-glm::vec3 Transform::transformDirection(glm::vec3 direction) const { return rotation() * direction; }
+Vector3 Transform::transformDirection(Vector3 direction) const { return rotation() * direction; }
 
-glm::vec3 Transform::inverseTransformDirection(glm::vec3 direction) const {
-    return glm::inverse(rotation()) * direction;
+Vector3 Transform::inverseTransformDirection(Vector3 direction) const {
+    return inverse(rotation()) * direction;
 }
 
-void Transform::rotate(glm::vec3 axis, float degrees, Space space) {
-    const glm::quat turn = axisRotation(axis, degrees);
+void Transform::rotate(Vector3 axis, float degrees, Space space) {
+    const Quaternion turn = angleAxis(degrees, axis);
     if (space == Space::Self) {
         mLocalRotation = mLocalRotation * turn;
     } else {
@@ -71,7 +60,7 @@ void Transform::rotate(glm::vec3 axis, float degrees, Space space) {
     }
 }
 
-void Transform::translate(glm::vec3 delta, Space space) {
+void Transform::translate(Vector3 delta, Space space) {
     setPosition(position() + (space == Space::Self ? transformDirection(delta) : delta));
 }
 

@@ -2,9 +2,7 @@
 
 #include "engine/scene/space.h"
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/mat4x4.hpp>
-#include <glm/vec3.hpp>
+#include "engine/base/quaternion_math.h"
 
 #include <string_view>
 #include <vector>
@@ -25,39 +23,39 @@ public:
 
     SceneObject& sceneObject() const { return mObject; }
 
-    glm::vec3 localPosition() const { return mLocalPosition; }
-    void setLocalPosition(glm::vec3 position) { mLocalPosition = position; }
-    glm::quat localRotation() const { return mLocalRotation; }
-    void setLocalRotation(glm::quat rotation) { mLocalRotation = rotation; }
-    glm::vec3 localScale() const { return mLocalScale; }
-    void setLocalScale(glm::vec3 scale) { mLocalScale = scale; }
-    void setLocalScale(float uniform) { mLocalScale = glm::vec3(uniform); }
+    Vector3 localPosition() const { return mLocalPosition; }
+    void setLocalPosition(Vector3 position) { mLocalPosition = position; }
+    Quaternion localRotation() const { return mLocalRotation; }
+    void setLocalRotation(Quaternion rotation) { mLocalRotation = rotation; }
+    Vector3 localScale() const { return mLocalScale; }
+    void setLocalScale(Vector3 scale) { mLocalScale = scale; }
+    void setLocalScale(float uniform) { mLocalScale = Vector3(uniform); }
 
-    glm::vec3 position() const;
-    void setPosition(glm::vec3 position);
-    glm::quat rotation() const;
-    void setRotation(glm::quat rotation);
-    void setPositionAndRotation(glm::vec3 position, glm::quat rotation);
+    Vector3 position() const;
+    void setPosition(Vector3 position);
+    Quaternion rotation() const;
+    void setRotation(Quaternion rotation);
+    void setPositionAndRotation(Vector3 position, Quaternion rotation);
     // Per-axis product of the scales up the chain; exact without rotated
     // non-uniform parents.
-    glm::vec3 lossyScale() const;
+    Vector3 lossyScale() const;
 
-    glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const;
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
 
-    glm::vec3 right() const;
-    glm::vec3 up() const;
-    glm::vec3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+    Vector3 forward() const;
 
-    glm::vec3 transformPoint(glm::vec3 point) const;
-    glm::vec3 inverseTransformPoint(glm::vec3 point) const;
+    Vector3 transformPoint(Vector3 point) const;
+    Vector3 inverseTransformPoint(Vector3 point) const;
     // Rotation only: scale and position do not apply to directions.
-    glm::vec3 transformDirection(glm::vec3 direction) const;
-    glm::vec3 inverseTransformDirection(glm::vec3 direction) const;
+    Vector3 transformDirection(Vector3 direction) const;
+    Vector3 inverseTransformDirection(Vector3 direction) const;
 
-    void rotate(glm::vec3 axis, float degrees, Space space = Space::Self);
+    void rotate(Vector3 axis, float degrees, Space space = Space::Self);
     // Space::Self moves along the object's own axes (rotation, not scale).
-    void translate(glm::vec3 delta, Space space = Space::Self);
+    void translate(Vector3 delta, Space space = Space::Self);
 
     Transform* parent() const { return mParent; }
     Transform& root();
@@ -82,9 +80,9 @@ private:
     SceneObject& mObject;
     Transform* mParent = nullptr;
     std::vector<Transform*> mChildren;
-    glm::vec3 mLocalPosition{0.0f};
-    glm::quat mLocalRotation = glm::identity<glm::quat>();
-    glm::vec3 mLocalScale{1.0f};
+    Vector3 mLocalPosition{0.0f};
+    Quaternion mLocalRotation = identityRotation();
+    Vector3 mLocalScale{1.0f};
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/sequence/sequence_runner.h"
 
 #include "engine/base/log.h"
-#include "engine/loop/stand_in/frame_clock.h"
+#include "engine/base/frame_clock.h"
 #include "engine/sequence/sequence.h"
 #include "engine/sequence/sequence_host.h"
 
@@ -18,9 +18,11 @@ constexpr double cWaitTolerance = 1e-6;  // seconds; float deadlines land a hair
 
 SequenceRunner::SequenceRunner(const FrameClock& clock) : mClock(clock) {}
 
-SequenceRunner::~SequenceRunner() {
+SequenceRunner::~SequenceRunner() { stopEverything(); }
+
+void SequenceRunner::stopEverything() {
     // Frames may hold awaiters that point into other frames; end them all
-    // without waking anyone.
+    // before destroying any, and wake no one.
     for (auto& entry : mEntries) {
         entry->ended = true;
         entry->invalidateRefs();

@@ -30,6 +30,8 @@ public:
     // Harmless on an ended handle. Ends the nested chain the sequence awaits.
     void stop(const SequenceHandle& handle);
     void stopAll(const SequenceHost& host);
+    // Teardown: ends every sequence without waking its awaiters.
+    void stopEverything();
 
     void resumeFrameWaits();       // frame, seconds, realtime, predicates
     void resumeFixedStepWaits();   // after one fixed step's contacts

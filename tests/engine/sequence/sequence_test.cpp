@@ -1,6 +1,6 @@
 #include "engine/base/log.h"
 #include "engine/loop/engine.h"
-#include "engine/loop/stand_in/time.h"
+#include "engine/base/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/sequence/sequence.h"
 

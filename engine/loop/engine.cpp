@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene_components.h"
 
 #include <algorithm>
 
@@ -10,7 +11,9 @@ namespace engine {
 // The class-wide facades start clean and are left clean, so one engine per
 // test or run sees nothing of the one before. Set an input source after
 // creating the engine.
-Engine::Engine() : mSequences(mClock), mScenes(mSequences) {
+Engine::Engine()
+    : mSequences(mClock), mLibrary(mComponents, mAssets), mScenes(mSequences, mLibrary, mComponents) {
+    registerSceneComponents(mComponents);
     Input::reset();
     Time::reset();
     Time::bind(&mClock);
@@ -46,6 +49,7 @@ void Engine::step() {
     mSequences.resumeFrameWaits();  // F7
     mScenes.runLateUpdate();  // F8
     for (EngineModule* m : mModules) m->backgroundWork();  // F9
+    mScenes.applySceneChanges();
     for (EngineModule* m : mModules) m->draw();  // F10
     mSequences.resumeEndOfFrameWaits();  // F11
     mScenes.releaseDestroyed();  // F12

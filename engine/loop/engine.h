@@ -2,6 +2,9 @@
 
 #include "engine/loop/engine_module.h"
 #include "engine/base/frame_clock.h"
+#include "engine/scene/asset_resolvers.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene_library.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/sequence/sequence_runner.h"
 
@@ -40,6 +43,11 @@ public:
     FrameClock& clock() { return mClock; }
     SequenceRunner& sequences() { return mSequences; }
     SceneManager& scenes() { return mScenes; }
+    // Modules add their component types and asset kinds here before the
+    // first scene loads; the scene module's own are in from the start.
+    ComponentRegistry& components() { return mComponents; }
+    AssetResolvers& assets() { return mAssets; }
+    SceneLibrary& library() { return mLibrary; }
 
     void addModule(EngineModule& module);
     void removeModule(EngineModule& module);
@@ -47,6 +55,9 @@ public:
 private:
     FrameClock mClock;
     SequenceRunner mSequences;
+    ComponentRegistry mComponents;
+    AssetResolvers mAssets;
+    SceneLibrary mLibrary;
     SceneManager mScenes;
     std::vector<EngineModule*> mModules;
 };

@@ -3,7 +3,10 @@
 #include "engine/base/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_hooks.h"
+#include "engine/scene/scene_library.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/scene/tree_builder.h"
 #include "engine/sequence/sequence_runner.h"
 
 #include <algorithm>
@@ -52,8 +55,8 @@ SceneObject* walkPath(SceneObject& object, const std::vector<std::string_view>& 
 
 }  // namespace
 
-SceneManager::SceneManager(SequenceRunner& sequences)
-    : mSequences(sequences), mKept(std::make_unique<Scene>(cKeptSceneName)) {}
+SceneManager::SceneManager(SequenceRunner& sequences, SceneLibrary& library, const ComponentRegistry& registry)
+    : mSequences(sequences), mLibrary(library), mRegistry(registry), mKept(std::make_unique<Scene>(cKeptSceneName)) {}
 
 SceneManager::~SceneManager() {
     // Teardown runs no hooks; sequences go first since they point into components.
@@ -123,6 +126,120 @@ void SceneManager::placeBuilt(SceneObject& root, SceneObject* parent, Scene* sce
         attachRoot(root, scene ? *scene : targetScene());
     }
     refreshActivation(root);
+}
+
+void SceneManager::placeBuiltScene(const std::vector<SceneObject*>& roots, Scene& scene) {
+    // Every object of the scene is in place before the first awake.
+    for (SceneObject* root : roots) attachRoot(*root, scene);
+    for (SceneObject* root : roots) {
+        if (!root->mDestroyed && root->mScene == &scene) refreshActivation(*root);
+    }
+}
+
+SceneObject* SceneManager::place(SceneObject* copy, const Placement& placement) {
+    if (placement.name) copy->setName(*placement.name);
+    Transform& t = copy->mTransform;
+    if (placement.position) {
+        if (placement.parent) {
+            attachChild(*copy, placement.parent->sceneObject());
+        } else {
+            attachRoot(*copy, targetScene());
+        }
+        t.setPosition(*placement.position);
+        t.setRotation(identityRotation());
+    } else if (placement.parent && !placement.parent->sceneObject().mDestroyed) {
+        attachChild(*copy, placement.parent->sceneObject());
+    } else {
+        attachRoot(*copy, targetScene());
+    }
+    refreshActivation(*copy);
+    return copy;
+}
+
+SceneObject* SceneManager::instantiate(const Template& source, const Placement& placement) {
+    if (!source.loaded()) {
+        Log::error("[SceneManager] template '" + source.name() + "' did not load; nothing instantiated");
+        return nullptr;
+    }
+    std::vector<SceneObject*> built = TreeBuilder::build(*this, {source.root()}, source.file(), mLibrary.sources());
+    return place(built.front(), placement);
+}
+
+SceneObject* SceneManager::instantiate(const SceneObject& source, const Placement& placement) {
+    if (source.mDestroyed) {
+        Log::warning("[SceneManager] cannot instantiate destroyed object '" + source.name() + "'");
+        return nullptr;
+    }
+    return place(TreeBuilder::clone(*this, mRegistry, source), placement);
+}
+
+void SceneManager::loadScene(std::string_view name, LoadMode mode) {
+    std::string error;
+    if (!mLibrary.scene(name, error)) {
+        Log::error("[SceneManager] " + error);
+        return;
+    }
+    mPending.push_back({std::string(name), true, mode, nullptr});
+}
+
+std::shared_ptr<SceneOperation> SceneManager::loadSceneAsync(std::string_view name, LoadMode mode) {
+    std::string error;
+    if (!mLibrary.scene(name, error)) {
+        Log::error("[SceneManager] " + error);
+        return nullptr;
+    }
+    auto operation = std::make_shared<SceneOperation>(mOperationFrames);
+    mPending.push_back({std::string(name), true, mode, operation});
+    return operation;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::unloadSceneAsync(std::string_view name) {
+    if (!getSceneByName(name)) return nullptr;
+    auto operation = std::make_shared<SceneOperation>(mOperationFrames);
+    mPending.push_back({std::string(name), false, LoadMode::Additive, operation});
+    return operation;
+}
+
+bool SceneManager::loadSceneNow(std::string_view name, LoadMode mode, std::string& error) {
+    if (!mLibrary.scene(name, error)) return false;
+    apply({std::string(name), true, mode, nullptr});
+    return true;
+}
+
+void SceneManager::applySceneChanges() {
+    // Changes asked for while these apply (from awake, say) wait a frame.
+    std::vector<PendingChange> pending = std::move(mPending);
+    mPending.clear();
+    for (PendingChange& change : pending) {
+        if (change.operation && !change.operation->advance()) {
+            mPending.push_back(std::move(change));
+            continue;
+        }
+        apply(change);
+        if (change.operation) change.operation->markDone();
+    }
+}
+
+void SceneManager::apply(const PendingChange& change) {
+    if (!change.load) {
+        if (Scene* scene = getSceneByName(change.scene)) unloadScene(*scene);
+        return;
+    }
+    std::string error;
+    const std::vector<ObjectSpec>* roots = mLibrary.scene(change.scene, error);
+    if (!roots) {
+        Log::error("[SceneManager] " + error);
+        return;
+    }
+    if (change.mode == LoadMode::Single) {
+        while (!mScenes.empty()) unloadScene(*mScenes.front());
+    }
+    std::vector<SceneObject*> built =
+        TreeBuilder::build(*this, *roots, "scenes/" + change.scene + ".json", mLibrary.sources());
+    Scene& scene = addLoadedScene(change.scene);
+    if (change.mode == LoadMode::Single || !mActiveScene) mActiveScene = &scene;
+    Log::info("[SceneManager] loaded scene '" + change.scene + "'");
+    placeBuiltScene(built, scene);
 }
 
 void SceneManager::attachChild(SceneObject& object, SceneObject& parent) {

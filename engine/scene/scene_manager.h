@@ -4,9 +4,11 @@
 #include "engine/scene/animator_move.h"
 #include "engine/scene/component_passes.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_operation.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,21 +16,56 @@
 namespace engine {
 
 class Component;
+class ComponentRegistry;
+class SceneLibrary;
 class SceneObject;
 class SequenceRunner;
+class Template;
 class Transform;
+
+// Where an instantiated copy goes. Nothing set: the source's own placement,
+// no parent. position: there, with identity rotation. parent alone: a child
+// keeping the source's local placement. name: the copy's root is renamed.
+struct Placement {
+    std::optional<Vector3> position;
+    Transform* parent = nullptr;
+    std::optional<std::string> name;
+};
+
+enum class LoadMode { Single, Additive };
 
 // Owns every scene object and the scenes they live in, keeps activation and
 // the hook passes in step, answers the global lookups and defers destruction
 // to the end of the frame.
 class SceneManager {
 public:
-    explicit SceneManager(SequenceRunner& sequences);
+    SceneManager(SequenceRunner& sequences, SceneLibrary& library, const ComponentRegistry& registry);
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
     SequenceRunner& sequences() const { return mSequences; }
+    SceneLibrary& library() const { return mLibrary; }
+
+    // The whole copy is built first; then awake and onEnable run depth-first
+    // for its active objects, all before the call returns. An inactive source
+    // root gives an inactive copy whose awake waits for its first activation.
+    // Null (logged) for a template whose file failed to load.
+    SceneObject* instantiate(const Template& source, const Placement& placement = {});
+    SceneObject* instantiate(const SceneObject& source, const Placement& placement = {});
+
+    // Applied in the background phase of this frame. Single unloads every
+    // loaded scene first (the caller's own included; the kept set stays) and
+    // makes the new one active. A name with no file is refused with a log.
+    void loadScene(std::string_view name, LoadMode mode = LoadMode::Single);
+    std::shared_ptr<SceneOperation> loadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Additive);
+    // Null when no scene of that name is loaded: there is nothing to wait for.
+    std::shared_ptr<SceneOperation> unloadSceneAsync(std::string_view name);
+    // Frames a background operation takes; 1 unless set.
+    void setOperationFrames(int frames) { mOperationFrames = frames; }
+    // Builds a scene now, outside the frame (the runner's first scene, tests).
+    // False, with error naming file, object and field, when it cannot load.
+    bool loadSceneNow(std::string_view name, LoadMode mode, std::string& error);
 
     // Without a parent the object becomes a root of the active scene.
     SceneObject& createObject(std::string name, Transform* parent = nullptr);
@@ -60,6 +97,7 @@ public:
     void runUpdate() { mPasses.runUpdate(); }
     void runLateUpdate() { mPasses.runLateUpdate(); }
     void releaseDestroyed();
+    void applySceneChanges();  // background phase: operations, then loads and unloads
 
     // Contact and animator dispatch, for the modules that detect them:
     // enabled components of an active, live object, in component order.
@@ -84,6 +122,7 @@ public:
     // no hooks, then placed and activated in one go.
     SceneObject& createDetached(std::string name);
     void placeBuilt(SceneObject& root, SceneObject* parent, Scene* scene);
+    void placeBuiltScene(const std::vector<SceneObject*>& roots, Scene& scene);
     void unloadScene(Scene& scene);
     Scene& addLoadedScene(std::string name);
 
@@ -99,8 +138,21 @@ private:
     void markDestroyed(SceneObject& object);
     void finalHooks(Component& component);
     Scene& targetScene();
+    SceneObject* place(SceneObject* copy, const Placement& placement);
+
+    struct PendingChange {
+        std::string scene;
+        bool load = true;
+        LoadMode mode = LoadMode::Single;
+        std::shared_ptr<SceneOperation> operation;  // null for a load at once
+    };
+    void apply(const PendingChange& change);
 
     SequenceRunner& mSequences;
+    SceneLibrary& mLibrary;
+    const ComponentRegistry& mRegistry;
+    std::vector<PendingChange> mPending;
+    int mOperationFrames = 1;
     ComponentPasses mPasses;
     std::map<int, std::unique_ptr<SceneObject>> mObjects;
     std::vector<std::unique_ptr<Scene>> mScenes;  // load order

@@ -131,9 +131,7 @@ void SceneManager::placeBuilt(SceneObject& root, SceneObject* parent, Scene* sce
 void SceneManager::placeBuiltScene(const std::vector<SceneObject*>& roots, Scene& scene) {
     // Every object of the scene is in place before the first awake.
     for (SceneObject* root : roots) attachRoot(*root, scene);
-    for (SceneObject* root : roots) {
-        if (!root->mDestroyed && root->mScene == &scene) refreshActivation(*root);
-    }
+    refreshActivation(roots);
 }
 
 SceneObject* SceneManager::place(SceneObject* copy, const Placement& placement) {
@@ -340,19 +338,23 @@ void SceneManager::setActive(SceneObject& object, bool active) {
     refreshActivation(object);
 }
 
-void SceneManager::refreshActivation(SceneObject& top) {
-    // A tree not yet placed in a scene stays inactive: nothing is awake
-    // before the whole tree exists.
-    const bool placed = top.mTransform.mParent || top.mScene;
-    const bool parentActive =
-        top.mTransform.mParent ? top.mTransform.mParent->sceneObject().mActiveInHierarchy : placed;
+void SceneManager::refreshActivation(SceneObject& top) { refreshActivation(std::vector<SceneObject*>{&top}); }
+
+void SceneManager::refreshActivation(const std::vector<SceneObject*>& tops) {
     std::vector<SceneObject*> changed;
     auto collect = [&](auto& self, SceneObject& object, bool inherited) -> void {
         const bool want = inherited && object.mActiveSelf;
         if (want != object.mActiveInHierarchy) changed.push_back(&object);
         for (Transform* child : object.mTransform.mChildren) self(self, child->sceneObject(), want);
     };
-    collect(collect, top, parentActive);
+    for (SceneObject* top : tops) {
+        // A tree not yet placed in a scene stays inactive: nothing is awake
+        // before the whole tree exists.
+        const Transform* parent = top->mTransform.mParent;
+        collect(collect, *top, parent ? parent->sceneObject().mActiveInHierarchy : top->mScene != nullptr);
+    }
+    // Every flag first, so the hooks below see the whole change (a scene's
+    // first awake already finds its last object).
     for (SceneObject* object : changed) object->mActiveInHierarchy = !object->mActiveInHierarchy;
     // Hooks may change the tree again; each object is re-checked before its turn.
     for (SceneObject* object : changed) {

@@ -27,9 +27,9 @@ class Transform;
 // no parent. position: there, with identity rotation. parent alone: a child
 // keeping the source's local placement. name: the copy's root is renamed.
 struct Placement {
-    std::optional<Vector3> position;
+    std::optional<Vector3> position{};
     Transform* parent = nullptr;
-    std::optional<std::string> name;
+    std::optional<std::string> name{};
 };
 
 enum class LoadMode { Single, Additive };
@@ -133,6 +133,7 @@ private:
     void attachRoot(SceneObject& object, Scene& scene);
     void detach(SceneObject& object);
     void refreshActivation(SceneObject& top);
+    void refreshActivation(const std::vector<SceneObject*>& tops);
     void activate(SceneObject& object);
     void deactivate(SceneObject& object);
     void markDestroyed(SceneObject& object);

@@ -71,12 +71,6 @@ Scene& SceneManager::targetScene() {
     return *mActiveScene;
 }
 
-Scene& SceneManager::createScene(std::string name) {
-    Scene& scene = addLoadedScene(std::move(name));
-    if (!mActiveScene) mActiveScene = &scene;
-    return scene;
-}
-
 Scene& SceneManager::addLoadedScene(std::string name) {
     mScenes.push_back(std::make_unique<Scene>(std::move(name)));
     return *mScenes.back();

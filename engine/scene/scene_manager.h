@@ -82,14 +82,11 @@ public:
     SceneObject* findObjectWithTag(std::string_view tag) const;
     SceneObject* mainCamera() const { return findObjectWithTag("MainCamera"); }
 
-    // An empty scene, loaded at once (runtime scenes, tests).
-    Scene& createScene(std::string name);
     Scene* getSceneByName(std::string_view name) const;
     Scene* activeScene() const { return mActiveScene; }
     void setActiveScene(Scene& scene);
     const Scene& keptScene() const { return *mKept; }
     int sceneCount() const { return int(mScenes.size()); }
-    Scene& sceneAt(int index) const { return *mScenes[std::size_t(index)]; }
 
     // Frame phases, driven by the Engine.
     void runStartPass() { mPasses.runStart(); }
@@ -110,7 +107,13 @@ public:
     void sendAnimatorMove(SceneObject& target, const AnimatorMove& move);
     void sendApplicationPause(bool paused);
 
-    // Used by SceneObject, Transform and Component; not for game code.
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend class Transform;
+    friend class TreeBuilder;
+
+    // For SceneObject, Transform, Component and TreeBuilder.
     Component& attachComponent(SceneObject& object, std::unique_ptr<Component> component);
     void setActive(SceneObject& object, bool active);
     void setEnabled(Component& component, bool enabled);
@@ -126,7 +129,7 @@ public:
     void unloadScene(Scene& scene);
     Scene& addLoadedScene(std::string name);
 
-private:
+
     template <class Hook>
     void dispatch(SceneObject& target, Hook hook);
     void attachChild(SceneObject& object, SceneObject& parent);

@@ -53,20 +53,6 @@ void copyPlacement(const SceneObject& from, SceneObject& to) {
     to.transform().setLocalScale(t.localScale());
 }
 
-SceneObject& makeObject(SceneManager& manager, const ObjectSpec& spec, SceneObject* parent) {
-    SceneObject& object = manager.createDetached(spec.name);
-    if (parent) manager.reparent(object, parent, false);
-    object.setTag(spec.tag);
-    object.setLayer(spec.layer);
-    object.setActive(spec.active);
-    object.transform().setLocalPosition(spec.position);
-    object.transform().setLocalRotation(spec.rotation);
-    object.transform().setLocalScale(spec.scale);
-    for (const ComponentSpec& component : spec.components) object.addComponent(component.type->create());
-    for (const ObjectSpec& child : spec.children) makeObject(manager, child, &object);
-    return object;
-}
-
 void applyFields(const ObjectSpec& spec, SceneObject& object, std::string_view file, FieldContext& context) {
     for (std::size_t i = 0; i < spec.components.size(); ++i) {
         const ComponentSpec& component = spec.components[i];
@@ -84,12 +70,31 @@ void applyFields(const ObjectSpec& spec, SceneObject& object, std::string_view f
     }
 }
 
-using ComponentPairs = std::vector<std::pair<const Component*, Component*>>;
+}  // namespace
 
-SceneObject& cloneObject(SceneManager& manager, const ComponentRegistry& registry, const SceneObject& source,
-                         SceneObject* parent, ObjectRemap& remap, ComponentPairs& pairs) {
-    SceneObject& copy = manager.createDetached(source.name());
-    if (parent) manager.reparent(copy, parent, false);
+SceneObject& TreeBuilder::detachedObject(SceneManager& manager, std::string name, SceneObject* parent) {
+    SceneObject& object = manager.createDetached(std::move(name));
+    if (parent) manager.reparent(object, parent, false);
+    return object;
+}
+
+SceneObject& TreeBuilder::makeObject(SceneManager& manager, const ObjectSpec& spec, SceneObject* parent) {
+    SceneObject& object = detachedObject(manager, spec.name, parent);
+    object.setTag(spec.tag);
+    object.setLayer(spec.layer);
+    object.setActive(spec.active);
+    object.transform().setLocalPosition(spec.position);
+    object.transform().setLocalRotation(spec.rotation);
+    object.transform().setLocalScale(spec.scale);
+    for (const ComponentSpec& component : spec.components) object.addComponent(component.type->create());
+    for (const ObjectSpec& child : spec.children) makeObject(manager, child, &object);
+    return object;
+}
+
+SceneObject& TreeBuilder::cloneObject(SceneManager& manager, const ComponentRegistry& registry,
+                                      const SceneObject& source, SceneObject* parent, ObjectRemap& remap,
+                                      std::vector<std::pair<const Component*, Component*>>& pairs) {
+    SceneObject& copy = detachedObject(manager, source.name(), parent);
     copyPlacement(source, copy);
     remap.objects.emplace(&source, &copy);
     for (int i = 0; i < source.componentCount(); ++i) {
@@ -111,7 +116,6 @@ SceneObject& cloneObject(SceneManager& manager, const ComponentRegistry& registr
     return copy;
 }
 
-}  // namespace
 
 std::vector<SceneObject*> TreeBuilder::build(SceneManager& manager, const std::vector<ObjectSpec>& roots,
                                              std::string_view file, const SceneFile::Sources& sources) {
@@ -124,7 +128,7 @@ std::vector<SceneObject*> TreeBuilder::build(SceneManager& manager, const std::v
 
 SceneObject* TreeBuilder::clone(SceneManager& manager, const ComponentRegistry& registry, const SceneObject& source) {
     ObjectRemap remap;
-    ComponentPairs pairs;
+    std::vector<std::pair<const Component*, Component*>> pairs;
     SceneObject& copy = cloneObject(manager, registry, source, nullptr, remap, pairs);
     for (const auto& [from, to] : pairs) {
         const ComponentType* type = registry.find(std::type_index(typeid(*from)));

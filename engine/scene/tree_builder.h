@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/scene/object_remap.h"
 #include "engine/scene/object_spec.h"
 #include "engine/scene/scene_file.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+class Component;
 class ComponentRegistry;
 class SceneManager;
 class SceneObject;
@@ -25,6 +29,14 @@ public:
     // references into the tree move to the copy. An unregistered component
     // type cannot be copied and is left out with a warning.
     static SceneObject* clone(SceneManager& manager, const ComponentRegistry& registry, const SceneObject& source);
+
+private:
+    // A detached object, under parent when given; the manager's build door.
+    static SceneObject& detachedObject(SceneManager& manager, std::string name, SceneObject* parent);
+    static SceneObject& makeObject(SceneManager& manager, const ObjectSpec& spec, SceneObject* parent);
+    static SceneObject& cloneObject(SceneManager& manager, const ComponentRegistry& registry,
+                                    const SceneObject& source, SceneObject* parent, ObjectRemap& remap,
+                                    std::vector<std::pair<const Component*, Component*>>& pairs);
 };
 
 }  // namespace engine

@@ -223,13 +223,4 @@ void SequenceRunner::releaseEnded() {
     std::erase_if(mEntries, [](const std::unique_ptr<SequenceEntry>& e) { return e->ended; });
 }
 
-int SequenceRunner::liveCount() const {
-    return int(std::count_if(mEntries.begin(), mEntries.end(), [](const auto& e) { return !e->ended; }));
-}
-
-int SequenceRunner::liveCount(const SequenceHost& host) const {
-    return int(std::count_if(mEntries.begin(), mEntries.end(),
-                             [&](const auto& e) { return !e->ended && e->host == &host; }));
-}
-
 }  // namespace engine

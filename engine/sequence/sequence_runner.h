@@ -38,9 +38,6 @@ public:
     void resumeEndOfFrameWaits();  // the frame's end
     void releaseEnded();
 
-    int liveCount() const;
-    int liveCount(const SequenceHost& host) const;
-
     // Called by the awaiters inside a suspended coroutine.
     void suspend(SequenceEntry& entry, std::coroutine_handle<> at, WaitKind kind, double seconds);
     void suspendWhile(SequenceEntry& entry, std::coroutine_handle<> at, bool (*stillWaiting)(void*), void* object);

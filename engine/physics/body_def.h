@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/vec3.hpp>
+
+#include "engine/physics/pose.h"
+
+namespace engine {
+
+struct BodyDef {
+    Pose pose;
+    bool isKinematic = false;  // moved by code through setPose, pushes dynamic bodies
+    float mass = 1.0f;         // kilograms, must be positive
+    bool freezeRotation = false;
+    glm::vec3 velocity{0.0f};         // m/s
+    glm::vec3 angularVelocity{0.0f};  // rad/s
+    std::uint64_t owner = 0;          // the caller's key, handed back in contacts
+};
+
+}  // namespace engine

@@ -2,14 +2,15 @@
 
 #include <cstdint>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
-
-#include "engine/physics/pose.h"
 
 namespace engine {
 
+// Flat rather than holding a Pose, so designated initialisers may skip the placement.
 struct BodyDef {
-    Pose pose;
+    glm::vec3 position{0.0f};
+    glm::quat rotation = glm::identity<glm::quat>();
     bool isKinematic = false;  // moved by code through setPose, pushes dynamic bodies
     float mass = 1.0f;         // kilograms, must be positive
     bool freezeRotation = false;

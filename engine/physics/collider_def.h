@@ -2,15 +2,18 @@
 
 #include <cstdint>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/physics/collider_shape.h"
-#include "engine/physics/pose.h"
 
 namespace engine {
 
 struct ColliderDef {
     ColliderShape shape = Sphere{};
     // Where a static collider sits; a body's collider is centred on the body.
-    Pose pose;
+    glm::vec3 position{0.0f};
+    glm::quat rotation = glm::identity<glm::quat>();
     bool isTrigger = false;
     bool enabled = true;
     int layer = 0;  // 0..31

@@ -101,10 +101,12 @@ PhysicsWorld::~PhysicsWorld() = default;
 BodyId PhysicsWorld::createBody(const BodyDef& def) {
     constexpr const char* action = "createBody";
     BodyDef checked = def;
-    if (!checkPose(action, checked.pose) || !checkMass(action, def.mass) ||
+    Pose pose{def.position, def.rotation};
+    if (!checkPose(action, pose) || !checkMass(action, def.mass) ||
         !checkVector(action, def.velocity) || !checkVector(action, def.angularVelocity)) {
         return {};
     }
+    checked.rotation = pose.rotation;
     return mWorld->createBody(checked);
 }
 
@@ -198,12 +200,14 @@ void PhysicsWorld::stop(BodyId body) {
 
 ColliderId PhysicsWorld::createCollider(BodyId body, const ColliderDef& def) {
     constexpr const char* action = "createCollider";
-    ColliderDef checked = def;
+    Pose pose{def.position, def.rotation};
     if (!std::visit(ShapeCheck{action}, def.shape) || !checkLayer(action, def.layer) ||
         !checkMaterial(action, def.friction) || !checkMaterial(action, def.restitution) ||
-        !checkPose(action, checked.pose)) {
+        !checkPose(action, pose)) {
         return {};
     }
+    ColliderDef checked = def;
+    checked.rotation = pose.rotation;
     return mWorld->createCollider(body, checked);
 }
 

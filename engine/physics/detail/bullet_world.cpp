@@ -81,7 +81,7 @@ BodyId BulletWorld::createBody(const BodyDef& def) {
     record.kinematic = def.isKinematic;
     record.owner = def.owner;
     btRigidBody::btRigidBodyConstructionInfo info(def.mass, nullptr, &mEmptyShape);
-    info.m_startWorldTransform = toBt(def.pose);
+    info.m_startWorldTransform = toBt(Pose{def.position, def.rotation});
     record.body = std::make_unique<btRigidBody>(info);
     const BodyId id = mBodies.add(std::move(record));
 
@@ -223,7 +223,7 @@ ColliderId BulletWorld::createCollider(BodyId bodyId, const ColliderDef& def) {
     if (!carrier) {
         record.staticObject = std::make_unique<btCollisionObject>();
         record.staticObject->setCollisionShape(record.shape.get());
-        record.staticObject->setWorldTransform(toBt(def.pose));
+        record.staticObject->setWorldTransform(toBt(Pose{def.position, def.rotation}));
         record.staticObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         record.staticObject->setActivationState(ISLAND_SLEEPING);
         record.object = record.staticObject.get();

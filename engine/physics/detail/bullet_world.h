@@ -22,6 +22,7 @@
 #include "engine/physics/detail/layer_matrix.h"
 #include "engine/physics/detail/slot_table.h"
 #include "engine/physics/force_mode.h"
+#include "engine/physics/pose.h"
 #include "engine/physics/query_triggers.h"
 #include "engine/physics/raycast_hit.h"
 

@@ -246,6 +246,8 @@ ColliderId BulletWorld::createCollider(BodyId bodyId, const ColliderDef& def) {
         refilter(object);
     } else {
         mWorld.addCollisionObject(&object);
+        // Bullet adds it without the contact margin, and a sleeping object never gets it later.
+        mWorld.updateSingleAabb(&object);
     }
     return id;
 }
@@ -347,10 +349,11 @@ void BulletWorld::markDirty(ColliderRecord& collider) {
     mDirtyColliders.push_back(collider.id);
 }
 
-void BulletWorld::flushPoses() {
+void BulletWorld::flushPoses(bool beforeStep) {
     for (BodyId id : mDirtyBodies) {
         if (BodyRecord* body = mBodies.get(id)) {
-            mWorld.updateSingleAabb(body->body.get());
+            // Bodies never sleep, so the step refreshes their bounds itself.
+            if (!beforeStep) mWorld.updateSingleAabb(body->body.get());
             body->poseDirty = false;
         }
     }
@@ -365,7 +368,7 @@ void BulletWorld::flushPoses() {
 }
 
 const std::vector<ContactEvent>& BulletWorld::step(float dt) {
-    flushPoses();
+    flushPoses(true);
     mWorld.stepSimulation(dt, 1, dt);
     collectContacts();
     return mContacts.finishStep();
@@ -408,7 +411,7 @@ void BulletWorld::collectContacts() {
 
 std::optional<RaycastHit> BulletWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                LayerMask mask, QueryTriggers triggers) {
-    flushPoses();
+    flushPoses(false);
     const QueryFilter filter{*this, mask, triggers};
     const RaySegment ray{toBt(origin), toBt(origin + direction * maxDistance), maxDistance};
     ClosestRayCallback callback(filter, ray);
@@ -419,7 +422,7 @@ std::optional<RaycastHit> BulletWorld::raycast(glm::vec3 origin, glm::vec3 direc
 std::size_t BulletWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                     LayerMask mask, std::span<RaycastHit> buffer,
                                     QueryTriggers triggers) {
-    flushPoses();
+    flushPoses(false);
     const QueryFilter filter{*this, mask, triggers};
     const RaySegment ray{toBt(origin), toBt(origin + direction * maxDistance), maxDistance};
     NearestRaysCallback callback(filter, ray, buffer);
@@ -444,7 +447,7 @@ std::optional<RaycastHit> BulletWorld::sphereCast(glm::vec3 origin, float radius
 
 std::vector<ColliderId> BulletWorld::overlapSphere(glm::vec3 centre, float radius, LayerMask mask,
                                                    QueryTriggers triggers) {
-    flushPoses();
+    flushPoses(false);
     const QueryFilter filter{*this, mask, triggers};
     btSphereShape sphere(radius);
     btCollisionObject probe;

@@ -100,7 +100,7 @@ private:
     void refilter(btCollisionObject& object);
     void markDirty(ColliderRecord& collider);
     void markDirty(BodyRecord& body);
-    void flushPoses();
+    void flushPoses(bool beforeStep);
     void collectContacts();
 
     btDefaultCollisionConfiguration mConfiguration;

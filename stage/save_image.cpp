@@ -39,9 +39,12 @@ void readInt32s(BinaryReader& reader, Array& values) {
     for (Value& value : values) value = static_cast<Value>(reader.readInt32());
 }
 
+// One bounds check for the whole array; the stage flags are 20,000 bools.
 template <class Array>
 void readBools(BinaryReader& reader, Array& values) {
-    for (bool& value : values) value = reader.readBool();
+    const std::vector<std::uint8_t> bytes = reader.readBytes(values.size());
+    if (bytes.empty()) return;  // failed: the reader stays failed and the image is refused
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = bytes[i] != 0;
 }
 
 }  // namespace

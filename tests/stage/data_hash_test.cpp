@@ -71,8 +71,18 @@ TEST(DataHash, CoversOnlyProgressAndTheFirstOwnedSlots) {
         {"version", [](ScoreData& r) { r.mVersion = 99; }, false},
         {"owned slot 66", [](ScoreData& r) { (*r.mOwned)[66] = grown(9, 2, 9, 9); }, false},
         {"owned slot 70", [](ScoreData& r) { (*r.mOwned)[70] = grown(9, 2, 9, 9); }, false},
-        {"member record", [](ScoreData& r) { r.mMembers = std::make_shared<ScoreData::MemberSlots>(); (*r.mMembers)[0] = grown(9, 2, 9, 9); }, false},
-        {"fixed fields of a covered record", [](ScoreData& r) { (*r.mOwned)[0]->skill = SkillID::Dash; (*r.mOwned)[0]->id = RumbletID::Pip; }, false},
+        {"member record",
+         [](ScoreData& r) {
+             r.mMembers = std::make_shared<ScoreData::MemberSlots>();
+             (*r.mMembers)[0] = grown(9, 2, 9, 9);
+         },
+         false},
+        {"fixed fields of a covered record",
+         [](ScoreData& r) {
+             (*r.mOwned)[0]->skill = SkillID::Dash;
+             (*r.mOwned)[0]->id = RumbletID::Pip;
+         },
+         false},
         {"progress", [](ScoreData& r) { r.mProgress = 6; }, true},
         {"level", [](ScoreData& r) { (*r.mOwned)[0]->level = 4; }, true},
         {"skill level", [](ScoreData& r) { (*r.mOwned)[0]->skillLevel = 2; }, true},

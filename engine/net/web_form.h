@@ -16,7 +16,6 @@ public:
 
     WebForm& add(std::string name, std::string value);
 
-    const std::vector<std::pair<std::string, std::string>>& fields() const { return mFields; }
     // "name=value&name=value".
     std::string encoded() const;
 

@@ -7,47 +7,36 @@
 
 namespace engine::testing {
 
-LoopbackServer::LoopbackServer() : mServer(std::make_unique<httplib::Server>()) {
-    // One exchange per connection, so stop() never waits on an idle keep-alive.
-    mServer->set_keep_alive_max_count(1);
-    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-        ReceivedRequest received{request.method, request.path, {}, request.body};
-        for (const auto& [name, value] : request.headers) received.headers.emplace(name, value);
-        {
-            std::lock_guard lock(mMutex);
-            mReceived.push_back(received);
-        }
-        const std::optional<ScriptedAnswer> answer = answerFor(request.path);
-        if (!answer) {
-            response.status = 404;
-            response.set_content("no script for " + request.path, "text/plain");
-            return;
-        }
-        waitUnlessStopping(answer->delay);
-        response.status = answer->status;
-        for (const auto& [name, value] : answer->headers) response.set_header(name, value);
-        const std::string body = answer->echo ? request.body : answer->body;
-        if (answer->chunked) {
-            response.set_chunked_content_provider(answer->contentType,
-                                                  [body](std::size_t offset, httplib::DataSink& sink) {
-                                                      const std::size_t chunk = std::min<std::size_t>(4096, body.size() - offset);
-                                                      if (chunk > 0) sink.write(body.data() + offset, chunk);
-                                                      if (offset + chunk == body.size()) sink.done();
-                                                      return true;
-                                                  });
-            return;
-        }
-        if (!answer->cutAfterBytes) {
-            response.set_content(body, answer->contentType);
-            return;
-        }
-        const std::size_t cut = std::min(*answer->cutAfterBytes, body.size());
-        response.set_content_provider(body.size(), answer->contentType,
+namespace {
+
+void sendBody(httplib::Response& response, const ScriptedAnswer& answer, std::string body) {
+    if (answer.chunked) {
+        response.set_chunked_content_provider(answer.contentType, [body](std::size_t offset, httplib::DataSink& sink) {
+            const std::size_t chunk = std::min<std::size_t>(4096, body.size() - offset);
+            if (chunk > 0) sink.write(body.data() + offset, chunk);
+            if (offset + chunk == body.size()) sink.done();
+            return true;
+        });
+    } else if (answer.cutAfterBytes) {
+        const std::size_t cut = std::min(*answer.cutAfterBytes, body.size());
+        response.set_content_provider(body.size(), answer.contentType,
                                       [body, cut](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                           if (offset >= cut) return false;  // drops the connection
                                           sink.write(body.data() + offset, cut - offset);
                                           return true;
                                       });
+    } else {
+        response.set_content(body, answer.contentType);
+    }
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer() : mServer(std::make_unique<httplib::Server>()) {
+    // One exchange per connection, so stop() never waits on an idle keep-alive.
+    mServer->set_keep_alive_max_count(1);
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        respond(request, response);
     };
     mServer->Get(".*", handle);
     mServer->Post(".*", handle);
@@ -85,6 +74,25 @@ void LoopbackServer::stop() {
     mWake.notify_all();
     mServer->stop();
     if (mThread.joinable()) mThread.join();
+}
+
+void LoopbackServer::respond(const httplib::Request& request, httplib::Response& response) {
+    ReceivedRequest received{request.method, request.path, {}, request.body};
+    for (const auto& [name, value] : request.headers) received.headers.emplace(name, value);
+    {
+        std::lock_guard lock(mMutex);
+        mReceived.push_back(std::move(received));
+    }
+    const std::optional<ScriptedAnswer> answer = answerFor(request.path);
+    if (!answer) {
+        response.status = 404;
+        response.set_content("no script for " + request.path, "text/plain");
+        return;
+    }
+    waitUnlessStopping(answer->delay);
+    response.status = answer->status;
+    for (const auto& [name, value] : answer->headers) response.set_header(name, value);
+    sendBody(response, *answer, answer->echo ? request.body : answer->body);
 }
 
 std::optional<ScriptedAnswer> LoopbackServer::answerFor(const std::string& path) const {

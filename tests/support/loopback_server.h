@@ -15,7 +15,9 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace engine::testing {
 
@@ -28,10 +30,11 @@ struct ScriptedAnswer {
     std::string contentType = "text/plain";
     // Real time before anything is sent; stopping the server cuts it short.
     std::chrono::milliseconds delay{0};
-    // Announces the whole body's length, then closes the connection after this many bytes.
-    std::optional<std::size_t> cutAfterBytes{};
     // Sent in chunks with no length announced.
     bool chunked = false;
+    // Unless chunked: announces the whole body's length, then closes the
+    // connection after this many bytes.
+    std::optional<std::size_t> cutAfterBytes{};
     // The body is what the request sent instead.
     bool echo = false;
 };
@@ -62,6 +65,7 @@ public:
     void stop();
 
 private:
+    void respond(const httplib::Request& request, httplib::Response& response);
     std::optional<ScriptedAnswer> answerFor(const std::string& path) const;
     void waitUnlessStopping(std::chrono::milliseconds delay);
 

@@ -42,6 +42,7 @@ TEST(WebRequests, GetDeliversBodyAndHeadersWithTheStatusLine) {
     WebRequests web;
 
     WebRequest request = web.get(server.url("/hello"));
+    std::this_thread::sleep_for(50ms);  // the server could have answered; nothing moves outside step()
     EXPECT_FALSE(request.isDone());
     EXPECT_EQ(web.inFlight(), 1u);
     ASSERT_TRUE(stepUntilDone(web, request));

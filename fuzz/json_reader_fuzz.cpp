@@ -64,7 +64,8 @@ bool same(const engine::JsonValue& ours, const json& theirs) {
         return ours.kind() == Kind::Int && ours.asInt() == std::int64_t(value);
     }
     case json::value_t::number_float: return ours.kind() == Kind::Double && ours.asDouble() == theirs.get<double>();
-    case json::value_t::string: return ours.kind() == Kind::Text && ours.asText() == theirs.get_ref<const std::string&>();
+    case json::value_t::string:
+        return ours.kind() == Kind::Text && ours.asText() == theirs.get_ref<const std::string&>();
     case json::value_t::array:
         if (ours.kind() != Kind::List || ours.size() != theirs.size()) return false;
         for (std::size_t i = 0; i < theirs.size(); ++i) {

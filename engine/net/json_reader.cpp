@@ -80,7 +80,8 @@ private:
         } else if (auto* list = std::get_if<JsonValue::List>(&mOpen.back().members)) {
             list->push_back(std::move(value));
         } else {
-            std::get<JsonValue::Map>(mOpen.back().members).insert_or_assign(std::move(mOpen.back().key), std::move(value));
+            auto& map = std::get<JsonValue::Map>(mOpen.back().members);
+            map.insert_or_assign(std::move(mOpen.back().key), std::move(value));
         }
         return true;
     }

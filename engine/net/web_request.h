@@ -16,7 +16,8 @@ struct RequestState;
 
 // A request made through WebRequests, polled by its owner. Everything it
 // shows changes only inside WebRequests::step (and cancel), so a transfer
-// that completes is seen as done from the frame after the step that saw it.
+// that completes is seen as done from the frame after the step that saw it;
+// a refused address is done from the start.
 // Dropping the handle cancels a request still in flight. An empty handle
 // reads as done, with an error.
 //

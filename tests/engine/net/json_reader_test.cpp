@@ -15,7 +15,7 @@ namespace {
 using ::testing::HasSubstr;
 using Kind = JsonValue::Kind;
 
-std::string nestedLists(int depth) { return std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']'); }
+std::string nestedLists(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 TEST(JsonReader, ReadsEveryKind) {
     struct Case {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math_types.h"
+#include "engine/physics/contact_event.h"
 
 #include <span>
 
@@ -9,17 +10,12 @@ namespace engine {
 class Collider;  // a physics component; the physics module defines it
 class SceneObject;
 
-struct ContactPoint {
-    Vector3 point{0.0f};
-    Vector3 normal{0.0f};  // points from the other body towards this one
-};
-
 // What a collision hook is told; the physics step fills it and keeps the
 // contact storage alive for the duration of the dispatch.
 struct Collision {
     Collider* collider = nullptr;  // the other collider
     SceneObject* object = nullptr;  // the other collider's object
-    std::span<const ContactPoint> contacts;
+    std::span<const ContactPoint> contacts;  // contacts[0].normal is "the" normal
     Vector3 relativeVelocity{0.0f};
 
     int contactCount() const { return int(contacts.size()); }

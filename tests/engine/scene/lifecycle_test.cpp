@@ -205,5 +205,30 @@ TEST_F(LifecycleTest, LayerOutsideRangeIsRefused) {
     EXPECT_TRUE(log.contains("[SceneObject] layer 32"));
 }
 
+class Bumper : public Component {
+public:
+    std::vector<int> counts;
+
+protected:
+    void onCollisionEnter(const Collision& c) override { counts.push_back(c.contactCount()); }
+};
+
+TEST_F(LifecycleTest, ContactsReachEnabledComponentsOfLiveActiveObjectsOnly) {
+    SceneObject& a = scenes.createObject("A");
+    auto& on = a.addComponent<Bumper>();
+    auto& off = a.addComponent<Bumper>();
+    off.setEnabled(false);
+    const ContactPoint points[2] = {};
+    const Collision collision{.contacts = points};
+    scenes.sendCollisionEnter(a, collision);
+    a.setActive(false);
+    scenes.sendCollisionEnter(a, collision);
+    a.setActive(true);
+    scenes.destroy(a);
+    scenes.sendCollisionEnter(a, collision);
+    EXPECT_EQ(on.counts, std::vector<int>{2});
+    EXPECT_TRUE(off.counts.empty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -32,10 +32,11 @@ void Engine::addModule(EngineModule& module) {
 void Engine::removeModule(EngineModule& module) { std::erase(mModules, &module); }
 
 void Engine::step() {
-    mClock.beginFrame();  // F0
-    Input::beginFrame(mClock.frameCount());  // F1
-    mScenes.runStartPass();  // F2
-    while (mClock.nextFixedStep()) {  // F3
+    // The order is the one listed in engine.h.
+    mClock.beginFrame();
+    Input::beginFrame(mClock.frameCount());
+    mScenes.runStartPass();
+    while (mClock.nextFixedStep()) {
         mScenes.runStartPass();
         mScenes.runFixedUpdate();
         for (EngineModule* m : mModules) m->simulateFixedStep(FrameClock::cFixedDeltaTime);
@@ -43,16 +44,16 @@ void Engine::step() {
         mSequences.resumeFixedStepWaits();
     }
     mClock.endFixedSteps();
-    mScenes.runStartPass();  // F4
-    for (EngineModule* m : mModules) m->pointerPass();  // F5
-    mScenes.runUpdate();  // F6
-    mSequences.resumeFrameWaits();  // F7
-    mScenes.runLateUpdate();  // F8
-    for (EngineModule* m : mModules) m->backgroundWork();  // F9
+    mScenes.runStartPass();
+    for (EngineModule* m : mModules) m->pointerPass();
+    mScenes.runUpdate();
+    mSequences.resumeFrameWaits();
+    mScenes.runLateUpdate();
+    for (EngineModule* m : mModules) m->backgroundWork();
     mScenes.applySceneChanges();
-    for (EngineModule* m : mModules) m->draw();  // F10
-    mSequences.resumeEndOfFrameWaits();  // F11
-    mScenes.releaseDestroyed();  // F12
+    for (EngineModule* m : mModules) m->draw();
+    mSequences.resumeEndOfFrameWaits();
+    mScenes.releaseDestroyed();
     mSequences.releaseEnded();
 }
 

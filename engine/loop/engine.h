@@ -17,20 +17,20 @@ namespace engine {
 // test leaves nothing behind for the next.
 //
 // Frame order of step():
-//   F0  clock: frame time, scaled delta, time, real time, frame count
-//   F1  input for the frame is frozen
-//   F2  start pass
-//   F3  each due fixed step: start pass, fixedUpdate, simulate, contacts,
+//    0. clock: frame time, scaled delta, time, real time, frame count
+//    1. input for the frame is frozen
+//    2. start pass
+//    3. each due fixed step: start pass, fixedUpdate, simulate, contacts,
 //       fixed-step sequences (delta and time read the step's)
-//   F4  start pass
-//   F5  UI pointer pass
-//   F6  update
-//   F7  sequences: frame, seconds, realtime, predicates (in suspension order)
-//   F8  lateUpdate
-//   F9  background work, then scene operations and pending loads/unloads
-//   F10 drawing and capture
-//   F11 end-of-frame sequences
-//   F12 destroyed objects and components: onDisable, onDestroy, free
+//    4. start pass
+//    5. UI pointer pass
+//    6. update
+//    7. sequences: frame, seconds, realtime, predicates (in suspension order)
+//    8. lateUpdate
+//    9. background work, then scene operations and pending loads/unloads
+//   10. drawing and capture
+//   11. end-of-frame sequences
+//   12. destroyed objects and components: onDisable, onDestroy, free
 class Engine {
 public:
     Engine();

@@ -27,10 +27,10 @@ class Transform;
 //            hierarchy (after awake on the first time). onDisable mirrors it.
 //            Deactivating the object in hierarchy also stops every sequence
 //            hosted by its components; disabling a component does not.
-// start      once, in the next start pass (frame phases F2, before each fixed
-//            step, F4), when active and enabled; before the component's first
-//            fixedUpdate and update. Components created during a pass start
-//            in the next pass.
+// start      once, in the next start pass (after input, before each fixed
+//            step, after the fixed steps), when active and enabled; before
+//            the component's first fixedUpdate and update. Components
+//            created during a pass start in the next pass.
 // fixedUpdate, update, lateUpdate
 //            on started, enabled components of active objects, ordered by
 //            executionOrder() then creation. Components created during a walk

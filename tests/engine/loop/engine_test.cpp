@@ -76,7 +76,7 @@ TEST_F(EngineTest, OneStepRunsThePhasesInFrameOrder) {
                     // frame 1: start first, the fixed step, then the rest
                     "start", "fixedUpdate dt=0.020000", "simulate", "contacts", "pointer", "update", "frameWait",
                     "lateUpdate", "background", "draw",
-                    // frame 2: the fixed-step wait made in F7 ends after this frame's step
+                    // frame 2: the fixed-step wait made in the sequence phase ends after this frame's step
                     "fixedUpdate dt=0.020000", "simulate", "contacts", "fixedStepWait", "pointer", "update",
                     "lateUpdate", "background", "draw", "endOfFrame",
                     // frame 3

@@ -30,7 +30,7 @@ Contents BundleReader::read(std::span<const std::uint8_t> bytes) {
     }
     if (bytes.size() < BundleFormat::cHeaderBytes) return Contents::failure("shorter than a bundle header");
     if (!std::equal(BundleFormat::cMagic.begin(), BundleFormat::cMagic.end(), bytes.begin())) {
-        return Contents::failure("not a bundle (bad magic)");
+        return Contents::failure("bad magic");
     }
     BinaryReader header(bytes.subspan(BundleFormat::cMagic.size()));
     const std::uint16_t version = header.readUInt16();

@@ -39,7 +39,7 @@ BundlesModule::BundlesModule(Engine& engine, std::unique_ptr<WebRequests> ownWeb
 BundlesModule::~BundlesModule() {
     mEngine.removeModule(*this);
     for (const LentScene& lent : mLentScenes) mEngine.library().removeScene(lent.name);
-    // Handles may outlive the module; their downloads stop here.
+    // Handles may outlive the module; what they wait for ends here, failed.
     for (const auto& load : mLoads) load->release();
 }
 
@@ -68,10 +68,8 @@ void BundlesModule::backgroundWork() {
     if (mOwnWeb) mOwnWeb->step();
     detail::BundleLoadServices services{mCache, mWeb, mEngine.library().sources(), mSettings.limits,
                                         mSettings.packageFolder};
-    for (const auto& load : mLoads) {
-        if (!load->isReleased()) load->advance(services);
-    }
-    std::erase_if(mLoads, [](const auto& load) { return load->isDone() || load->isReleased(); });
+    for (const auto& load : mLoads) load->advance(services);
+    std::erase_if(mLoads, [](const auto& load) { return load->isDone(); });
     forgetAppliedScenes();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/bundles/bundle.h"
 #include "engine/bundles/bundle_cache.h"
+#include "engine/bundles/bundle_format.h"
 #include "engine/bundles/bundle_request.h"
 #include "engine/loop/engine_module.h"
 #include "engine/net/request_limits.h"
@@ -19,14 +20,10 @@ class Engine;
 class SceneOperation;
 class WebRequests;
 
-namespace detail {
-class BundleLoad;
-}
-
 struct BundleSettings {
     std::filesystem::path packageFolder{};  // empty: <assets root>/bundles
     std::filesystem::path cacheFolder{};    // empty: <data folder>/bundles
-    RequestLimits limits{.maxBodyBytes = 32u << 20};  // each download; the packed format's own cap
+    RequestLimits limits{.maxBodyBytes = BundleFormat::cMaxBundleBytes};  // each download
 };
 
 // Asset bundles for the engine: requests through the cache, advanced in the

@@ -58,9 +58,12 @@ void BundleLoad::advance(BundleLoadServices& services) {
 }
 
 void BundleLoad::release() {
-    mDownload.cancel();
+    mDownload = WebRequest();
     mBundle.reset();
-    mReleased = true;
+    if (mStage != Stage::Done) {
+        mStage = Stage::Done;
+        mError = "released";
+    }
 }
 
 void BundleLoad::readPackage(BundleLoadServices& services) {

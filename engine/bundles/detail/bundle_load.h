@@ -35,12 +35,12 @@ public:
     BundleLoad(std::string url, std::uint32_t version, std::uint32_t checksum, BundleLoadServices& services);
 
     void advance(BundleLoadServices& services);
-    // Cancels a download in flight and lets go of what was delivered.
+    // Cancels a download in flight and lets go of what was delivered; a
+    // load not yet done ends, failed.
     void release();
 
     const std::string& url() const { return mUrl; }
     bool isDone() const { return mStage == Stage::Done; }
-    bool isReleased() const { return mReleased; }
     float progress() const;
     const std::string& error() const { return mError; }
     const std::shared_ptr<Bundle>& bundle() const { return mBundle; }
@@ -63,7 +63,6 @@ private:
     WebRequest mDownload;
     std::string mError;
     std::shared_ptr<Bundle> mBundle;
-    bool mReleased = false;
 };
 
 }  // namespace detail

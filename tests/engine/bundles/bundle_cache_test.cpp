@@ -38,7 +38,9 @@ protected:
         return names;
     }
 
-    std::filesystem::path mFolder = std::filesystem::temp_directory_path() / "tw_bundle_cache_test" / "bundles";
+    // One folder per test: ctest runs them side by side.
+    std::filesystem::path mFolder = std::filesystem::temp_directory_path() / "tw_bundle_cache_test" /
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name() / "bundles";
     BundleCache cache{mFolder};
 };
 

@@ -222,6 +222,21 @@ TEST_F(BundleRequestTest, ReleasingADownloadInFlightCancelsIt) {
     server.stop();
 }
 
+TEST_F(BundleRequestTest, AHandleThatOutlivesItsModuleEndsFailed) {
+    LoopbackServer server;
+    server.script("/slow", {.body = text(testing::pipBundle()), .delay = 3s});
+    BundleRequest request;
+    {
+        BundlesModule shortLived(engine, {.packageFolder = mRoot / "package", .cacheFolder = mRoot / "cache"});
+        request = shortLived.request(server.url("/slow"), 10);
+        engine.step();
+    }
+    EXPECT_TRUE(request.isDone());
+    EXPECT_EQ(request.progress(), 1.0f);
+    EXPECT_EQ(request.error(), "released");
+    server.stop();
+}
+
 TEST_F(BundleRequestTest, ASharedWebServiceIsSteppedByItsOwner) {
     LoopbackServer server;
     server.script("/gao", pipAnswer());

@@ -11,11 +11,10 @@
 #include <vector>
 
 namespace tw {
+namespace {
 
 #define TEST_OP_MEMBERS(X) X(TALK) X(ASK, 4) X(FINISH)
 TW_ENUM(TestOp, int, TEST_OP_MEMBERS)
-
-namespace {
 
 using namespace GameUtility;
 using engine::Color;

@@ -1,12 +1,12 @@
 #include "core/game_utility_math.h"
 
 #include "engine/base/random.h"
+#include "engine/physics/physics_world.h"
 #include "engine/base/scalar_math.h"
 #include "engine/base/vector_math.h"
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace tw::GameUtility {
 namespace {
@@ -19,9 +19,9 @@ constexpr float cDefaultGravityY = -9.81f;
 // remainder, so an infinite or far-out value cannot spin for ever.
 constexpr float cMaxWrapSteps = 1024.0f;
 
-std::function<float()>& gravitySource() {
-    static std::function<float()> source;
-    return source;
+const engine::PhysicsWorld*& gravitySource() {
+    static const engine::PhysicsWorld* world = nullptr;
+    return world;
 }
 
 float clampRate(float t) {
@@ -160,11 +160,11 @@ int selectByPercent(std::span<const int> thresholds) {
     return static_cast<int>(thresholds.size());
 }
 
-void setGravitySource(std::function<float()> gravityY) { gravitySource() = std::move(gravityY); }
+void setGravitySource(const engine::PhysicsWorld* world) { gravitySource() = world; }
 
 float gravitySourceY() {
-    const std::function<float()>& source = gravitySource();
-    return source ? source() : cDefaultGravityY;
+    const engine::PhysicsWorld* world = gravitySource();
+    return world ? world->gravity().y : cDefaultGravityY;
 }
 
 }  // namespace tw::GameUtility

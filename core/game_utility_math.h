@@ -3,8 +3,11 @@
 #include "core/rect.h"
 #include "engine/base/math_types.h"
 
-#include <functional>
 #include <span>
+
+namespace engine {
+class PhysicsWorld;
+}
 
 // The numeric helpers every subsystem calls: clamped rates, wrapping and
 // waves, small vector and rectangle helpers, shot arcs, a rounded-rectangle
@@ -60,9 +63,10 @@ int getRandomSign();  // -1 or +1
 // a roll in 0..99, or the count when none is.
 int selectByPercent(std::span<const int> thresholds);
 
-// Where the shot helpers read gravity from: point it at the physics world.
-// Empty → (0, -9.81, 0), the physics default.
-void setGravitySource(std::function<float()> gravityY);
+// The physics world whose gravity the shot helpers read; not owned, and
+// pointed away (nullptr) before the world goes. Without one, -9.81, the
+// physics default.
+void setGravitySource(const engine::PhysicsWorld* world);
 float gravitySourceY();
 
 // Names some callers use for the helpers above.

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/base/random_source.h"
 #include "engine/base/scalar_math.h"
+#include "engine/physics/physics_world.h"
 
 #include <gtest/gtest.h>
 
@@ -128,9 +129,13 @@ TEST(GameUtilityMath, ShotHeightReadsTheGravitySource) {
     const float angle = engine::cPi / 4.0f;
     EXPECT_FLOAT_EQ(getShotHeight(0.0f, angle, 5.0f, 10.0f), getShotHeight(0.0f, angle, 5.0f, 10.0f, -9.81f))
         << "default gravity before a source is set";
-    setGravitySource([] { return 0.0f; });
-    EXPECT_FLOAT_EQ(projectileHeight(0.0f, angle, 5.0f, 10.0f), engine::tan(angle) * 5.0f);
-    setGravitySource({});
+    engine::PhysicsWorld world;
+    world.setGravity({0.0f, 0.0f, 0.0f});
+    setGravitySource(&world);
+    EXPECT_FLOAT_EQ(projectileHeight(0.0f, angle, 5.0f, 10.0f), engine::tan(angle) * 5.0f) << "no gravity, no fall";
+    world.setGravity({0.0f, -20.0f, 0.0f});
+    EXPECT_FLOAT_EQ(gravitySourceY(), -20.0f) << "read at each call, not copied";
+    setGravitySource(nullptr);
     EXPECT_FLOAT_EQ(gravitySourceY(), -9.81f);
 }
 

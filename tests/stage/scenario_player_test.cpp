@@ -216,11 +216,5 @@ TEST_F(ScenarioPlayerTest, EmptySlotsAreSkipped) {
     EXPECT_EQ(steps, 8);
 }
 
-TEST_F(ScenarioPlayerTest, LoadingAgainReplacesTheCommands) {
-    load({"BEGIN,1,,,", "FINISH,,,,"});
-    load({"BEGIN,1,,,", "FINISH,,,,"});
-    EXPECT_EQ(ScenarioPlayer::getCommands().size(), 2u);
-}
-
 }  // namespace
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 
+#include <concepts>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ public:
     static std::string format(std::string_view fmt, std::span<const engine::FormatArg> args);
 
     template <typename... Args>
+        requires(std::constructible_from<engine::FormatArg, const Args&> && ...)
     static std::string format(std::string_view fmt, const Args&... args) {
         return engine::format(fmt, args...);
     }

@@ -8,8 +8,9 @@
 namespace tw::testing {
 
 // Binds every callback slot of the scenario player and writes down each call
-// as a short line ("emote 1 2", "talk 100", "ask 20: 10 11"). The busy checks
-// read `talking` and `asking`; the answer getter reads `answerNum`.
+// as a short line ("emote 1 2", "talk 100", "ask 20: 10 11"). Talking and
+// asking turn `talking` and `asking` on, which the busy checks read, until the
+// test turns them off; the answer getter reads `answerNum`.
 class RecordingScenarioHost {
 public:
     std::vector<std::string> calls;
@@ -18,13 +19,17 @@ public:
     int answerNum = 0;
 
     void bindAll() {
-        ScenarioPlayer::setTalkCallbacks([this](int id) { record("talk " + std::to_string(id)); },
+        ScenarioPlayer::setTalkCallbacks([this](int id) {
+                                             record("talk " + std::to_string(id));
+                                             talking = true;
+                                         },
                                          [this] { return talking; });
         ScenarioPlayer::setAskCallbacks(
             [this](int question, std::span<const std::int32_t> choices) {
                 std::string line = "ask " + std::to_string(question) + ":";
                 for (std::int32_t choice : choices) line += " " + std::to_string(choice);
                 record(line);
+                asking = true;
             },
             [this] { return asking; }, [this] { return answerNum; });
         ScenarioPlayer::setActionCallbacks(

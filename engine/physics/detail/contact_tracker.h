@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/physics/contact_event.h"
+
+namespace engine::detail {
+
+// One side of a touching pair as the step found it.
+struct PairSide {
+    ColliderId collider;
+    std::uint64_t owner = 0;
+    BodyId body;
+    std::array<ContactPoint, kMaxContactPoints> contacts{};  // seen from this side
+};
+
+struct TouchingPair {
+    ContactKind kind = ContactKind::Collision;
+    PairSide a;  // a.collider < b.collider
+    PairSide b;
+    int contactCount = 0;
+};
+
+// Turns the pairs touching after each step into enter/stay/exit events by
+// comparing them with the previous step's pairs.
+class ContactTracker {
+public:
+    void beginStep() { mCurrent.clear(); }
+    void add(const TouchingPair& pair) { mCurrent.push_back(pair); }
+    // Sorted: owner, collider, other owner, other collider, kind, phase.
+    const std::vector<ContactEvent>& finishStep();
+    // Drops the collider's pairs so that they end without an exit.
+    void forget(ColliderId collider);
+    // For a step that did not run.
+    const std::vector<ContactEvent>& noEvents() {
+        mEvents.clear();
+        return mEvents;
+    }
+
+private:
+    void emit(const TouchingPair& pair, ContactPhase phase);
+
+    std::vector<TouchingPair> mCurrent;
+    std::vector<TouchingPair> mPrevious;
+    std::vector<ContactEvent> mEvents;
+};
+
+}  // namespace engine::detail

@@ -2,6 +2,7 @@
 find_package(GTest REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
+find_package(CURL REQUIRED)
 if(TW_BENCH)
   find_package(benchmark REQUIRED)
 endif()

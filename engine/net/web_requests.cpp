@@ -1,0 +1,63 @@
+#include "engine/net/web_requests.h"
+
+#include "engine/base/log.h"
+#include "engine/net/detail/curl_multi.h"
+#include "engine/net/detail/request_state.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+               return p == (t >= 'A' && t <= 'Z' ? char(t - 'A' + 'a') : t);
+           });
+}
+
+// curl would also fetch file://, ftp:// and more; a game address never needs them.
+bool isWebAddress(std::string_view url) {
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (startsWithNoCase(url, scheme)) return url.size() > scheme.size();
+    }
+    return false;
+}
+
+}  // namespace
+
+WebRequests::WebRequests() : mBackend(std::make_unique<detail::CurlMulti>()) {}
+
+WebRequests::~WebRequests() = default;
+
+WebRequest WebRequests::get(std::string_view url, const RequestLimits& limits) {
+    return start(detail::HttpMethod::Get, url, {}, limits);
+}
+
+WebRequest WebRequests::head(std::string_view url, const RequestLimits& limits) {
+    return start(detail::HttpMethod::Head, url, {}, limits);
+}
+
+WebRequest WebRequests::post(std::string_view url, const WebForm& form, const RequestLimits& limits) {
+    return start(detail::HttpMethod::Post, url, form.encoded(), limits);
+}
+
+void WebRequests::step() { mBackend->perform(); }
+
+std::size_t WebRequests::inFlight() const { return mBackend->inFlight(); }
+
+WebRequest WebRequests::start(detail::HttpMethod method, std::string_view url, std::string formBody,
+                              const RequestLimits& limits) {
+    auto state = std::make_shared<detail::RequestState>();
+    state->url = std::string(url);
+    if (!isWebAddress(url)) {
+        Log::warning("[WebRequests] refused \"" + state->url + "\": only http and https addresses are fetched");
+        state->finish("not an http or https address");
+        return WebRequest(std::move(state));
+    }
+    mBackend->start(state, {method, state->url, std::move(formBody), limits});
+    return WebRequest(std::move(state));
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/math_types.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_registrar.h"
+
+namespace engine {
+
+// Turns its object about a local axis at a steady rate of scaled time.
+class Spinner : public Component {
+public:
+    static void describe(FieldRegistrar<Spinner>& r) {
+        r.field("mAxis", &Spinner::mAxis).field("mDegreesPerSecond", &Spinner::mDegreesPerSecond);
+    }
+
+    Vector3 mAxis{0.0f, 1.0f, 0.0f};
+    float mDegreesPerSecond = 90.0f;
+
+protected:
+    void update() override;
+};
+
+}  // namespace engine

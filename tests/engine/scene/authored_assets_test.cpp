@@ -1,3 +1,4 @@
+#include "ball/ball_module.h"
 #include "engine/loop/engine.h"
 #include "engine/storage/asset_paths.h"
 
@@ -20,6 +21,7 @@ struct AssetKind {
 
 TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
     Engine engine;
+    tw::BallModule ball(engine);
     engine.library().setRoot(AssetPaths::root());
     const std::vector<AssetKind> kinds = {
         {"scenes", [](SceneLibrary& l) { return l.sceneNames(); },

@@ -1,0 +1,14 @@
+#include "ball/ball_components.h"
+
+#include "ball/rumblet.h"
+#include "ball/rumblet_manager.h"
+#include "engine/scene/component_registry.h"
+
+namespace tw {
+
+void registerBallComponents(engine::ComponentRegistry& registry) {
+    registry.add<Rumblet>("Rumblet");
+    registry.add<RumbletManager>("RumbletManager");
+}
+
+}  // namespace tw

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ball/chara_record.h"
+#include "ball/chara_state.h"
+#include "ball/rumblet_id.h"
+
+#include "engine/base/math_types.h"
+#include "engine/base/quaternion_math.h"
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_registrar.h"
+#include "engine/scene/scene_object.h"
+
+namespace tw {
+
+// The player's ball and the character riding it. This holds what the
+// character manager needs to build and swap balls: the character's record,
+// the worn decoration and the state a new ball takes over from the old.
+class Rumblet : public engine::Component {
+public:
+    static void describe(engine::FieldRegistrar<Rumblet>& r) { r.field("RumbletID", &Rumblet::mRumbletID); }
+
+    RumbletID getRumbletID() const { return mRumbletID; }
+
+    const CharaRecord& getRumbletData() const { return mData; }
+    // Keeps a copy; the ball then answers to the record's character.
+    void setRumbletData(const CharaRecord& record);
+
+    // Remembers the decoration the rider wears (a child of the ball).
+    void bindDecor(engine::SceneObject& decoration) { mDecoration = engine::Ref<engine::SceneObject>(&decoration); }
+
+    // Takes over other's pose, then its state (without exit or entry
+    // actions), its rest positions and its shot heading.
+    void copyState(const Rumblet& other);
+
+    // Puts the ball on the ground below it. The ball carries no physics
+    // body yet, so no ground is found and it stays where it is.
+    void resolveSink();
+
+    // Destroys the ball's object.
+    void destroy();
+
+private:
+    RumbletID mRumbletID = RumbletID::Invalid;
+    CharaRecord mData;
+    engine::Ref<engine::SceneObject> mDecoration;
+    CharaState mState = CharaState::Invalid;
+    engine::Vector3 mPrevPos{0.0f};  // where the ball stood before the current shot
+    engine::Vector3 mLastPos{0.0f};  // where it last came to rest
+    engine::Quaternion mShootRotate = engine::identityRotation();
+};
+
+}  // namespace tw

@@ -1,0 +1,73 @@
+#include "ball/rumblet.h"
+#include "ball/rumblet_manager.h"
+
+#include "core/game_utility_scene.h"
+#include "engine/base/log.h"
+#include "engine/base/quaternion_math.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+
+#include <string>
+
+namespace tw {
+namespace {
+
+constexpr float cBackHatTilt = -80.0f;  // degrees about the hat's own x: worn tipped back
+
+}  // namespace
+
+engine::SceneObject* RumbletManager::createPureRumblet(RumbletID id, engine::Transform& parent) {
+    const engine::Template* model = getRumbletObj(id);
+    if (!model) return nullptr;
+    engine::SceneManager& scenes = sceneObject().manager();
+    // Built under an inactive holder so the ball logic it loses never wakes.
+    engine::SceneObject& holder = scenes.createObject("PureRumbletHolder");
+    holder.setActive(false);
+    engine::SceneObject* copy = scenes.instantiate(*model, {.parent = &holder.transform()});
+    if (copy) {
+        for (Rumblet* ball : copy->getComponents<Rumblet>()) copy->removeComponent(*ball);
+        copy->transform().setParent(&parent, false);
+    }
+    scenes.destroy(holder);
+    return copy;
+}
+
+Rumblet* RumbletManager::changeRumblet(const CharaRecord* record, DecorID decor) {
+    if (!record) return nullptr;
+    const engine::Template* model = getRumbletObj(record->id);
+    if (!model) {
+        engine::Log::warning("[RumbletManager] changeRumblet: " + std::string(enumName(record->id)) +
+                             " is not loaded; the ball stays");
+        return nullptr;
+    }
+    engine::SceneManager& scenes = sceneObject().manager();
+    Rumblet* old = GameUtility::findComponent<Rumblet>(scenes, "Pip");
+    engine::SceneObject* copy = scenes.instantiate(*model, {.name = "Pip"});
+    Rumblet* ball = copy ? copy->getComponent<Rumblet>() : nullptr;
+    if (!ball) {
+        engine::Log::warning("[RumbletManager] changeRumblet: the template of " + std::string(enumName(record->id)) +
+                             " makes no ball; the ball stays");
+        if (copy) scenes.destroy(*copy);
+        return nullptr;
+    }
+    if (old) ball->copyState(*old);
+    // A fallback template carries Pip's id; the record says who this is.
+    ball->setRumbletData(*record);
+    const CharaRecord& data = ball->getRumbletData();
+
+    if (decor != DecorID::Invalid && hasDecorObj(decor)) {
+        if (engine::SceneObject* worn = scenes.instantiate(*getDecorObj(decor), {.parent = &copy->transform()})) {
+            worn->transform().setLocalScale(CharaRecord::getRadius(data.size));
+            if (IsBackHat(data.id) && IsHat(decor)) {
+                worn->transform().setLocalRotation(engine::angleAxis(cBackHatTilt, engine::Vector3(1.0f, 0.0f, 0.0f)));
+            }
+            ball->bindDecor(*worn);
+            destroyDefaultDecor(data.id, copy->transform());
+        }
+    }
+    ball->resolveSink();
+    if (old) old->destroy();
+    return ball;
+}
+
+}  // namespace tw

@@ -1,0 +1,12 @@
+#include "online/online_components.h"
+
+#include "engine/scene/component_registry.h"
+#include "online/bundles/bundle_manager.h"
+
+namespace tw {
+
+void registerOnlineComponents(engine::ComponentRegistry& registry) {
+    registry.add<BundleManager>("BundleManager");
+}
+
+}  // namespace tw

@@ -4,6 +4,7 @@
 #include "app/run_trace.h"
 #include "app/scene_trace.h"
 #include "app/traced_input_source.h"
+#include "app/ui_controller_trace.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -15,6 +16,8 @@
 #include "engine/platform/application.h"
 #include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
+#include "ui/ui_animation_module.h"
+#include "ui/ui_controller.h"
 
 #include <optional>
 
@@ -51,6 +54,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
     engine::Engine engine;
     engine::StandardModules modules(engine);
+    tw::UIAnimationModule uiAnimation(engine);
     engine.clock().setFrameTime(options.frameTime);
     engine::Input::setScreenSize(options.screenWidth, options.screenHeight);
 
@@ -62,6 +66,8 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
     std::string error;
     if (!engine.scenes().loadSceneNow(options.scene, engine::LoadMode::Single, error)) return fail(err, error);
+    UIControllerTrace controllerTrace(trace);
+    tw::UIController::setObserver(&controllerTrace);
     for (std::int64_t frame = 0; frame < options.frames; ++frame) {
         engine.step();
         if (engine::Application::quitRequested()) {
@@ -72,6 +78,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     trace.line("run", "ended");
     engine.scenes().setObserver(nullptr);
     engine::Input::setSource(nullptr);
+    tw::UIController::setObserver(nullptr);
     return 0;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 void Projector::setOrthographicSize(float size) {
     if (!OrthographicSize::admits(size)) {
         Log::warning(format("[Projector] orthographic size {0} refused; it must be ", size) +
-                     OrthographicSize::rangeText());
+                     OrthographicSize::rangeText() + "; kept");
         return;
     }
     mOrthographicSize.value = size;

@@ -21,7 +21,7 @@ struct RangedFloat {
     constexpr operator float() const { return value; }
     static constexpr bool admits(float v) { return v >= Min && v <= Max; }  // false for NaN
     static std::string rangeText() {
-        return Max == std::numeric_limits<float>::max() ? format("at least {0}", Min) : format("{0}..{1}", Min, Max);
+        return Max == std::numeric_limits<float>::max() ? format("at least {0}", Min) : format("within {0}..{1}", Min, Max);
     }
 };
 
@@ -32,7 +32,7 @@ bool readValue(const nlohmann::json& j, RangedFloat<Min, Max>& out, FieldContext
     float parsed = 0.0f;
     if (!detail::readFloat(j, parsed, error)) return false;
     if (!RangedFloat<Min, Max>::admits(parsed)) {
-        error = format("{0} is outside ", parsed) + RangedFloat<Min, Max>::rangeText();
+        error = "must be " + RangedFloat<Min, Max>::rangeText() + format(", not {0}", parsed);
         return false;
     }
     out.value = parsed;

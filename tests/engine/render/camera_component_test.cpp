@@ -104,7 +104,7 @@ TEST_F(CameraComponentTest, FieldOfViewComesFromSceneDataWithinRange) {
     std::string error;
     EXPECT_FALSE(loadObjects(
         "bad", R"({"name": "Bad", "components": [{"type": "Camera", "fields": {"fieldOfView": -35}}]})", &error));
-    EXPECT_EQ(error, "scenes/bad.json: object 'Bad', field 'Camera.fieldOfView': -35 is outside 1..179");
+    EXPECT_EQ(error, "scenes/bad.json: object 'Bad', field 'Camera.fieldOfView': must be within 1..179, not -35");
 }
 
 }  // namespace

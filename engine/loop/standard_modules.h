@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/audio/audio_module.h"
 #include "engine/bundles/bundles_module.h"
 #include "engine/net/net_module.h"
 #include "engine/platform/platform_module.h"
+#include "engine/render/render_module.h"
 
 namespace engine {
 
@@ -14,12 +16,16 @@ class Engine;
 class StandardModules {
 public:
     explicit StandardModules(Engine& engine)
-        : mNet(engine), mBundles(engine, mNet.requests()), mPlatform(engine) {}
+        : mRender(engine), mAudio(engine), mNet(engine), mBundles(engine, mNet.requests()), mPlatform(engine) {}
 
+    RenderModule& render() { return mRender; }
+    AudioModule& audio() { return mAudio; }
     NetModule& net() { return mNet; }
     BundlesModule& bundles() { return mBundles; }
 
 private:
+    RenderModule mRender;
+    AudioModule mAudio;
     NetModule mNet;
     BundlesModule mBundles;
     PlatformModule mPlatform;

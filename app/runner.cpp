@@ -6,6 +6,7 @@
 #include "app/scene_trace.h"
 #include "app/traced_input_source.h"
 #include "app/ui_controller_trace.h"
+#include "engine/audio/audio_recorder.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -33,8 +34,12 @@ public:
 // however the run ends.
 class TraceHooks {
 public:
-    TraceHooks(engine::Engine& engine, RunTrace& trace, engine::InputSource& input)
-        : mEngine(engine), mScenes(trace), mControllers(trace) {
+    TraceHooks(engine::Engine& engine, GameModules& modules, RunTrace& trace, engine::InputSource& input)
+        : mEngine(engine),
+          mRecorder(modules.engineModules().audio().kit().recorder()),
+          mScenes(trace),
+          mControllers(trace) {
+        mSoundListener = mRecorder.addListener([&trace](const engine::AudioRecord& r) { trace.line("sound", r.line()); });
         mEngine.scenes().setObserver(&mScenes);
         engine::Input::setSource(&input);
         tw::UIController::setObserver(&mControllers);
@@ -43,12 +48,15 @@ public:
         tw::UIController::setObserver(nullptr);
         engine::Input::setSource(nullptr);
         mEngine.scenes().setObserver(nullptr);
+        mRecorder.removeListener(mSoundListener);
     }
     TraceHooks(const TraceHooks&) = delete;
     TraceHooks& operator=(const TraceHooks&) = delete;
 
 private:
     engine::Engine& mEngine;
+    engine::AudioRecorder& mRecorder;
+    int mSoundListener = 0;
     SceneTrace mScenes;
     UIControllerTrace mControllers;
 };
@@ -82,7 +90,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
     RunTrace trace(out, [&engine] { return engine.clock().frameCount(); });
     TracedInputSource tracedInput(source, trace);
-    TraceHooks hooks(engine, trace, tracedInput);
+    TraceHooks hooks(engine, modules, trace, tracedInput);
 
     std::string error;
     if (!engine.scenes().loadSceneNow(options.scene, engine::LoadMode::Single, error)) return fail(err, error);

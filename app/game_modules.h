@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/standard_modules.h"
+#include "stage/stage_module.h"
 #include "ui/ui_animation_module.h"
 
 namespace app {
@@ -10,12 +11,16 @@ namespace app {
 // their Engine, before the first scene loads.
 class GameModules {
 public:
-    explicit GameModules(engine::Engine& engine) : mEngine(engine), mUIAnimation(engine) {}
+    explicit GameModules(engine::Engine& engine)
+        : mEngine(engine),
+          mStage(engine, &mEngine.audio().kit(), &mEngine.render().quality()),
+          mUIAnimation(engine) {}
 
     engine::StandardModules& engineModules() { return mEngine; }
 
 private:
     engine::StandardModules mEngine;
+    tw::StageModule mStage;
     tw::UIAnimationModule mUIAnimation;
 };
 

@@ -30,6 +30,11 @@ public:
     // Sets the text without raising end-edit.
     void setText(std::string text) { mText = std::move(text); }
     void addEndEditListener(EndEditListener listener) { mEndEditListeners.push_back(std::move(listener)); }
+    // What scene data binds: the receiver's object and the method it is called with.
+    void setEndEditTarget(SceneObject* target, std::string method) {
+        mEndEditTarget = target;
+        mEndEditMethod = std::move(method);
+    }
 
     // The player finished editing with this text.
     void submit(const std::string& text);

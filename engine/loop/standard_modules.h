@@ -2,6 +2,7 @@
 
 #include "engine/net/net_module.h"
 #include "engine/platform/platform_module.h"
+#include "engine/ui/ui_module.h"
 
 namespace engine {
 
@@ -11,11 +12,13 @@ class Engine;
 // The runner and whole-game tests make one beside their Engine.
 class StandardModules {
 public:
-    explicit StandardModules(Engine& engine) : mNet(engine), mPlatform(engine) {}
+    explicit StandardModules(Engine& engine) : mUi(engine), mNet(engine), mPlatform(engine) {}
 
+    UiModule& ui() { return mUi; }
     NetModule& net() { return mNet; }
 
 private:
+    UiModule mUi;
     NetModule mNet;
     PlatformModule mPlatform;
 };

@@ -1,6 +1,6 @@
 #include "engine/loop/engine.h"
+#include "engine/loop/standard_modules.h"
 #include "engine/storage/asset_paths.h"
-#include "engine/ui/ui_module.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct AssetKind {
 
 TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
     Engine engine;
-    UiModule ui(engine);
+    StandardModules modules(engine);
     engine.library().setRoot(AssetPaths::root());
     const std::vector<AssetKind> kinds = {
         {"scenes", [](SceneLibrary& l) { return l.sceneNames(); },

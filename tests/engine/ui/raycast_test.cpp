@@ -46,6 +46,15 @@ TEST_F(Raycast, APlainImageAboveAButtonBlocksItAndAPlainLabelDoesNot) {
     EXPECT_EQ(ui.raycast(cCentre).button, &button);
 }
 
+TEST_F(Raycast, RectsTakeTheirLeftAndBottomEdgesButNotTheRightAndTop) {
+    Canvas& canvas = makeCanvas("Canvas");
+    Image& image = makeImage(canvas.sceneObject(), "Image", {});  // x 270-370, y 518-618
+    EXPECT_EQ(ui.raycast({270.0f, 518.0f}).graphic, &image);
+    EXPECT_EQ(ui.raycast({369.99f, 617.99f}).graphic, &image);
+    EXPECT_EQ(ui.raycast({370.0f, 568.0f}).graphic, nullptr);
+    EXPECT_EQ(ui.raycast({320.0f, 618.0f}).graphic, nullptr);
+}
+
 TEST_F(Raycast, AChildGraphicSendsItsEventToTheButtonAboveIt) {
     Canvas& canvas = makeCanvas("Canvas");
     ButtonBase& button = addButton(canvas, "Button", {.sizeDelta = {200, 100}});

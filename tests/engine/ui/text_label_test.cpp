@@ -105,6 +105,17 @@ TEST(RichText, TagsAreLaidOutNotShownAndAnythingElseIsText) {
     }
 }
 
+TEST(RichText, EveryPrefixOfMarkupParsesWithinItsOwnBytes) {
+    const std::string markup = "<color=#FF8800>\xE6\x97\xA5" "a</color><b>b</b>\n<size=40>c";
+    for (std::size_t n = 0; n <= markup.size(); ++n) {
+        const std::string prefix = markup.substr(0, n);  // its own buffer, so a read past it is caught
+        TextLabel label;
+        label.setText(prefix);
+        EXPECT_LE(label.displayedText().size(), prefix.size());
+        EXPECT_LE(label.preferredWidth(), TextMetrics::standard().width(prefix, label.fontSize()));
+    }
+}
+
 TEST(TextLabelWidth, RectWidthSetsTheSizeBeyondStretchedAnchors) {
     Engine engine;
     UiModule ui(engine);

@@ -14,6 +14,8 @@ namespace {
 
 // Where the screen point's ray meets the plane of the rect, in the rect's
 // local space; nullopt when the plane is edge-on or behind the camera.
+// Wart: the camera object's pose with the default projection; a camera's own
+// field of view is not read yet.
 std::optional<Vector3> throughCamera(const SceneObject& camera, const Transform& rect, Vector2 point) {
     CameraProjection projection;
     projection.setScreenSize(float(Input::screenWidth()), float(Input::screenHeight()));

@@ -10,13 +10,14 @@ namespace engine {
 
 void PointerDispatcher::dispatch(std::span<const Touch> touches) {
     std::vector<int> lost;
-    for (auto& [finger, press] : mPresses) {
+    for (auto& entry : mPresses) {
+        const int finger = entry.first;
         const auto touch = std::find_if(touches.begin(), touches.end(),
                                         [finger](const Touch& t) { return t.fingerId == finger; });
         if (touch == touches.end()) {
             lost.push_back(finger);
         } else {
-            press.lastPosition = touch->position;
+            entry.second.lastPosition = touch->position;
         }
     }
     for (int finger : lost) release(finger, mPresses[finger].lastPosition, false);

@@ -5,6 +5,7 @@
 #include "engine/net/net_module.h"
 #include "engine/platform/platform_module.h"
 #include "engine/render/render_module.h"
+#include "engine/ui/ui_module.h"
 
 namespace engine {
 
@@ -16,16 +17,23 @@ class Engine;
 class StandardModules {
 public:
     explicit StandardModules(Engine& engine)
-        : mRender(engine), mAudio(engine), mNet(engine), mBundles(engine, mNet.requests()), mPlatform(engine) {}
+        : mRender(engine),
+          mAudio(engine),
+          mUi(engine),
+          mNet(engine),
+          mBundles(engine, mNet.requests()),
+          mPlatform(engine) {}
 
     RenderModule& render() { return mRender; }
     AudioModule& audio() { return mAudio; }
+    UiModule& ui() { return mUi; }
     NetModule& net() { return mNet; }
     BundlesModule& bundles() { return mBundles; }
 
 private:
     RenderModule mRender;
     AudioModule mAudio;
+    UiModule mUi;
     NetModule mNet;
     BundlesModule mBundles;
     PlatformModule mPlatform;

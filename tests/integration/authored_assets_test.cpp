@@ -1,7 +1,7 @@
 #include "app/game_modules.h"
 #include "engine/loop/engine.h"
+#include "engine/loop/standard_modules.h"
 #include "engine/storage/asset_paths.h"
-#include "stage/stage_module.h"
 
 #include <gtest/gtest.h>
 

@@ -37,9 +37,14 @@ public:
     TraceHooks(engine::Engine& engine, GameModules& modules, RunTrace& trace, engine::InputSource& input)
         : mEngine(engine),
           mRecorder(modules.engineModules().audio().kit().recorder()),
+          mUi(modules.engineModules().ui()),
           mScenes(trace),
           mControllers(trace) {
         mSoundListener = mRecorder.addListener([&trace](const engine::AudioRecord& r) { trace.line("sound", r.line()); });
+        mUi.setClickObserver([&trace](const std::string& path) { trace.line("click", path); });
+        mUi.setSubmitObserver([&trace](const std::string& path, const std::string& text) {
+            trace.line("text", path + " \"" + text + "\"");
+        });
         mEngine.scenes().setObserver(&mScenes);
         engine::Input::setSource(&input);
         tw::UIController::setObserver(&mControllers);
@@ -49,6 +54,8 @@ public:
         engine::Input::setSource(nullptr);
         mEngine.scenes().setObserver(nullptr);
         mRecorder.removeListener(mSoundListener);
+        mUi.setClickObserver(nullptr);
+        mUi.setSubmitObserver(nullptr);
     }
     TraceHooks(const TraceHooks&) = delete;
     TraceHooks& operator=(const TraceHooks&) = delete;
@@ -56,6 +63,7 @@ public:
 private:
     engine::Engine& mEngine;
     engine::AudioRecorder& mRecorder;
+    engine::UiModule& mUi;
     int mSoundListener = 0;
     SceneTrace mScenes;
     UIControllerTrace mControllers;

@@ -1,6 +1,5 @@
 #include "app/game_modules.h"
 #include "engine/loop/engine.h"
-#include "engine/loop/standard_modules.h"
 #include "engine/storage/asset_paths.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/camera_projection.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -13,13 +14,16 @@ namespace engine {
 namespace {
 
 // Where the screen point's ray meets the plane of the rect, in the rect's
-// local space; nullopt when the plane is edge-on or behind the camera.
-// Wart: the camera object's pose with the default projection; a camera's own
-// field of view is not read yet.
+// local space; nullopt when the plane is edge-on or behind the camera. An
+// object without a Camera component projects with the default lens.
 std::optional<Vector3> throughCamera(const SceneObject& camera, const Transform& rect, Vector2 point) {
     CameraProjection projection;
-    projection.setScreenSize(float(Input::screenWidth()), float(Input::screenHeight()));
-    projection.setPose(camera.transform().position(), camera.transform().rotation());
+    if (const Camera* lens = camera.getComponent<Camera>()) {
+        projection = lens->projection();
+    } else {
+        projection.setScreenSize(float(Input::screenWidth()), float(Input::screenHeight()));
+        projection.setPose(camera.transform().position(), camera.transform().rotation());
+    }
     const CameraProjection::Ray ray = projection.screenPointToRay({point.x, point.y, 0.0f});
     const Vector3 normal = rect.forward();
     const float facing = glm::dot(ray.direction, normal);

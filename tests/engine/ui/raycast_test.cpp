@@ -1,5 +1,6 @@
 #include "tests/engine/ui/ui_fixture.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/button_base.h"
 #include "engine/ui/plain_text_label.h"
 #include "engine/ui/text_label.h"
@@ -115,6 +116,10 @@ TEST_F(Raycast, AWorldSpaceCanvasTakesPointersThroughItsCamera) {
     world.setWorldCamera(&eye);
     EXPECT_EQ(ui.raycast(cCentre).button, &sign);
     EXPECT_EQ(ui.raycast({cCentre.x + 200.0f, cCentre.y}).graphic, nullptr);
+
+    // A camera's own lens counts: at 10 degrees, 200 px off centre is still on the sign.
+    eye.addComponent<Camera>().setFieldOfView(10.0f);
+    EXPECT_EQ(ui.raycast({cCentre.x + 200.0f, cCentre.y}).button, &sign);
 }
 
 }  // namespace

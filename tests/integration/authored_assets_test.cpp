@@ -1,4 +1,4 @@
-#include "ball/ball_module.h"
+#include "app/game_modules.h"
 #include "engine/loop/engine.h"
 #include "engine/storage/asset_paths.h"
 
@@ -21,7 +21,7 @@ struct AssetKind {
 
 TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
     Engine engine;
-    tw::BallModule ball(engine);
+    app::GameModules modules(engine);  // every component type and asset kind
     engine.library().setRoot(AssetPaths::root());
     const std::vector<AssetKind> kinds = {
         {"scenes", [](SceneLibrary& l) { return l.sceneNames(); },

@@ -6,10 +6,11 @@
 
 namespace tw {
 
-OnlineModule::OnlineModule(engine::Engine& engine, engine::BundlesModule& bundles) : mEngine(engine) {
+OnlineModule::OnlineModule(engine::Engine& engine, engine::BundlesModule& bundles, engine::RequestLimits headerLimits)
+    : mEngine(engine) {
     registerOnlineComponents(engine.components());
     BundleManager::reset();
-    BundleManager::bind(&engine.scenes(), &bundles);
+    BundleManager::bind(&engine.scenes(), &bundles, headerLimits);
     mEngine.addModule(*this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/engine_module.h"
+#include "online/bundles/bundle_manager.h"
 
 namespace engine {
 class BundlesModule;
@@ -14,7 +15,8 @@ namespace tw {
 // each Engine, after its BundlesModule; its end forgets the bundle manager.
 class OnlineModule : public engine::EngineModule {
 public:
-    OnlineModule(engine::Engine& engine, engine::BundlesModule& bundles);
+    OnlineModule(engine::Engine& engine, engine::BundlesModule& bundles,
+                 engine::RequestLimits headerLimits = BundleManager::cHeaderLimits);
     ~OnlineModule() override;
     OnlineModule(const OnlineModule&) = delete;
     OnlineModule& operator=(const OnlineModule&) = delete;

@@ -62,11 +62,14 @@ private:
 
 engine::SceneManager* BundleManager::sScenes = nullptr;
 engine::BundlesModule* BundleManager::sBundles = nullptr;
+engine::RequestLimits BundleManager::sHeaderLimits = cHeaderLimits;
 engine::Ref<BundleManager> BundleManager::mInstance;
 
-void BundleManager::bind(engine::SceneManager* scenes, engine::BundlesModule* bundles) {
+void BundleManager::bind(engine::SceneManager* scenes, engine::BundlesModule* bundles,
+                         engine::RequestLimits headerLimits) {
     sScenes = scenes;
     sBundles = bundles;
+    sHeaderLimits = headerLimits;
 }
 
 BundleManager& BundleManager::GetInstance() {
@@ -154,7 +157,7 @@ engine::Sequence BundleManager::seq_LoadBundle(BundleID id, std::shared_ptr<Bund
         record->contentSize = 0;
         setContentSize(*record, 0);
     } else {
-        engine::WebRequest header = sBundles->web().head(address);
+        engine::WebRequest header = sBundles->web().head(address, sHeaderLimits);
         co_await engine::wait::until([&header] { return header.isDone(); });
         if (!header.error().empty()) {
             record->result = BundleLoadRecord::cFailed;

@@ -5,6 +5,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/bundles/bundle.h"
+#include "engine/net/request_limits.h"
 #include "engine/scene/component.h"
 #include "engine/sequence/sequence.h"
 
@@ -33,9 +34,16 @@ class BundleManager : public engine::Component {
 public:
     static constexpr const char* cObjectName = "_BundleManager";
 
-    // Where GetInstance makes its object and what it loads through; the
-    // online module binds these and unbinds them (nullptr) when it goes.
-    static void bind(engine::SceneManager* scenes, engine::BundlesModule* bundles);
+    // A size question should be quick: half a minute at most, all told.
+    static constexpr engine::RequestLimits cHeaderLimits{.stallLimit = std::chrono::seconds(10),
+                                                         .connectTimeout = std::chrono::milliseconds(10'000),
+                                                         .timeout = std::chrono::milliseconds(30'000)};
+
+    // Where GetInstance makes its object, what it loads through and how long
+    // a size question may take; the online module binds these and unbinds
+    // them (nullptr) when it goes.
+    static void bind(engine::SceneManager* scenes, engine::BundlesModule* bundles,
+                     engine::RequestLimits headerLimits = cHeaderLimits);
     // Made on first use (again after its object was destroyed); needs a binding.
     static BundleManager& GetInstance();
     // Forgets the instance, as before first use; its object stays the scene's.
@@ -86,6 +94,7 @@ private:
 
     static engine::SceneManager* sScenes;
     static engine::BundlesModule* sBundles;
+    static engine::RequestLimits sHeaderLimits;
     static engine::Ref<BundleManager> mInstance;
 
     std::map<BundleID, std::shared_ptr<engine::Bundle>> mLoadedBundles;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ball/ball_module.h"
+#include "engine/bundles/bundle_folder.h"
+#include "engine/bundles/bundles_module.h"
+#include "engine/loop/engine.h"
+#include "engine/net/net_module.h"
+#include "engine/storage/asset_paths.h"
+#include "engine/storage/build_settings.h"
+#include "online/bundles/bundle_manager.h"
+#include "online/online_module.h"
+#include "tests/engine/storage/temp_folder.h"
+#include "tests/support/loopback_server.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace tw::testing {
+
+using engine::testing::LoopbackServer;
+using engine::testing::ScriptedAnswer;
+
+// The packed bytes of an authored bundle folder, as the content server would serve them.
+inline std::string authoredBundle(const std::string& name) {
+    const auto bytes = engine::BundleFolder::pack(engine::AssetPaths::root() / "bundles" / name);
+    EXPECT_TRUE(bytes) << name;
+    return bytes ? std::string(bytes.value().begin(), bytes.value().end()) : std::string();
+}
+
+// An engine with the game's ball and online modules, the packaged bundles,
+// a cache of the test's own and the content server on loopback. Downloads
+// give up after a second without a byte, so no test waits long.
+class GameBundlesTest : public ::testing::Test {
+protected:
+    GameBundlesTest() {
+        engine.library().setRoot(engine::AssetPaths::root());
+        engine::BuildSettings settings;
+        settings.bundleServerUrl = server.url("/bundles/");
+        engine::BuildSettings::setCurrent(settings);
+    }
+    ~GameBundlesTest() override { engine::BuildSettings::resetCurrent(); }
+
+    void serve(const std::string& name, ScriptedAnswer answer) { server.script("/bundles/" + name, std::move(answer)); }
+    void serveAuthored(const std::string& name) {
+        serve(name, {.body = authoredBundle(name), .contentType = "application/octet-stream"});
+    }
+    int requests(const std::string& method) const {
+        int count = 0;
+        for (const auto& received : server.received()) count += received.method == method;
+        return count;
+    }
+
+    // Frames with a short real pause, as the engine would run them; the bound
+    // turns a wait that never ends into a failure, not a hang.
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+        for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+            engine.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    LoopbackServer server;
+    engine::testing::TempFolder folder;
+    engine::Engine engine;
+    engine::NetModule net{engine};
+    static constexpr engine::RequestLimits cImpatient{.maxBodyBytes = 1 << 20,
+                                                      .stallLimit = std::chrono::seconds(1),
+                                                      .connectTimeout = std::chrono::milliseconds(1000)};
+    engine::BundlesModule bundles{engine, net.requests(), {.cacheFolder = folder.path() / "cache", .limits = cImpatient}};
+    BallModule ball{engine};
+    OnlineModule online{engine, bundles, cImpatient};
+};
+
+}  // namespace tw::testing

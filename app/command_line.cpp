@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "ball/decor_id.h"
+#include "ball/rumblet_id.h"
 #include "engine/base/format.h"
 #include "engine/base/number_parse.h"
 #include "engine/input/screen_size.h"
@@ -26,6 +28,8 @@ constexpr FlagSpec cFlags[] = {
     {"--screen", "WxH", "screen size in pixels (default 1080x1920)"},
     {"--frame-time", "SECONDS", "length of one headless frame (default 1/60)"},
     {"--language", "CODE", "device language: ja, en, ko, zh, fr, es (default en)"},
+    {"--character", "NAME", "build this character (Pip, Tora_White, ...) into the scene as the ball"},
+    {"--decor", "NAME", "decoration the character wears (Hat_Crown, AngelWing, ...)"},
 };
 
 bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std::string& error) {
@@ -57,6 +61,12 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
     } else if (flag == "--language") {
         if (!engine::AppInfo::parseLanguage(value)) return bad("a language code such as ja or en");
         o.language = std::string(value);
+    } else if (flag == "--character") {
+        if (!engine::enumFromName<tw::RumbletID>(value)) return bad("a character name such as Pip or Tora_White");
+        o.character = std::string(value);
+    } else if (flag == "--decor") {
+        if (!engine::enumFromName<tw::DecorID>(value)) return bad("a decoration name such as Hat_Crown");
+        o.decor = std::string(value);
     } else if (flag == "--frame-time") {
         auto t = engine::tryParseFloat(value);
         if (!t || !(*t > 0.0f) || *t > 1.0f) return bad("seconds between 0 and 1");
@@ -77,6 +87,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         }
         if (arg == "--version") {
             result.options.showVersion = true;
+            continue;
+        }
+        if (arg == "--list-characters") {
+            result.options.listCharacters = true;
             continue;
         }
         const FlagSpec* spec = nullptr;
@@ -105,7 +119,8 @@ std::string usageText() {
         left.resize(24, ' ');
         text += left + std::string(f.help) + "\n";
     }
-    for (auto [name, help] : {std::pair{"--version", "print the version and exit"},
+    for (auto [name, help] : {std::pair{"--list-characters", "list the characters and their bundles and exit"},
+                              std::pair{"--version", "print the version and exit"},
                               std::pair{"--help", "print this text and exit"}}) {
         std::string left = engine::format("  {0}", name);
         left.resize(24, ' ');

@@ -18,8 +18,11 @@ struct RunOptions {
     int screenWidth = 1080;
     int screenHeight = 1920;
     double frameTime = 1.0 / 60.0;  // seconds of real time per headless frame
+    std::optional<std::string> character;  // a RumbletID member name to build into the scene
+    std::optional<std::string> decor;      // a DecorID member name it wears
     bool showHelp = false;
     bool showVersion = false;
+    bool listCharacters = false;
 };
 
 struct ParsedCommandLine {

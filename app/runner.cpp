@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include "app/character_showcase.h"
 #include "app/command_line.h"
 #include "app/game_modules.h"
 #include "app/run_trace.h"
@@ -102,6 +103,14 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
     std::string error;
     if (!engine.scenes().loadSceneNow(options.scene, engine::LoadMode::Single, error)) return fail(err, error);
+    if (options.character) {
+        engine.scenes()
+            .createObject("CharacterShowcase")
+            .addComponent<CharacterShowcase>()
+            .setUp(*engine::enumFromName<tw::RumbletID>(*options.character),
+                   engine::enumFromName<tw::DecorID>(options.decor.value_or("Invalid")).value_or(tw::DecorID::Invalid),
+                   [&trace](std::string_view text) { trace.line("chara", text); });
+    }
     for (std::int64_t frame = 0; frame < options.frames; ++frame) {
         engine.step();
         if (engine::Application::quitRequested()) {
@@ -126,6 +135,10 @@ int runTiddlewhirl(const std::vector<std::string_view>& args, std::ostream& out,
     const engine::BuildSettings& settings = engine::BuildSettings::current();
     if (parsed.options.showVersion) {
         out << "tiddlewhirl " << settings.version << '\n';
+        return 0;
+    }
+    if (parsed.options.listCharacters) {
+        listCharacters(out);
         return 0;
     }
     return play(parsed.options, out, err);

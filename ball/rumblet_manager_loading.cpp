@@ -18,7 +18,10 @@ engine::Sequence seq_AwaitBundle(BundleID bundle, bool& held) {
     held = false;
     for (int attempt = 0; attempt < cBundleAttempts && !held; ++attempt) {
         const std::shared_ptr<const BundleLoadRecord> load = bundles.LoadAsset(bundle);
-        if (!load->isLoaded()) co_await engine::wait::until([load] { return load->isLoaded(); });
+        // The lambda holds a plain pointer: GCC 12 destroys a shared_ptr
+        // captured in an awaited temporary twice.
+        const BundleLoadRecord* watched = load.get();
+        if (!watched->isLoaded()) co_await engine::wait::until([watched] { return watched->isLoaded(); });
         if (!load->isSucceed()) co_return;
         held = bundles.isHeld(bundle);
     }

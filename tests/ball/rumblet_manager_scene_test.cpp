@@ -1,0 +1,186 @@
+#include "ball/rumblet.h"
+#include "ball/rumblet_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/base/quaternion_math.h"
+#include "tests/online/bundles_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tw {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The character manager from its template, a ball "Pip" in the scene and the
+// content server serving the authored character and decoration bundles.
+class RumbletManagerSceneTest : public testing::GameBundlesTest {
+protected:
+    RumbletManagerSceneTest() {
+        RumbletManager::LoadCharaData();
+        for (const char* name : {"gao", "kero", "yuu", "hat_crown", "angelwing"}) serveAuthored(name);
+        manager = engine.scenes()
+                      .instantiate(*engine.library().getTemplate("RumbletManager"))
+                      ->getComponent<RumbletManager>();
+        engine.scenes().instantiate(*engine.library().getTemplate("Pip"), {.position = engine::Vector3(1, 2, 3)});
+    }
+    ~RumbletManagerSceneTest() override { RumbletManager::reset(); }
+
+    bool loadCharacter(RumbletID id) {
+        manager->loadRumbletObj(id);
+        return stepUntil([&] { return manager->hasRumbletObj(id); });
+    }
+    bool loadDecor(DecorID decor) {
+        manager->loadDecorObj(decor);
+        return stepUntil([&] { return manager->hasDecorObj(decor); });
+    }
+    // Runs a loading sequence to its end on the manager.
+    bool run(engine::Sequence sequence) {
+        const engine::SequenceHandle handle = manager->startSequence(std::move(sequence));
+        return stepUntil([&] { return handle.isDone(); });
+    }
+    Rumblet* change(RumbletID id, DecorID decor) {
+        const CharaRecord record = RumbletManager::GetData(id);
+        return manager->changeRumblet(&record, decor);
+    }
+
+    RumbletManager* manager = nullptr;
+};
+
+TEST_F(RumbletManagerSceneTest, AHatIsScaledAndTiltedAndTheOldBallIsGoneAtOnce) {
+    ASSERT_TRUE(loadCharacter(RumbletID::Kero_Hosome));
+    ASSERT_TRUE(loadDecor(DecorID::Hat_Crown));
+    ASSERT_TRUE(loadDecor(DecorID::AngelWing));
+    Rumblet* old = engine.scenes().findObject("Pip")->getComponent<Rumblet>();
+
+    struct Case {
+        DecorID decor;
+        bool tilted;
+    };
+    for (const Case& c : {Case{DecorID::Hat_Crown, true}, Case{DecorID::AngelWing, false}}) {
+        SCOPED_TRACE(enumName(c.decor));
+        Rumblet* ball = change(RumbletID::Kero_Hosome, c.decor);
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(engine.scenes().findObject("Pip"), &ball->sceneObject());
+        EXPECT_TRUE(old->isDestroyed());
+        EXPECT_EQ(ball->transform().position(), engine::Vector3(1, 2, 3));  // the old ball's pose
+        EXPECT_EQ(ball->getRumbletID(), RumbletID::Kero_Hosome);
+
+        engine::Transform* worn = ball->transform().find(std::string(enumName(c.decor)));
+        ASSERT_NE(worn, nullptr);
+        const float radius = CharaRecord::getRadius(RumbletManager::GetData(RumbletID::Kero_Hosome).size);
+        EXPECT_EQ(worn->localScale(), engine::Vector3(radius));
+        const engine::Quaternion expected =
+            c.tilted ? engine::angleAxis(-80.0f, engine::Vector3(1, 0, 0)) : engine::identityRotation();
+        EXPECT_LT(engine::angleBetween(worn->localRotation(), expected), 0.01f);
+        old = ball;
+    }
+}
+
+TEST_F(RumbletManagerSceneTest, ADecorationTakesTheOrnamentsPlaceOnlyWhenWorn) {
+    ASSERT_TRUE(loadCharacter(RumbletID::Yuu_Smile));
+    ASSERT_TRUE(loadDecor(DecorID::Hat_Crown));
+    Rumblet* bare = change(RumbletID::Yuu_Smile, DecorID::Invalid);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->transform().childCount(), 3);
+    EXPECT_NE(bare->transform().find("Sankaku"), nullptr);
+
+    Rumblet* hatted = change(RumbletID::Yuu_Smile, DecorID::Hat_Crown);
+    ASSERT_NE(hatted, nullptr);
+    EXPECT_EQ(hatted->transform().find("Sankaku"), nullptr);
+    EXPECT_NE(hatted->transform().find("Hat_Crown"), nullptr);
+}
+
+TEST_F(RumbletManagerSceneTest, NothingChangesWithoutARecordOrATemplate) {
+    engine::SceneObject* before = engine.scenes().findObject("Pip");
+    EXPECT_EQ(manager->changeRumblet(nullptr, DecorID::Invalid), nullptr);
+    engine::LogCapture log;
+    EXPECT_EQ(change(RumbletID::Gao, DecorID::Invalid), nullptr);
+    EXPECT_TRUE(log.contains("[RumbletManager] changeRumblet: Gao is not loaded; the ball stays"));
+    EXPECT_EQ(engine.scenes().findObject("Pip"), before);
+    EXPECT_FALSE(before->isDestroyed());
+}
+
+TEST_F(RumbletManagerSceneTest, ALoadFillsOnlyItsOwnSlotsAndKeepsTheBundleWhenAsked) {
+    for (bool keep : {true, false}) {
+        const RumbletID id = keep ? RumbletID::Gao_Red : RumbletID::Gao_White;
+        ASSERT_TRUE(run(manager->seq_LoadRumbletObj(id, keep)));
+        EXPECT_TRUE(manager->hasRumbletObj(id));
+        EXPECT_NE(manager->getRumbletSpriteBig(id), nullptr);
+        EXPECT_FALSE(manager->hasRumbletObj(RumbletID::Gao));
+        EXPECT_EQ(BundleManager::GetInstance().isHeld(BundleID::Chara_Gao), keep) << keep;
+    }
+    // Present already: no request at all.
+    const int asked = requests("GET") + requests("HEAD");
+    const engine::SequenceHandle again = manager->startSequence(manager->seq_LoadRumbletObj(RumbletID::Gao_Red, false));
+    EXPECT_TRUE(again.isDone());
+    EXPECT_EQ(requests("GET") + requests("HEAD"), asked);
+}
+
+TEST_F(RumbletManagerSceneTest, AFamilyBundleThatCannotLoadLendsPipsTemplateAndPicture) {
+    std::string bundle = testing::authoredBundle("gao");
+    serve("gao", {.body = bundle, .cutAfterBytes = bundle.size() / 3});
+    ASSERT_TRUE(run(manager->seq_LoadRumbletObj(RumbletID::Pip, false)));  // the fallback's own picture
+
+    engine::LogCapture log;
+    ASSERT_TRUE(loadCharacter(RumbletID::Gao_Red));
+    EXPECT_EQ(manager->getRumbletObj(RumbletID::Gao_Red), manager->getRumbletObj(RumbletID::Pip));
+    EXPECT_EQ(manager->getRumbletSpriteBig(RumbletID::Gao_Red), manager->getRumbletSpriteBig(RumbletID::Pip));
+    EXPECT_TRUE(log.contains("[RumbletManager] Gao_Red: bundle gao did not load; using Pip's template and picture"));
+
+    Rumblet* ball = change(RumbletID::Gao_Red, DecorID::Invalid);
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->getRumbletID(), RumbletID::Gao_Red);
+    EXPECT_EQ(ball->getRumbletData().id, RumbletID::Gao_Red);
+}
+
+TEST_F(RumbletManagerSceneTest, EveryBrokenDownloadEndsTheWaitWithPipsModel) {
+    std::string bundle = testing::authoredBundle("kero");
+    serve("kero", {.body = "garbage"});
+    serve("hyou", {.body = bundle, .delay = 5s});
+    serve("mee", {.status = 500});
+    // Kero is garbage, Hyou stalls, Mee is refused, Fox is not served at all.
+    for (RumbletID id : {RumbletID::Kero_Poison, RumbletID::Hyou_Pink, RumbletID::Mee_Pink, RumbletID::Fox_Cross}) {
+        SCOPED_TRACE(enumName(id));
+        ASSERT_TRUE(loadCharacter(id));
+        EXPECT_EQ(manager->getRumbletObj(id), manager->getRumbletObj(RumbletID::Pip));
+    }
+    server.stop();
+}
+
+TEST_F(RumbletManagerSceneTest, ABundleWithoutTheAssetAlsoFallsBack) {
+    serve("gao", {.body = testing::authoredBundle("kero")});
+    engine::LogCapture log;
+    ASSERT_TRUE(loadCharacter(RumbletID::Gao));
+    EXPECT_EQ(manager->getRumbletObj(RumbletID::Gao), manager->getRumbletObj(RumbletID::Pip));
+    EXPECT_TRUE(log.contains("[RumbletManager] Gao is missing from bundle gao; using Pip's template and picture"));
+}
+
+TEST_F(RumbletManagerSceneTest, AFailedDecorationLeavesItsSlotEmptyUntilALaterTry) {
+    serve("hat_santa", {.status = 404});
+    manager->loadDecorObj(DecorID::Hat_Santa);
+    ASSERT_TRUE(stepUntil([&] { return BundleManager::GetInstance().IsLoaded(); }));
+    engine.step();
+    EXPECT_FALSE(manager->hasDecorObj(DecorID::Hat_Santa));
+    serveAuthored("hat_santa");
+    EXPECT_TRUE(loadDecor(DecorID::Hat_Santa));
+    EXPECT_FALSE(BundleManager::GetInstance().isHeld(BundleID::Hat_Santa));  // always released
+}
+
+TEST_F(RumbletManagerSceneTest, ADisplayCopyHasNoBallLogic) {
+    engine::SceneObject& shelf = engine.scenes().createObject("Shelf");
+    EXPECT_EQ(manager->createPureRumblet(RumbletID::Gao, shelf.transform()), nullptr);
+    ASSERT_TRUE(loadCharacter(RumbletID::Gao));
+    engine::SceneObject* copy = manager->createPureRumblet(RumbletID::Gao, shelf.transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform().parent(), &shelf.transform());
+    EXPECT_EQ(copy->getComponent<Rumblet>(), nullptr);
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_EQ(engine.scenes().findObject("Shelf/Gao"), copy);
+}
+
+}  // namespace
+}  // namespace tw

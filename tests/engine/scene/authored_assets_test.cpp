@@ -1,4 +1,5 @@
 #include "engine/loop/engine.h"
+#include "engine/physics/physics_module.h"
 #include "engine/storage/asset_paths.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ struct AssetKind {
 
 TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
     Engine engine;
+    PhysicsModule physics(engine);
     engine.library().setRoot(AssetPaths::root());
     const std::vector<AssetKind> kinds = {
         {"scenes", [](SceneLibrary& l) { return l.sceneNames(); },

@@ -1,6 +1,6 @@
 #include "engine/physics/box_collider.h"
 
-#include "engine/base/log.h"
+#include "engine/physics/component_log.h"
 #include "engine/scene/scene_object.h"
 
 #include <glm/common.hpp>
@@ -17,7 +17,7 @@ bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 
 void BoxCollider::setSize(Vector3 size) {
     if (!finite(size) || !(size.x > 0.0f && size.y > 0.0f && size.z > 0.0f)) {
-        Log::error("[BoxCollider] '" + sceneObject().name() + "': size must be positive and finite");
+        logAbout(LogLevel::Error, *this, "size must be positive and finite");
         return;
     }
     mSize.value = size;
@@ -26,7 +26,7 @@ void BoxCollider::setSize(Vector3 size) {
 
 void BoxCollider::setCenter(Vector3 center) {
     if (!finite(center)) {
-        Log::error("[BoxCollider] '" + sceneObject().name() + "': NaN or infinite centre refused");
+        logAbout(LogLevel::Error, *this, "NaN or infinite centre refused");
         return;
     }
     mCenter = center;

@@ -1,6 +1,6 @@
 #include "engine/physics/collider.h"
 
-#include "engine/base/log.h"
+#include "engine/physics/component_log.h"
 #include "engine/physics/physics_module.h"
 #include "engine/scene/scene_object.h"
 
@@ -21,7 +21,7 @@ void Collider::setTrigger(bool trigger) {
 
 void Collider::setFriction(float friction) {
     if (!validMaterial(friction)) {
-        Log::error("[" + className() + "] '" + sceneObject().name() + "': friction must be finite and not negative");
+        logAbout(LogLevel::Error, *this, "friction must be finite and not negative");
         return;
     }
     mFriction = friction;
@@ -30,8 +30,7 @@ void Collider::setFriction(float friction) {
 
 void Collider::setRestitution(float restitution) {
     if (!validMaterial(restitution)) {
-        Log::error("[" + className() + "] '" + sceneObject().name() +
-                   "': restitution must be finite and not negative");
+        logAbout(LogLevel::Error, *this, "restitution must be finite and not negative");
         return;
     }
     mRestitution = restitution;
@@ -51,7 +50,7 @@ void Collider::rebuild() {
 void Collider::onEnable() {
     if (!mModule) mModule = PhysicsModule::of(sceneObject().manager());
     if (!mModule) {
-        Log::warning("[" + className() + "] '" + sceneObject().name() + "': no physics module; it is not simulated");
+        logAbout(LogLevel::Warning, *this, "no physics module; it is not simulated");
         return;
     }
     mModule->enableCollider(*this);

@@ -1,6 +1,6 @@
 #include "engine/physics/mesh_collider.h"
 
-#include "engine/base/log.h"
+#include "engine/physics/component_log.h"
 #include "engine/scene/scene_object.h"
 
 #include <utility>
@@ -11,8 +11,7 @@ void MeshCollider::setMesh(MeshData mesh) {
     bool valid = !mesh.triangles.empty() && mesh.triangles.size() % 3 == 0;
     for (std::uint32_t index : mesh.triangles) valid = valid && index < mesh.vertices.size();
     if (!valid) {
-        Log::error("[MeshCollider] '" + sceneObject().name() +
-                   "': a mesh needs whole triangles naming its vertices; the old mesh stays");
+        logAbout(LogLevel::Error, *this, "a mesh needs whole triangles naming its vertices; the old mesh stays");
         return;
     }
     mMesh = std::move(mesh);

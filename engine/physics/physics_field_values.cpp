@@ -23,17 +23,28 @@ bool readValue(const nlohmann::json& j, PositiveSize& out, FieldContext& context
 }
 
 bool readValue(const nlohmann::json& j, MeshData& out, FieldContext& context, std::string& error) {
-    if (!j.is_object() || j.size() != 2 || !j.contains("vertices") || !j.contains("triangles")) {
-        return detail::fail(error, "expected {\"vertices\": [...], \"triangles\": [...]}");
+    if (!j.is_object() || j.size() != 2 || !j.contains("vertices") || !j.contains("triangles") ||
+        !j["vertices"].is_array() || !j["triangles"].is_array()) {
+        return detail::fail(error, "expected {\"vertices\": [[x, y, z], ...], \"triangles\": [i, j, k, ...]}");
     }
     MeshData mesh;
-    std::vector<int> triangles;
-    if (!readValue(j["vertices"], mesh.vertices, context, error)) return detail::fail(error, "vertices: " + error);
-    if (!readValue(j["triangles"], triangles, context, error)) return detail::fail(error, "triangles: " + error);
+    for (const nlohmann::json& vertex : j["vertices"]) {
+        mesh.vertices.emplace_back(0.0f);
+        if (!readValue(vertex, mesh.vertices.back(), context, error)) {
+            error.insert(0, "a vertex: ");
+            return false;
+        }
+    }
+    const nlohmann::json& triangles = j["triangles"];
     if (triangles.empty() || triangles.size() % 3 != 0) {
         return detail::fail(error, "a mesh needs at least one triangle, three indices each");
     }
-    for (int index : triangles) {
+    for (const nlohmann::json& entry : triangles) {
+        int index = 0;
+        if (!readValue(entry, index, context, error)) {
+            error.insert(0, "a triangle index: ");
+            return false;
+        }
         if (index < 0 || std::size_t(index) >= mesh.vertices.size()) {
             return detail::fail(error, "triangle index " + std::to_string(index) + " names no vertex");
         }

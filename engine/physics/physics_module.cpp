@@ -1,6 +1,6 @@
 #include "engine/physics/physics_module.h"
 
-#include "engine/base/log.h"
+#include "engine/physics/component_log.h"
 #include "engine/loop/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -207,8 +207,7 @@ void PhysicsModule::createWorldCollider(Collider& collider) {
 
     RigidBody* body = carrierFor(collider);
     if (body && body->mCollider) {
-        Log::warning("[" + collider.className() + "] '" + collider.sceneObject().name() +
-                     "': its body already carries a collider; this one is placed as a static one");
+        logAbout(LogLevel::Warning, collider, "its body already carries a collider; this one is placed as a static one");
         body = nullptr;
     }
     if (body) {
@@ -227,8 +226,7 @@ void PhysicsModule::createWorldCollider(Collider& collider) {
         collider.mId = mWorld.createCollider({}, def);
     }
     if (!collider.mId) {
-        Log::error("[" + collider.className() + "] '" + collider.sceneObject().name() +
-                   "': refused by the physics world; it takes no part in physics");
+        logAbout(LogLevel::Error, collider, "refused by the physics world; it takes no part in physics");
         return;
     }
     mById[collider.mId] = &collider;
@@ -308,7 +306,7 @@ void PhysicsModule::enableBody(RigidBody& body) {
                                   .angularVelocity = body.mAngularVelocity,
                                   .owner = std::uint64_t(body.sceneObject().id())});
     if (!body.mId) {
-        Log::error("[RigidBody] '" + body.sceneObject().name() + "': refused by the physics world");
+        logAbout(LogLevel::Error, body, "refused by the physics world");
         return;
     }
     body.mSyncedPosition = transform.position();

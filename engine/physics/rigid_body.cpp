@@ -1,6 +1,6 @@
 #include "engine/physics/rigid_body.h"
 
-#include "engine/base/log.h"
+#include "engine/physics/component_log.h"
 #include "engine/physics/physics_module.h"
 #include "engine/scene/scene_object.h"
 
@@ -15,7 +15,7 @@ bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 }  // namespace
 
 bool RigidBody::refuse(const char* what) const {
-    Log::error("[RigidBody] '" + sceneObject().name() + "': " + what + " refused; the old value stays");
+    logAbout(LogLevel::Error, *this, std::string(what) + " refused; the old value stays");
     return false;
 }
 
@@ -96,7 +96,7 @@ void RigidBody::stopMotion() {
 void RigidBody::onEnable() {
     if (!mModule) mModule = PhysicsModule::of(sceneObject().manager());
     if (!mModule) {
-        Log::warning("[RigidBody] '" + sceneObject().name() + "': no physics module; it is not simulated");
+        logAbout(LogLevel::Warning, *this, "no physics module; it is not simulated");
         return;
     }
     mModule->enableBody(*this);

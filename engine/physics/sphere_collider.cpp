@@ -1,6 +1,6 @@
 #include "engine/physics/sphere_collider.h"
 
-#include "engine/base/log.h"
+#include "engine/physics/component_log.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@ namespace engine {
 
 void SphereCollider::setRadius(float radius) {
     if (!std::isfinite(radius) || radius <= 0.0f) {
-        Log::error("[SphereCollider] '" + sceneObject().name() + "': radius must be positive and finite");
+        logAbout(LogLevel::Error, *this, "radius must be positive and finite");
         return;
     }
     mRadius.value = radius;
@@ -19,7 +19,7 @@ void SphereCollider::setRadius(float radius) {
 
 void SphereCollider::setCenter(Vector3 center) {
     if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z)) {
-        Log::error("[SphereCollider] '" + sceneObject().name() + "': NaN or infinite centre refused");
+        logAbout(LogLevel::Error, *this, "NaN or infinite centre refused");
         return;
     }
     mCenter = center;

@@ -44,9 +44,12 @@ protected:
 
     // The shape in world units for the object's scale.
     virtual ColliderShape worldShape(Vector3 scale) const = 0;
+    // False while there is nothing to build (a mesh not yet given).
+    virtual bool hasShape() const { return true; }
     // Local offset of the shape from the object's origin, before scale.
     virtual Vector3 shapeCenter() const { return Vector3(0.0f); }
-    // After a change of shape: the world collider is made again.
+    // After a change of shape the world collider is made again, so its
+    // contacts start over with an enter.
     void rebuild();
 
     void onEnable() override;

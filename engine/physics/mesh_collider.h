@@ -24,9 +24,10 @@ public:
 
 protected:
     ColliderShape worldShape(Vector3 scale) const override;
+    bool hasShape() const override { return !mMesh.triangles.empty(); }
 
 private:
-    MeshData mMesh;  // none until set: the world then refuses the collider
+    MeshData mMesh;  // none until set; until then it is out of the world
 };
 
 }  // namespace engine

@@ -190,6 +190,10 @@ RigidBody* PhysicsModule::carrierFor(const Collider& collider) const {
 }
 
 void PhysicsModule::createWorldCollider(Collider& collider) {
+    if (!collider.hasShape()) {
+        logAbout(LogLevel::Warning, collider, "no shape yet; it takes no part in physics until it has one");
+        return;
+    }
     const Transform& transform = collider.transform();
     const Vector3 position = transform.position();
     const Quaternion rotation = transform.rotation();

@@ -21,7 +21,9 @@ bool RigidBody::refuse(const char* what) const {
 
 void RigidBody::setKinematic(bool kinematic) {
     mIsKinematic = kinematic;
-    if (mModule && mId) mModule->world().setKinematic(mId, kinematic);
+    if (!mModule || !mId) return;
+    mModule->world().setKinematic(mId, kinematic);
+    mIsKinematic = mModule->world().isKinematic(mId);  // a body carrying a mesh stays kinematic
 }
 
 void RigidBody::setMass(float mass) {

@@ -38,6 +38,7 @@ public:
     void setVelocity(Vector3 velocity);
     Vector3 angularVelocity() const;  // rad/s, uncapped
     void setAngularVelocity(Vector3 angularVelocity);
+    // Nothing happens while the body does not exist or is kinematic.
     void addForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void addAngularVelocityChange(Vector3 change);  // rad/s, whatever the mass
     // Zeroes both velocities.

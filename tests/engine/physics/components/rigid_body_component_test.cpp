@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "tests/engine/physics/components/physics_scene_fixture.h"
 
@@ -138,6 +139,41 @@ TEST_F(RigidBodyTest, ValuesSetBeforeTheBodyExistsAreKept) {
     EXPECT_EQ(body.velocity(), Vector3(0.0f, 0.0f, 4.0f));
     body.addForce({0.0f, 0.0f, 3.0f}, ForceMode::Impulse);  // 1 m/s at 3 kg
     EXPECT_NEAR(body.velocity().z, 5.0f, 1e-5f);
+}
+
+TEST_F(RigidBodyTest, AColliderAddedBeforeItsBodyRidesOnItAndStaysWhenTheBodyGoes) {
+    floor();
+    SceneObject& object = scenes.createObject("Ball");
+    object.transform().setPosition({0.0f, 2.0f, 0.0f});
+    auto& sphere = object.addComponent<SphereCollider>();
+    EXPECT_EQ(sphere.attachedRigidbody(), nullptr);
+    auto& body = object.addComponent<RigidBody>();
+    EXPECT_EQ(sphere.attachedRigidbody(), &body);
+    steps(50);
+    EXPECT_NEAR(object.transform().position().y, 0.5f, 0.02f);
+
+    scenes.destroy(body);
+    object.transform().setPosition({3.0f, 2.0f, 0.0f});
+    steps(10);
+    EXPECT_EQ(sphere.attachedRigidbody(), nullptr);
+    EXPECT_EQ(object.transform().position(), Vector3(3.0f, 2.0f, 0.0f));  // static now, moved by code only
+    const auto hit = Physics::raycast({3.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 10.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object(), &object);
+}
+
+TEST_F(RigidBodyTest, ABodyCarryingAMeshStaysKinematic) {
+    SceneObject& object = scenes.createObject("Platform");
+    object.setActive(false);
+    object.addComponent<RigidBody>().setKinematic(true);
+    object.addComponent<MeshCollider>().setMesh(
+        {.vertices = {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}}, .triangles = {0, 2, 1}});
+    LogCapture log;
+    object.setActive(true);
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0);
+    object.getComponent<RigidBody>()->setKinematic(false);
+    EXPECT_TRUE(object.getComponent<RigidBody>()->isKinematic());
+    EXPECT_TRUE(log.contains("must stay kinematic"));
 }
 
 }  // namespace

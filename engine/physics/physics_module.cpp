@@ -105,7 +105,7 @@ void PhysicsModule::dispatch(const ContactEvent& event) {
 
     if (event.kind == ContactKind::Trigger) {
         for (SceneObject* target : targets) {
-            if (!target || !inContact(*other)) continue;
+            if (!target || !inContact(*self) || !inContact(*other)) continue;
             switch (event.phase) {
             case ContactPhase::Enter: scenes.sendTriggerEnter(*target, *other); break;
             case ContactPhase::Stay: scenes.sendTriggerStay(*target, *other); break;
@@ -124,7 +124,7 @@ void PhysicsModule::dispatch(const ContactEvent& event) {
     const Vector3 otherVelocity = other->mBody ? other->mBody->mVelocityBeforeStep : Vector3(0.0f);
     collision.relativeVelocity = otherVelocity - selfVelocity;
     for (SceneObject* target : targets) {
-        if (!target || !inContact(*other)) continue;
+        if (!target || !inContact(*self) || !inContact(*other)) continue;
         switch (event.phase) {
         case ContactPhase::Enter: scenes.sendCollisionEnter(*target, collision); break;
         case ContactPhase::Stay: scenes.sendCollisionStay(*target, collision); break;

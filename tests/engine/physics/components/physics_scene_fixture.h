@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,8 @@ protected:
     SceneManager& scenes = engine.scenes();
 };
 
-// Writes "Object:hook:Other" for every contact hook, collisions with the
-// first normal's y and the contact count.
+// Writes "Object:hook:Other" for every contact hook; collisions add the
+// first contact normal's y, rounded ("ny=1").
 class ContactJournal : public Component {
 public:
     std::vector<std::string>* lines = nullptr;

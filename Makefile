@@ -3,7 +3,8 @@
 JOBS ?= $(shell nproc)
 SCENE ?= demo
 FRAMES ?= 300
-RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES)
+INPUT ?= assets/scripts/$(SCENE).txt
+RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT))
 
 .PHONY: run test asan fuzz bench deps clean
 

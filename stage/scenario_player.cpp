@@ -1,6 +1,7 @@
 #include "stage/scenario_player.h"
 
 #include "engine/base/log.h"
+#include "engine/sequence/wait.h"
 #include "engine/storage/text_resources.h"
 #include "stage/scenario_script.h"
 
@@ -278,6 +279,13 @@ void ScenarioPlayer::reset() {
     mWaitCondition = nullptr;
     mScenarioId = 0;
     mRunEnded = false;
+}
+
+engine::Sequence ScenarioPlayer::waitStep() {
+    if (!mWaitCondition) co_return;
+    // The condition is read afresh at each test, so replacing a slot mid-wait counts.
+    co_await engine::wait::until([] { return !mWaitCondition || !*mWaitCondition || !(*mWaitCondition)(); });
+    if (mGetAnswer) mAnswer = mGetAnswer();
 }
 
 }  // namespace tw

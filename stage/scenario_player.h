@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/sequence/sequence.h"
 #include "stage/scenario_command.h"
 
 #include <cstdint>
@@ -59,6 +60,9 @@ public:
     static void beginScenario(int scenarioId);
     // -1 once the run is over, the event number for EVENT, 0 otherwise.
     static int step();
+    // Waits until what the last step started on screen is over, then reads
+    // the answer. A new sequence each call; the host runs it to its end.
+    static engine::Sequence waitStep();
 
     static void reset();
 

@@ -92,7 +92,10 @@ void SceneManager::setActiveScene(Scene& scene) {
 }
 
 void SceneManager::unloadScene(Scene& scene) {
+    if (mObserver) mObserver->sceneUnloaded(scene);
+    mUnloading = true;
     for (SceneObject* root : std::vector<SceneObject*>(scene.mRoots)) destroy(*root);
+    mUnloading = false;
     auto it = std::find_if(mScenes.begin(), mScenes.end(), [&](const auto& s) { return s.get() == &scene; });
     assert(it != mScenes.end());
     mScenes.erase(it);
@@ -110,6 +113,7 @@ SceneObject& SceneManager::createDetached(std::string name) {
 SceneObject& SceneManager::createObject(std::string name, Transform* parent) {
     SceneObject& object = createDetached(std::move(name));
     placeBuilt(object, parent ? &parent->sceneObject() : nullptr, nullptr);
+    if (mObserver && !parent && !object.isDestroyed()) mObserver->objectCreated(object);
     return object;
 }
 
@@ -145,6 +149,7 @@ SceneObject* SceneManager::place(SceneObject* copy, const Placement& placement) 
         attachRoot(*copy, targetScene());
     }
     refreshActivation(*copy);
+    if (mObserver && !copy->isDestroyed()) mObserver->objectCreated(*copy);
     return copy;
 }
 
@@ -232,6 +237,7 @@ void SceneManager::apply(const PendingChange& change) {
     if (change.mode == LoadMode::Single || !mActiveScene) mActiveScene = &scene;
     Log::info("[SceneManager] loaded scene '" + change.scene + "'");
     placeBuiltScene(built, scene);
+    if (mObserver) mObserver->sceneLoaded(scene);
 }
 
 void SceneManager::attachChild(SceneObject& object, SceneObject& parent) {
@@ -451,6 +457,7 @@ void SceneManager::markDestroyed(SceneObject& object) {
 
 void SceneManager::destroy(SceneObject& object) {
     if (object.mDestroyed) return;
+    if (mObserver && !mUnloading) mObserver->objectDestroyed(object);
     markDestroyed(object);
     detach(object);
     mDestroyedRoots.push_back(&object);

@@ -4,6 +4,7 @@
 #include "engine/scene/animator_move.h"
 #include "engine/scene/component_passes.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_observer.h"
 #include "engine/scene/scene_operation.h"
 
 #include <map>
@@ -63,6 +64,8 @@ public:
     std::shared_ptr<SceneOperation> unloadSceneAsync(std::string_view name);
     // Frames a background operation takes; 1 unless set.
     void setOperationFrames(int frames) { mOperationFrames = frames; }
+    // Not owned; nullptr for none.
+    void setObserver(SceneObserver* observer) { mObserver = observer; }
     // Builds a scene now, outside the frame (the runner's first scene, tests).
     // False, with error naming file, object and field, when it cannot load.
     bool loadSceneNow(std::string_view name, LoadMode mode, std::string& error);
@@ -157,6 +160,8 @@ private:
     const ComponentRegistry& mRegistry;
     std::vector<PendingChange> mPending;
     int mOperationFrames = 1;
+    SceneObserver* mObserver = nullptr;
+    bool mUnloading = false;  // objects leaving with their scene are not reported one by one
     ComponentPasses mPasses;
     std::map<int, std::unique_ptr<SceneObject>> mObjects;
     std::vector<std::unique_ptr<Scene>> mScenes;  // load order

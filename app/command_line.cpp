@@ -1,0 +1,117 @@
+#include "app/command_line.h"
+
+#include "engine/base/format.h"
+#include "engine/base/number_parse.h"
+#include "engine/input/screen_size.h"
+#include "engine/platform/app_info.h"
+
+#include <utility>
+
+namespace app {
+namespace {
+
+// Flags that take a value, in the order --help lists them.
+struct FlagSpec {
+    std::string_view name;
+    std::string_view value;
+    std::string_view help;
+};
+
+constexpr FlagSpec cFlags[] = {
+    {"--scene", "NAME", "scene to load from assets/scenes/NAME.json (default demo)"},
+    {"--frames", "N", "number of frames to run (default 300)"},
+    {"--input", "FILE", "input script: one event a line keyed by frame number"},
+    {"--seed", "S", "seed of the shared random generator (default 0)"},
+    {"--data", "DIR", "data folder for the save file and captures"},
+    {"--screen", "WxH", "screen size in pixels (default 1080x1920)"},
+    {"--frame-time", "SECONDS", "length of one headless frame (default 1/60)"},
+    {"--language", "CODE", "device language: ja, en, ko, zh, fr, es (default en)"},
+};
+
+bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std::string& error) {
+    auto bad = [&](std::string_view what) {
+        error = engine::format("{0} expects {1}, got \"{2}\"", flag, what, value);
+        return false;
+    };
+    if (flag == "--scene") {
+        if (value.empty()) return bad("a scene name");
+        o.scene = std::string(value);
+    } else if (flag == "--frames") {
+        auto n = engine::tryParseInt(value);
+        if (!n || *n < 0) return bad("a frame count of 0 or more");
+        o.frames = *n;
+    } else if (flag == "--input") {
+        o.inputFile = std::string(value);
+    } else if (flag == "--seed") {
+        auto n = engine::tryParseInt(value);
+        if (!n) return bad("a 32-bit integer");
+        o.seed = *n;
+    } else if (flag == "--data") {
+        if (value.empty()) return bad("a folder");
+        o.dataDir = std::string(value);
+    } else if (flag == "--screen") {
+        auto size = engine::parseScreenSize(value);
+        if (!size) return bad("a size like 1080x1920");
+        o.screenWidth = size->width;
+        o.screenHeight = size->height;
+    } else if (flag == "--language") {
+        if (!engine::AppInfo::parseLanguage(value)) return bad("a language code such as ja or en");
+        o.language = std::string(value);
+    } else if (flag == "--frame-time") {
+        auto t = engine::tryParseFloat(value);
+        if (!t || !(*t > 0.0f) || *t > 1.0f) return bad("seconds between 0 and 1");
+        o.frameTime = *t;
+    }
+    return true;
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
+    ParsedCommandLine result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            result.options.showHelp = true;
+            continue;
+        }
+        if (arg == "--version") {
+            result.options.showVersion = true;
+            continue;
+        }
+        const FlagSpec* spec = nullptr;
+        for (const FlagSpec& f : cFlags) {
+            if (f.name == arg) spec = &f;
+        }
+        if (!spec) {
+            result.error = engine::format("unknown argument \"{0}\" (see --help)", arg);
+            return result;
+        }
+        if (i + 1 >= args.size()) {
+            result.error = engine::format("{0} needs a value: {0} {1}", spec->name, spec->value);
+            return result;
+        }
+        if (!applyFlag(arg, args[++i], result.options, result.error)) return result;
+    }
+    return result;
+}
+
+std::string usageText() {
+    std::string text =
+        "usage: tiddlewhirl [options]\n"
+        "Plays a scene headless and prints, frame by frame, what a player would notice.\n\n";
+    for (const FlagSpec& f : cFlags) {
+        std::string left = engine::format("  {0} {1}", f.name, f.value);
+        left.resize(24, ' ');
+        text += left + std::string(f.help) + "\n";
+    }
+    for (auto [name, help] : {std::pair{"--version", "print the version and exit"},
+                              std::pair{"--help", "print this text and exit"}}) {
+        std::string left = engine::format("  {0}", name);
+        left.resize(24, ' ');
+        text += left + help + "\n";
+    }
+    return text;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+struct RunOptions {
+    std::string scene = "demo";
+    std::int64_t frames = 300;
+    std::optional<std::string> inputFile;
+    std::int32_t seed = 0;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> language;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    double frameTime = 1.0 / 60.0;  // seconds of real time per headless frame
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+struct ParsedCommandLine {
+    RunOptions options;
+    std::string error;  // empty when the command line is good
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args);
+std::string usageText();
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#include "app/run_trace.h"
+
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/platform/analytics.h"
+
+namespace app {
+
+RunTrace::RunTrace(std::ostream& out, FrameSource frame)
+    : mOut(out),
+      mFrame(std::move(frame)),
+      mLogSink(engine::Log::addSink([this](engine::LogLevel level, std::string_view message) {
+          if (level >= engine::LogLevel::Warning) line(engine::logLevelName(level), message);
+      })),
+      mAnalyticsListener(engine::Analytics::addListener(
+          [this](const engine::AnalyticsEvent& event) { line("analytics", event.describe()); })) {
+    // The trace carries the warnings; printing them twice would break the
+    // line-by-line comparison of two runs.
+    engine::Log::setConsoleEnabled(false);
+}
+
+RunTrace::~RunTrace() {
+    engine::Log::removeSink(mLogSink);
+    engine::Analytics::removeListener(mAnalyticsListener);
+    engine::Log::setConsoleEnabled(true);
+}
+
+void RunTrace::line(std::string_view what, std::string_view text) {
+    mOut << engine::format("{0:D5} {1}: {2}", mFrame(), what, text) << '\n';
+}
+
+}  // namespace app

@@ -1,0 +1,96 @@
+#include "app/runner.h"
+
+#include "app/command_line.h"
+#include "app/run_trace.h"
+#include "app/scene_trace.h"
+#include "app/traced_input_source.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/loop/engine.h"
+#include "engine/loop/standard_modules.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/app_info.h"
+#include "engine/platform/application.h"
+#include "engine/storage/build_settings.h"
+#include "engine/storage/data_folder.h"
+
+#include <optional>
+
+namespace app {
+namespace {
+
+// An input source that never reports anything, for runs without a script.
+class NoInput : public engine::InputSource {
+public:
+    void produceFrame(std::int64_t, engine::InputFrame&) override {}
+};
+
+int fail(std::ostream& err, std::string_view message) {
+    err << "tiddlewhirl: " << message << '\n';
+    return 2;
+}
+
+int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    engine::DataFolder::setCurrent(engine::DataFolder::resolve(options.dataDir.value_or("")));
+    engine::Random::seed(options.seed);
+    engine::Analytics::reset();
+    engine::Application::reset();
+    engine::AppInfo::reset();
+    if (options.language) (void)engine::AppInfo::setSystemLanguage(*options.language);
+
+    std::optional<engine::ScriptedInputSource> script;
+    if (options.inputFile) {
+        engine::InputScriptResult parsed = engine::readInputScript(*options.inputFile);
+        if (!parsed.ok()) return fail(err, parsed.error);
+        script.emplace(std::move(parsed.script));
+    }
+    NoInput noInput;
+    engine::InputSource& source = script ? static_cast<engine::InputSource&>(*script) : noInput;
+
+    engine::Engine engine;
+    engine::StandardModules modules(engine);
+    engine.clock().setFrameTime(options.frameTime);
+    engine::Input::setScreenSize(options.screenWidth, options.screenHeight);
+
+    RunTrace trace(out, [&engine] { return engine.clock().frameCount(); });
+    SceneTrace sceneTrace(trace);
+    engine.scenes().setObserver(&sceneTrace);
+    TracedInputSource tracedInput(source, trace);
+    engine::Input::setSource(&tracedInput);
+
+    std::string error;
+    if (!engine.scenes().loadSceneNow(options.scene, engine::LoadMode::Single, error)) return fail(err, error);
+    for (std::int64_t frame = 0; frame < options.frames; ++frame) {
+        engine.step();
+        if (engine::Application::quitRequested()) {
+            trace.line("app", "quit");
+            break;
+        }
+    }
+    trace.line("run", "ended");
+    engine.scenes().setObserver(nullptr);
+    engine::Input::setSource(nullptr);
+    return 0;
+}
+
+}  // namespace
+
+int runTiddlewhirl(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
+    ParsedCommandLine parsed = parseCommandLine(args);
+    if (!parsed.error.empty()) return fail(err, parsed.error);
+    if (parsed.options.showHelp) {
+        out << usageText();
+        return 0;
+    }
+    // Read first, so a broken settings file is reported before anything runs.
+    const engine::BuildSettings& settings = engine::BuildSettings::current();
+    if (parsed.options.showVersion) {
+        out << "tiddlewhirl " << settings.version << '\n';
+        return 0;
+    }
+    return play(parsed.options, out, err);
+}
+
+}  // namespace app

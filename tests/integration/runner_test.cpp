@@ -1,0 +1,90 @@
+#include "app/runner.h"
+
+#include "engine/storage/asset_paths.h"
+#include "tests/engine/storage/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace app {
+namespace {
+
+struct RunResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+RunResult run(std::vector<std::string_view> args) {
+    std::ostringstream out, err;
+    int code = runTiddlewhirl(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(Runner, DemoRunIsIdenticalEveryTime) {
+    engine::testing::TempFolder data;
+    const std::string dir = data.path().string();
+    const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/demo.txt";
+    std::vector<std::string_view> args = {"--scene", "demo", "--frames", "200", "--input", script, "--data", dir};
+    RunResult first = run(args);
+    RunResult second = run(args);
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out.find("00000 scene: loaded demo"), std::string::npos);
+    EXPECT_NE(first.out.find("00020 input: down finger 0 at (540, 960)"), std::string::npos);
+    EXPECT_NE(first.out.find("object: created Orb 1"), std::string::npos);
+    EXPECT_NE(first.out.find("00200 run: ended"), std::string::npos);
+}
+
+TEST(Runner, RefusesBadInputWithOneLineAndCode2) {
+    engine::testing::TempFolder data;
+    data.put("bad.txt", "down 1 0 10 10\nup x 0\n");
+    const std::string badScript = (data.path() / "bad.txt").string();
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string_view errorFragment;
+    };
+    const Case cases[] = {
+        {{"--scene", "no_such_scene"}, "no_such_scene"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--screen", "wide"}, "--screen"},
+        {{"--bogus"}, "unknown argument"},
+        {{"--seed"}, "needs a value"},
+        {{"--input", badScript}, "bad.txt:2:"},
+        {{"--input", "/no/such/file.txt"}, "/no/such/file.txt"},
+        {{"--language", "xx"}, "--language"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.args);
+        EXPECT_EQ(r.code, 2) << c.errorFragment;
+        EXPECT_NE(r.err.find(c.errorFragment), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(Runner, RefusesAMalformedSceneNamingFileAndObject) {
+    engine::testing::TempFolder assets;
+    assets.put("scenes/broken.json",
+               R"({ "objects": [ { "name": "A", "components": [ { "type": "NoSuchThing" } ] } ] })");
+    engine::AssetPaths::setRoot(assets.path());
+    RunResult r = run({"--scene", "broken"});
+    engine::AssetPaths::resetRoot();
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("broken.json"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("NoSuchThing"), std::string::npos) << r.err;
+}
+
+TEST(Runner, HelpAndVersion) {
+    RunResult help = run({"--help"});
+    EXPECT_EQ(help.code, 0);
+    for (std::string_view flag : {"--scene", "--frames", "--input", "--seed", "--data", "--screen", "--language"}) {
+        EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+    }
+    RunResult version = run({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("tiddlewhirl ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,8 +1,8 @@
 #include "engine/physics/physics_module.h"
 
-#include "engine/physics/component_log.h"
 #include "engine/loop/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/component_log.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/rigid_body.h"

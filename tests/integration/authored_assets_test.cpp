@@ -1,5 +1,5 @@
+#include "app/game_modules.h"
 #include "engine/loop/engine.h"
-#include "engine/loop/standard_modules.h"
 #include "engine/storage/asset_paths.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ struct AssetKind {
 
 TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
     Engine engine;
-    StandardModules modules(engine);
+    app::GameModules modules(engine);  // every component type and asset kind
     engine.library().setRoot(AssetPaths::root());
     const std::vector<AssetKind> kinds = {
         {"scenes", [](SceneLibrary& l) { return l.sceneNames(); },

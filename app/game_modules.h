@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/loop/standard_modules.h"
+#include "ui/ui_animation_module.h"
+
+namespace app {
+
+// Every module a game run needs: the engine's standard set, then the game's
+// own component types. The runner and the whole-game tests make one beside
+// their Engine, before the first scene loads.
+class GameModules {
+public:
+    explicit GameModules(engine::Engine& engine) : mEngine(engine), mUIAnimation(engine) {}
+
+    engine::StandardModules& engineModules() { return mEngine; }
+
+private:
+    engine::StandardModules mEngine;
+    tw::UIAnimationModule mUIAnimation;
+};
+
+}  // namespace app

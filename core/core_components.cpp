@@ -1,0 +1,14 @@
+#include "core/core_components.h"
+
+#include "core/effect_manager.h"
+#include "core/touch_input.h"
+#include "engine/scene/component_registry.h"
+
+namespace tw {
+
+void registerCoreComponents(engine::ComponentRegistry& registry) {
+    registry.add<TouchInput>("TouchInput");
+    registry.add<EffectManager>("EffectManager");
+}
+
+}  // namespace tw

@@ -1,5 +1,6 @@
 #include "core/core_components.h"
 
+#include "core/audio_manager.h"
 #include "core/effect_manager.h"
 #include "core/touch_input.h"
 #include "engine/scene/component_registry.h"
@@ -8,6 +9,7 @@ namespace tw {
 
 void registerCoreComponents(engine::ComponentRegistry& registry) {
     registry.add<TouchInput>("TouchInput");
+    registry.add<AudioManager>("AudioManager");
     registry.add<EffectManager>("EffectManager");
 }
 

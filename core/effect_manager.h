@@ -5,9 +5,11 @@
 #include "core/effect_pool.h"
 #include "engine/base/math_types.h"
 #include "engine/base/ref.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,7 +28,9 @@ public:
     static const engine::Quaternion cSnowRotation;
 
     static void describe(engine::FieldRegistrar<EffectManager>& r) {
-        r.field("pfEffectList", &EffectManager::pfEffectList);
+        r.field("pfEffectList", &EffectManager::pfEffectList)
+            .field("BuildingDefault", &EffectManager::BuildingDefault)
+            .field("BuildingTransparent", &EffectManager::BuildingTransparent);
     }
 
     // Copies per kind, in kind order.
@@ -44,6 +48,9 @@ public:
 
     // Indexed by EffectKind.
     std::vector<const engine::Template*> pfEffectList = std::vector<const engine::Template*>(cEffectMax);
+    // What the ball gives the buildings between its camera and itself, and gives back.
+    std::shared_ptr<engine::Material> BuildingDefault;
+    std::shared_ptr<engine::Material> BuildingTransparent;
 
 protected:
     void awake() override;

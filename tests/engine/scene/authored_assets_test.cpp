@@ -1,4 +1,7 @@
+#include "core/core_module.h"
+#include "engine/audio/audio_module.h"
 #include "engine/loop/engine.h"
+#include "engine/render/render_module.h"
 #include "engine/storage/asset_paths.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +23,9 @@ struct AssetKind {
 
 TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
     Engine engine;
+    AudioModule audio(engine);
+    RenderModule render(engine);
+    tw::CoreModule core(engine);
     engine.library().setRoot(AssetPaths::root());
     const std::vector<AssetKind> kinds = {
         {"scenes", [](SceneLibrary& l) { return l.sceneNames(); },

@@ -4,6 +4,8 @@
 #include "app/run_trace.h"
 #include "app/scene_trace.h"
 #include "app/traced_input_source.h"
+#include "core/core_module.h"
+#include "engine/audio/audio_module.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -13,6 +15,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/application.h"
+#include "engine/render/render_module.h"
 #include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
 
@@ -51,6 +54,9 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
     engine::Engine engine;
     engine::StandardModules modules(engine);
+    engine::AudioModule audio(engine);
+    engine::RenderModule render(engine);
+    tw::CoreModule core(engine);
     engine.clock().setFrameTime(options.frameTime);
     engine::Input::setScreenSize(options.screenWidth, options.screenHeight);
 
@@ -58,6 +64,8 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     SceneTrace sceneTrace(trace);
     engine.scenes().setObserver(&sceneTrace);
     TracedInputSource tracedInput(source, trace);
+    const int soundListener =
+        audio.kit().recorder().addListener([&trace](const engine::AudioRecord& record) { trace.line("sound", record.line()); });
     engine::Input::setSource(&tracedInput);
 
     std::string error;
@@ -72,6 +80,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     trace.line("run", "ended");
     engine.scenes().setObserver(nullptr);
     engine::Input::setSource(nullptr);
+    audio.kit().recorder().removeListener(soundListener);
     return 0;
 }
 

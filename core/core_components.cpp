@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/effect_manager.h"
+#include "core/touch_demo.h"
 #include "core/touch_input.h"
 #include "engine/scene/component_registry.h"
 
@@ -9,6 +10,7 @@ namespace tw {
 
 void registerCoreComponents(engine::ComponentRegistry& registry) {
     registry.add<TouchInput>("TouchInput");
+    registry.add<TouchDemo>("TouchDemo");
     registry.add<AudioManager>("AudioManager");
     registry.add<EffectManager>("EffectManager");
 }

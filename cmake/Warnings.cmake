@@ -14,8 +14,10 @@ if(TW_SANITIZE)
 endif()
 
 if(TW_FUZZ)
-  # Coverage for the fuzzers reaches into the libraries they drive.
+  # Coverage for the fuzzers reaches into the libraries they drive. clang 14
+  # cannot emit coroutines with coverage plus the function-type check, so
+  # that one check is off here (the sanitizer preset keeps all of them).
   target_compile_options(tw_options INTERFACE
-    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
   target_link_options(tw_options INTERFACE -fsanitize=address,undefined)
 endif()

@@ -6,6 +6,7 @@
 #include "app/traced_input_source.h"
 #include "core/core_module.h"
 #include "engine/audio/audio_module.h"
+#include "app/ui_controller_trace.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -18,6 +19,8 @@
 #include "engine/render/render_module.h"
 #include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
+#include "ui/ui_animation_module.h"
+#include "ui/ui_controller.h"
 
 #include <optional>
 
@@ -57,6 +60,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     engine::AudioModule audio(engine);
     engine::RenderModule render(engine);
     tw::CoreModule core(engine);
+    tw::UIAnimationModule uiAnimation(engine);
     engine.clock().setFrameTime(options.frameTime);
     engine::Input::setScreenSize(options.screenWidth, options.screenHeight);
 
@@ -70,6 +74,8 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
     std::string error;
     if (!engine.scenes().loadSceneNow(options.scene, engine::LoadMode::Single, error)) return fail(err, error);
+    UIControllerTrace controllerTrace(trace);
+    tw::UIController::setObserver(&controllerTrace);
     for (std::int64_t frame = 0; frame < options.frames; ++frame) {
         engine.step();
         if (engine::Application::quitRequested()) {
@@ -81,6 +87,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     engine.scenes().setObserver(nullptr);
     engine::Input::setSource(nullptr);
     audio.kit().recorder().removeListener(soundListener);
+    tw::UIController::setObserver(nullptr);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/bundles/bundles_module.h"
 #include "engine/net/net_module.h"
 #include "engine/platform/platform_module.h"
 
@@ -7,16 +8,20 @@ namespace engine {
 
 class Engine;
 
-// Every engine module the game runs with, in the order their phases run.
-// The runner and whole-game tests make one beside their Engine.
+// Every engine module the game runs with. Modules run their phases in the
+// order they are made: web transfers advance before the bundle loads that
+// read them. The runner and whole-game tests make one beside their Engine.
 class StandardModules {
 public:
-    explicit StandardModules(Engine& engine) : mNet(engine), mPlatform(engine) {}
+    explicit StandardModules(Engine& engine)
+        : mNet(engine), mBundles(engine, mNet.requests()), mPlatform(engine) {}
 
     NetModule& net() { return mNet; }
+    BundlesModule& bundles() { return mBundles; }
 
 private:
     NetModule mNet;
+    BundlesModule mBundles;
     PlatformModule mPlatform;
 };
 

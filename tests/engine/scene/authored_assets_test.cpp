@@ -3,6 +3,7 @@
 #include "engine/loop/engine.h"
 #include "engine/render/render_module.h"
 #include "engine/storage/asset_paths.h"
+#include "ui/ui_animation_module.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
     AudioModule audio(engine);
     RenderModule render(engine);
     tw::CoreModule core(engine);
+    tw::UIAnimationModule uiAnimation(engine);  // the game's component types
     engine.library().setRoot(AssetPaths::root());
     const std::vector<AssetKind> kinds = {
         {"scenes", [](SceneLibrary& l) { return l.sceneNames(); },

@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/effect_manager.h"
+#include "core/play_sound.h"
 #include "core/touch_demo.h"
 #include "core/touch_input.h"
 #include "engine/scene/component_registry.h"
@@ -13,6 +14,7 @@ void registerCoreComponents(engine::ComponentRegistry& registry) {
     registry.add<TouchDemo>("TouchDemo");
     registry.add<AudioManager>("AudioManager");
     registry.add<EffectManager>("EffectManager");
+    registry.add<PlaySound>("PlaySound");
 }
 
 }  // namespace tw

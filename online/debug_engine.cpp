@@ -11,4 +11,9 @@ bool DebugEngine::WARNING(bool condition, std::string_view message) {
     return condition;
 }
 
+bool DebugEngine::WARNING(std::string_view message) {
+    engine::Log::warning(message);
+    return true;
+}
+
 }  // namespace tw

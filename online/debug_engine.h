@@ -4,13 +4,17 @@
 
 namespace tw {
 
-// The game's log entry points. Messages are written as given, so callers
-// carry their own "[ClassName]" tag.
+// The game's logging front. Messages usually start with the reporting class
+// in brackets, "[World] Stage ID is Invalid"; they go to the engine's log.
 class DebugEngine {
 public:
+    // An ordinary log line; cannot fail.
     static void SYS_REPORT(std::string_view message);
-    // Logs the message as a warning when the condition is false; returns the condition.
+    // Logs `message` as a warning when `condition` is false; returns
+    // `condition`, so a caller can test and warn in one step.
     static bool WARNING(bool condition, std::string_view message);
+    // Always logs the warning; returns true.
+    static bool WARNING(std::string_view message);
 };
 
 }  // namespace tw

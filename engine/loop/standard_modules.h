@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/audio/audio_module.h"
 #include "engine/bundles/bundles_module.h"
 #include "engine/net/net_module.h"
 #include "engine/platform/platform_module.h"
+#include "engine/render/render_module.h"
+#include "engine/ui/ui_module.h"
 
 namespace engine {
 
@@ -14,12 +17,23 @@ class Engine;
 class StandardModules {
 public:
     explicit StandardModules(Engine& engine)
-        : mNet(engine), mBundles(engine, mNet.requests()), mPlatform(engine) {}
+        : mRender(engine),
+          mAudio(engine),
+          mUi(engine),
+          mNet(engine),
+          mBundles(engine, mNet.requests()),
+          mPlatform(engine) {}
 
+    RenderModule& render() { return mRender; }
+    AudioModule& audio() { return mAudio; }
+    UiModule& ui() { return mUi; }
     NetModule& net() { return mNet; }
     BundlesModule& bundles() { return mBundles; }
 
 private:
+    RenderModule mRender;
+    AudioModule mAudio;
+    UiModule mUi;
     NetModule mNet;
     BundlesModule mBundles;
     PlatformModule mPlatform;

@@ -21,7 +21,8 @@ struct RangedFloat {
     constexpr operator float() const { return value; }
     static constexpr bool admits(float v) { return v >= Min && v <= Max; }  // false for NaN
     static std::string rangeText() {
-        return Max == std::numeric_limits<float>::max() ? format("at least {0}", Min) : format("within {0}..{1}", Min, Max);
+        if (Max == std::numeric_limits<float>::max()) return format("at least {0}", Min);
+        return format("within {0}..{1}", Min, Max);
     }
 };
 

@@ -59,7 +59,9 @@ public:
         for (const auto& [name, entry] : j.items()) {
             Texture texture{.name = name};
             std::string why;
-            if (!entry.is_object() || !entry.contains("size")) return fail("texture", name, "expected {\"size\": [w, h]}");
+            if (!entry.is_object() || !entry.contains("size")) {
+                return fail("texture", name, "expected {\"size\": [w, h]}");
+            }
             for (const auto& [key, value] : entry.items()) {
                 const bool ok = key == "size" ? readSize(value, texture, why) : refuse(why, "unknown key");
                 if (!ok) return fail("texture", name + "." + key, why);

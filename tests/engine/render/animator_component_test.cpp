@@ -21,8 +21,8 @@ protected:
 class AnimatorComponentTest : public testing::RenderSceneTest {
 protected:
     void loadWalker(const char* fields) {
-        ASSERT_TRUE(loadObjects("walker", std::string(R"({"name": "Walker", "components": [{"type": "Animator", "fields": )") +
-                                              fields + "}]}"));
+        const std::string walkerObject = R"({"name": "Walker", "components": [{"type": "Animator", "fields": )";
+        ASSERT_TRUE(loadObjects("walker", walkerObject + fields + "}]}"));
         walker = scenes.findObject("Walker");
         animator = walker->getComponent<Animator>();
         taker = &walker->addComponent<RootMotionTaker>();

@@ -51,7 +51,8 @@ TEST_F(CameraComponentTest, CentreOfTheScreenAndBack) {
 
         const Camera::Ray ray = camera.screenPointToRay(centre);
         expectNear(ray.origin, c.position + camera.transform().forward() * 0.3f, 1e-5f);
-        const float along = glm::dot(c.planePoint - ray.origin, c.planeNormal) / glm::dot(ray.direction, c.planeNormal);
+        const float along =
+            glm::dot(c.planePoint - ray.origin, c.planeNormal) / glm::dot(ray.direction, c.planeNormal);
         ASSERT_GT(along, 0.0f);
         const Vector3 hit = ray.origin + ray.direction * along;
         EXPECT_NEAR(glm::dot(hit - c.planePoint, c.planeNormal), 0.0f, 1e-4f);
@@ -98,7 +99,8 @@ TEST_F(CameraComponentTest, MainIsTheEnabledCameraOnTheFirstActiveMainCameraObje
 }
 
 TEST_F(CameraComponentTest, FieldOfViewComesFromSceneDataWithinRange) {
-    ASSERT_TRUE(loadObjects("good", R"({"name": "Cam", "components": [{"type": "Camera", "fields": {"fieldOfView": 35}}]})"));
+    ASSERT_TRUE(
+        loadObjects("good", R"({"name": "Cam", "components": [{"type": "Camera", "fields": {"fieldOfView": 35}}]})"));
     EXPECT_EQ(scenes.findObject("Cam")->getComponent<Camera>()->fieldOfView(), 35.0f);
 
     std::string error;

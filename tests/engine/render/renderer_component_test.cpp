@@ -150,11 +150,15 @@ TEST(RenderAssetsTable, TheAuthoredTableLoads) {
 
 TEST_F(RendererComponentTest, UnknownAssetNamesAreRefusedAtLoadNamingTheObject) {
     const BadTable cases[] = {
-        {"material", R"({"name": "Wall", "components": [{"type": "MeshRenderer", "fields": {"material": "material:Nope"}}]})",
+        {"material",
+         R"({"name": "Wall", "components": [{"type": "MeshRenderer", "fields": {"material": "material:Nope"}}]})",
          "object 'Wall', field 'MeshRenderer.material': no material named 'Nope'"},
-        {"texture", R"({"name": "Cam", "components": [{"type": "ColorGradingEffect", "fields": {"lookupTexture": "texture:Nope"}}]})",
+        {"texture",
+         R"({"name": "Cam", "components": [{"type": "ColorGradingEffect",
+                                            "fields": {"lookupTexture": "texture:Nope"}}]})",
          "object 'Cam', field 'ColorGradingEffect.lookupTexture': no texture named 'Nope'"},
-        {"wrong kind", R"({"name": "Wall", "components": [{"type": "MeshRenderer", "fields": {"material": "texture:Stone"}}]})",
+        {"wrong kind",
+         R"({"name": "Wall", "components": [{"type": "MeshRenderer", "fields": {"material": "texture:Stone"}}]})",
          "a 'texture' reference does not fit this field"},
         {"shape", R"({"name": "Wall", "components": [{"type": "MeshFilter", "fields": {"shape": "Sphere"}}]})",
          "field 'MeshFilter.shape': no member named 'Sphere'"},

@@ -1,9 +1,6 @@
-#include "core/core_module.h"
-#include "engine/audio/audio_module.h"
+#include "app/game_modules.h"
 #include "engine/loop/engine.h"
-#include "engine/render/render_module.h"
 #include "engine/storage/asset_paths.h"
-#include "ui/ui_animation_module.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +21,7 @@ struct AssetKind {
 
 TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
     Engine engine;
-    AudioModule audio(engine);
-    RenderModule render(engine);
-    tw::CoreModule core(engine);
-    tw::UIAnimationModule uiAnimation(engine);  // the game's component types
+    app::GameModules modules(engine);  // every component type and asset kind
     engine.library().setRoot(AssetPaths::root());
     const std::vector<AssetKind> kinds = {
         {"scenes", [](SceneLibrary& l) { return l.sceneNames(); },

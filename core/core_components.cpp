@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/effect_manager.h"
 #include "core/play_sound.h"
+#include "core/sprite_animation.h"
 #include "core/touch_demo.h"
 #include "core/touch_input.h"
 #include "engine/scene/component_registry.h"
@@ -15,6 +16,7 @@ void registerCoreComponents(engine::ComponentRegistry& registry) {
     registry.add<AudioManager>("AudioManager");
     registry.add<EffectManager>("EffectManager");
     registry.add<PlaySound>("PlaySound");
+    registry.add<SpriteAnimation>("SpriteAnimation");
 }
 
 }  // namespace tw

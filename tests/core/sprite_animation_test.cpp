@@ -69,11 +69,13 @@ TEST_F(SpriteAnimationTest, OneLoopingSpriteStaysOnShow) {
 }
 
 TEST_F(SpriteAnimationTest, ALongFrameStepsOneSpriteAndTheRestCatchesUpNextFrame) {
-    engine.clock().setFrameTime(0.5);
-    flipBook(4, true);
-    EXPECT_THAT(shown(1), ElementsAre("s1"));  // 0.3 s left gathered
+    // 2.5 intervals in one frame; the engine caps a frame's delta, so the intervals are short.
+    engine.clock().setFrameTime(0.25);
+    SpriteAnimation& animation = flipBook(4, true);
+    animation.WaitSec = 0.1f;
+    EXPECT_THAT(shown(1), ElementsAre("s1"));  // 0.15 s left gathered
     engine.clock().setFrameTime(0.01);
-    EXPECT_THAT(shown(2), ElementsAre("s2", "s2"));  // the catch-up, then 0.11 s, short of an interval
+    EXPECT_THAT(shown(2), ElementsAre("s2", "s2"));  // the catch-up, then 0.07 s, short of an interval
 }
 
 TEST_F(SpriteAnimationTest, LoopWrapsToTheFirstAndStandsStillAtTimeScaleZero) {

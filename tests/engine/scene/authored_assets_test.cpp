@@ -1,5 +1,6 @@
 #include "engine/loop/engine.h"
 #include "engine/storage/asset_paths.h"
+#include "stage/stage_module.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ struct AssetKind {
 
 TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
     Engine engine;
+    tw::StageModule stage(engine);  // the game's scenes name its component types
     engine.library().setRoot(AssetPaths::root());
     const std::vector<AssetKind> kinds = {
         {"scenes", [](SceneLibrary& l) { return l.sceneNames(); },

@@ -1,0 +1,250 @@
+#pragma once
+
+#include "ball/chara_record.h"
+#include "ball/decor_id.h"
+#include "ball/fruit_kind.h"
+#include "ball/rumblet_id.h"
+#include "engine/base/ref.h"
+#include "engine/platform/game_services.h"
+#include "engine/scene/component.h"
+#include "stage/bingo_type.h"
+#include "stage/game_language.h"
+#include "stage/score_data.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioKit;
+class QualitySettings;
+class SceneManager;
+}  // namespace engine
+
+namespace tw {
+
+// What the progress store reaches outside itself. Static code has no
+// engine, so the stage module binds these; without an audio kit or quality
+// settings adjustConfig leaves that half alone.
+struct SequenceDataServices {
+    engine::SceneManager* scenes = nullptr;
+    engine::AudioKit* audio = nullptr;
+    engine::QualitySettings* quality = nullptr;
+};
+
+// The player's progress while the game runs, on the object "_SequenceData"
+// that GetInstance makes on first use and keeps across scene changes.
+// SaveData copies the fields into SaveDataManager::mScoreData and writes the
+// file; LoadData copies them back. The shared arrays are the record's own
+// objects between loads, so a change through the store is already in the
+// record. Fields are public: the scoring, stamina, member and currency rules
+// of the store and the stage map read and change them.
+class SequenceData : public engine::Component {
+public:
+    template <class T, int N>
+    using Shared = std::shared_ptr<std::array<T, N>>;
+
+    using Services = SequenceDataServices;
+
+    static constexpr const char* cObjectName = "_SequenceData";
+    static constexpr const char* cSaveName = "Tiddlewhirl_savedata";
+
+    static constexpr int cMaxMembers = ScoreData::cMemberNum;
+    static constexpr int cMaxOwned = ScoreData::cOwnedNum;
+    static constexpr int cMaxStamina = 5;
+    static constexpr int cMaxMoney = 9999999;
+    static constexpr int cMaxMoondust = 99999;
+    static constexpr int cMaxDrink = 999;
+    static constexpr int cScoreCandy = 200;
+    static constexpr int cScoreFruit = 3000;
+    static constexpr int cScoreStar = 15000;
+    static constexpr float cHIOBonus = 1.7f;
+    static constexpr float c2ShotBonus = 1.3f;
+    static constexpr float c3ShotBonus = 1.2f;
+    static constexpr float cStuffedBonus = 1.2f;
+    static constexpr float cNoMissBonus = 1.05f;
+    static constexpr float c5MissBonus = 1.05f;
+    static constexpr float cScore2Money = 0.0001f;
+    static constexpr int cEXP_per_Stage_Min = 1000;
+    static constexpr int cEXP_per_Stage_Max = 50;
+    static constexpr int cMaxTotalStage = 30;
+    static constexpr int cScoreBoardMax = ScoreData::cScoreBoardNum;
+    static constexpr int cMaxBingoScore = ScoreData::cBingoScoreNum;
+    static constexpr int cBingoCellMax = ScoreData::cBingoCellNum;
+    static constexpr int cAchieveScoreMax = ScoreData::cAchieveNum;
+    static constexpr int cAchieveClassMax = 10;
+    static constexpr int cBonusMoondustCountMax = 5;
+    static constexpr int cEventStaminaAutoMax = 3;
+    static constexpr int cEventStaminaHealTime = 1200;  // seconds
+    static constexpr int cCurrentEventID = 1;
+    static constexpr int cOwnedCountAchievement = 4;  // mAchieveScore index of the owned count
+
+    // Cloud backup states of mCloudSaveResult.
+    static constexpr std::int32_t cCloudFailed = -1;
+    static constexpr std::int32_t cCloudRunning = 0;
+    static constexpr std::int32_t cCloudSucceeded = 1;
+
+    static void bind(const Services& services);
+    // The one store, made on first use (also after its object was
+    // destroyed). Needs a bound scene manager.
+    static SequenceData& GetInstance();
+    // Forgets the instance and the services, as before first use; for
+    // tests and the stage module's end. The object itself is the scene's.
+    static void reset();
+
+    void LoadData(bool skipFile);
+    // Copies the store into the record and writes the file, then starts a
+    // cloud backup while signed in. False when the file could not be
+    // written: logged, and the store and the record keep their values.
+    bool SaveData();
+    void adjustConfig();
+
+    GameLanguage getLanguage() const { return mLanguage; }
+    void setLanguage(GameLanguage language) { mLanguage = language; }
+    // Made and saved on the first call: the random part, then the creation
+    // time in seconds, as decimal text.
+    std::string getUniqueID();
+
+    bool isProgress(std::uint64_t bits) const { return (mProgress & bits) != 0; }
+    void setProgress(std::uint64_t bits);
+    // Sets and saves only when none of `bits` is set yet.
+    void checkAndSaveProgress(std::uint64_t bits);
+    bool isShopFlag(std::uint64_t bits) const { return (mShopFlags & bits) != 0; }
+    void setShopFlag(std::uint64_t bits);
+    std::int32_t getEventID() const { return mEventID; }
+
+    // Members and owned characters. An id outside 0..101 is logged and
+    // counts as not owned.
+    CharaRecord* addNewMember(RumbletID id);
+    bool isOwned(RumbletID id) const;
+    std::int32_t countOwned() const;
+
+    // Bingo card and achievements. A cell outside 0..8, a type outside the
+    // counters or an index outside 0..6 is logged and reads 0 (false,
+    // Invalid) or changes nothing.
+    std::int32_t getBingoLevel() const { return mBingoLevel; }
+    BingoType getBingoType(int cell) const;
+    bool isBingoAchived(int cell) const;
+    // True when the cell was not achieved before.
+    bool achieveBingo(int cell);
+    std::int32_t getBingoScore(BingoType type) const;
+    void addBingoScore(BingoType type, std::int32_t n = 1);
+    void resetBingoScore(BingoType type);
+    std::int32_t getAchieveScore(int index) const;
+    void addAchieveScore(int index, std::int32_t n);
+    // At most 9; complete is isAchievedAll.
+    std::int32_t getAchieveClass(int index) const;
+    void addAchieveClass(int index);
+    bool isAchievedAll(int index) const;
+    // The daily refresh on the local clock's date: a new card on the first
+    // start of a later day. Not saved here.
+    void checkNewDay();
+
+    // Cloud backup of the save image.
+    bool isAuthenticated() const;
+    void BackupDataToCloud();
+    std::int32_t getCloudSaveResult() const { return mCloudSaveResult; }
+
+    GameLanguage mLanguage = GameLanguage::JP;
+    std::uint64_t mProgress = 0;
+    std::shared_ptr<ScoreData::MemberSlots> mMembers;  // none until a game is set up
+    std::shared_ptr<ScoreData::OwnedSlots> mOwned = std::make_shared<ScoreData::OwnedSlots>();  // by RumbletID
+    std::int32_t mStardrop = 0;
+    std::int32_t mPowerDrink = 0;
+    std::int32_t mSkillDrink = 0;
+    FruitKind mTreeType1 = FruitKind::Invalid;
+    FruitKind mTreeType2 = FruitKind::Invalid;
+    double mTreePlantTime1 = 0;  // seconds on the local clock
+    double mTreePlantTime2 = 0;
+    double mHowTimer = 0;
+    std::int32_t mBingoLevel = 0;
+    Shared<bool, cBingoCellMax> mBingoList = std::make_shared<std::array<bool, cBingoCellMax>>();
+    Shared<std::int32_t, cMaxBingoScore> mBingoScore = std::make_shared<std::array<std::int32_t, cMaxBingoScore>>();
+    Shared<std::int32_t, cBingoCellMax> mBingoType = std::make_shared<std::array<std::int32_t, cBingoCellMax>>();
+    std::int32_t mMoney = 0;
+    std::int32_t mMoondust = 0;
+    std::int32_t mMoondustSP = 0;
+    std::int32_t mGameScore = 0;
+    std::int32_t mTotalScore = 0;
+    std::int32_t mSavedStamina = cMaxStamina;
+    std::int32_t mTotalFruits = 0;
+    std::int32_t mTotalStage = 0;
+    Shared<FruitKind, ScoreData::cStaminaFruitNum> mSavedStaminaFruits =
+        std::make_shared<std::array<FruitKind, ScoreData::cStaminaFruitNum>>();
+    std::int32_t mHowHelpUsed = 0;
+    std::int32_t mBingoDate = 0;  // yyyymmdd of the last refresh
+    std::int32_t mMoondustCount = 0;
+    std::int32_t mHighScore = 0;
+    Shared<std::int32_t, cScoreBoardMax> mScoreBoard = std::make_shared<std::array<std::int32_t, cScoreBoardMax>>();
+    Shared<std::int32_t, cAchieveScoreMax> mAchieveScore =
+        std::make_shared<std::array<std::int32_t, cAchieveScoreMax>>();
+    Shared<std::int32_t, cAchieveScoreMax> mAchieveClass =
+        std::make_shared<std::array<std::int32_t, cAchieveScoreMax>>();
+    float mTotalDistance = 0;
+
+    // The running stage and game; not saved.
+    std::int32_t mScore = 0;
+    std::int32_t mCandyNum = 0;
+    std::int32_t mLikeBonus = 0;
+    std::int32_t mShotNum = 0;
+    std::int32_t mMissNum = 0;
+    std::int32_t mSkillNum = 0;
+    std::int32_t mSkillNumD = 0;
+    std::int32_t mSkillNumG = 0;
+    std::int32_t mShotSmall = 0;
+    std::int32_t mShotBig = 0;
+    bool mGiveup = false;
+    std::vector<FruitKind> mFruits;
+    std::array<FruitKind, cMaxStamina> mStaminaFruits{};
+    std::int32_t mStamina = cMaxStamina;
+    std::int32_t mLastSelected = 0;
+    bool mLastHighScore = false;
+
+    // Options.
+    std::int32_t mBGMVolume = 1;  // music on above 0
+    std::int32_t mSEVolume = 1;
+    std::int32_t mShadowCut = 1;  // 0 fine, 1 coarse, 2 off
+    bool mOldShootStyle = false;
+    bool mReservedConf00 = false;
+    bool mReservedConf01 = false;
+    bool mReservedConf02 = false;
+    bool mVibration = true;
+
+    std::int32_t mUniqID = 0;
+    std::int32_t mDateID = 0;  // 0 until the install identifier is made
+    std::int32_t mReservedInt1 = 0;
+    std::int32_t mEventID = 0;
+    std::array<std::int32_t, 2> mEventItems{};  // 16 bits each on file
+    std::int32_t mEventStamina = 0;
+    double mEventStaminaTime = 0;
+    std::int32_t mEventProgress = 0;
+    std::int32_t mSkillDownDrink = 0;  // 16 bits on file
+    std::int32_t mRetryBell = 0;       // 16 bits on file
+    std::uint64_t mShopFlags = 0;
+    std::uint64_t mDecorFlags = 0;  // bit n: DecorID n owned
+    Shared<DecorID, cMaxMembers> mDecorations = std::make_shared<std::array<DecorID, cMaxMembers>>();
+    std::int32_t mCloudSaveResult = cCloudFailed;
+
+protected:
+    // Creation: target frame rate, the save file, the daily refresh.
+    void awake() override;
+    // First frame: language, scripts, character table, members and stamina,
+    // options, the event reset and the game-services sign-in.
+    void start() override;
+
+private:
+    void setUpMembers();
+    void joinFirstFreeSlot(const CharaRecord& owned);
+    void startNewGame();
+    void logStartUp(bool newGame) const;
+
+    void onBackupOpened(engine::GameServicesStatus status, const engine::SavedGameHandle& handle);
+    void onBackupCommitted(engine::GameServicesStatus status);
+
+    static inline engine::Ref<SequenceData> sInstance;
+    static inline Services sServices;
+};
+
+}  // namespace tw

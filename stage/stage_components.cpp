@@ -1,0 +1,12 @@
+#include "stage/stage_components.h"
+
+#include "engine/scene/component_registry.h"
+#include "stage/progress_starter.h"
+
+namespace tw {
+
+void registerStageComponents(engine::ComponentRegistry& registry) {
+    registry.add<ProgressStarter>("ProgressStarter");
+}
+
+}  // namespace tw

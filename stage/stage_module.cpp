@@ -1,0 +1,26 @@
+#include "stage/stage_module.h"
+
+#include "engine/loop/engine.h"
+#include "engine/platform/app_info.h"
+#include "stage/save_data_manager.h"
+#include "stage/sequence_data.h"
+#include "stage/stage_components.h"
+
+namespace tw {
+
+StageModule::StageModule(engine::Engine& engine, engine::AudioKit* audio, engine::QualitySettings* quality)
+    : mEngine(engine) {
+    registerStageComponents(engine.components());
+    SequenceData::bind({.scenes = &engine.scenes(), .audio = audio, .quality = quality});
+    // A first start picks the message language from the device.
+    SaveDataManager::setJapaneseDeviceProbe([] { return engine::AppInfo::isJapanese(); });
+    mEngine.addModule(*this);
+}
+
+StageModule::~StageModule() {
+    mEngine.removeModule(*this);
+    SaveDataManager::setJapaneseDeviceProbe(nullptr);
+    SequenceData::reset();
+}
+
+}  // namespace tw

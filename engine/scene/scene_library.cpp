@@ -57,6 +57,14 @@ const std::vector<ObjectSpec>* SceneLibrary::scene(std::string_view name, std::s
     return &mScenes.emplace(std::string(name), std::move(*roots)).first->second;
 }
 
+void SceneLibrary::addScene(std::string name, std::vector<ObjectSpec> roots) {
+    mScenes.insert_or_assign(std::move(name), std::move(roots));
+}
+
+void SceneLibrary::removeScene(std::string_view name) {
+    if (auto it = mScenes.find(name); it != mScenes.end()) mScenes.erase(it);
+}
+
 const Template* SceneLibrary::findTemplate(std::string_view name, std::string& error) {
     if (auto it = mTemplates.find(name); it != mTemplates.end()) {
         // Loading now means a reference cycle; the entry fills in shortly.

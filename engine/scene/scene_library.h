@@ -32,6 +32,10 @@ public:
 
     // Null with error set when missing or malformed.
     const std::vector<ObjectSpec>* scene(std::string_view name, std::string& error);
+    // A scene that came from elsewhere (an asset bundle), already checked. It
+    // answers to its name in place of any file until removed or the root changes.
+    void addScene(std::string name, std::vector<ObjectSpec> roots);
+    void removeScene(std::string_view name);
     const Template* findTemplate(std::string_view name, std::string& error);
     // Logs the error; for game code that names a template.
     const Template* getTemplate(std::string_view name);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/bundles/bundle.h"
+#include "engine/bundles/bundle_cache.h"
+#include "engine/bundles/bundle_format.h"
+#include "engine/bundles/bundle_request.h"
+#include "engine/loop/engine_module.h"
+#include "engine/net/request_limits.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class SceneOperation;
+class WebRequests;
+
+struct BundleSettings {
+    std::filesystem::path packageFolder{};  // empty: <assets root>/bundles
+    std::filesystem::path cacheFolder{};    // empty: <data folder>/bundles
+    RequestLimits limits{.maxBodyBytes = BundleFormat::cMaxBundleBytes};  // each download
+};
+
+// Asset bundles for the engine: requests through the cache, advanced in the
+// background phase, and additive scene loads from a loaded bundle.
+class BundlesModule : public EngineModule {
+public:
+    // Owns its web requests and steps them in its background work.
+    explicit BundlesModule(Engine& engine, BundleSettings settings = {});
+    // Shares the engine's web requests; their owner steps them.
+    BundlesModule(Engine& engine, WebRequests& web, BundleSettings settings = {});
+    ~BundlesModule() override;
+    BundlesModule(const BundlesModule&) = delete;
+    BundlesModule& operator=(const BundlesModule&) = delete;
+
+    BundleCache& cache() { return mCache; }
+    WebRequests& web() { return mWeb; }
+    const std::filesystem::path& packageFolder() const { return mSettings.packageFolder; }
+
+    // checksum 0: not checked. Otherwise a bundle whose payload CRC-32
+    // differs fails and is not cached. version keys the cache for web
+    // addresses; package bundles are read where they lie.
+    [[nodiscard]] BundleRequest request(std::string_view url, std::uint32_t version, std::uint32_t checksum = 0);
+
+    // Loads a scene the bundle holds, additively, through the scene manager:
+    // applied in a background phase like any scene load. Null, logged, when
+    // the bundle holds no such scene.
+    std::shared_ptr<SceneOperation> loadScene(const Bundle& bundle, std::string_view sceneName);
+
+    void backgroundWork() override;
+
+private:
+    BundlesModule(Engine& engine, std::unique_ptr<WebRequests> ownWeb, WebRequests* sharedWeb,
+                  BundleSettings settings);
+    void forgetAppliedScenes();
+
+    struct LentScene {
+        std::string name;
+        std::shared_ptr<SceneOperation> operation;
+    };
+
+    Engine& mEngine;
+    BundleSettings mSettings;
+    std::unique_ptr<WebRequests> mOwnWeb;
+    WebRequests& mWeb;
+    BundleCache mCache;
+    std::vector<std::shared_ptr<detail::BundleLoad>> mLoads;
+    std::vector<LentScene> mLentScenes;  // handed to the scene library until their load is applied
+};
+
+}  // namespace engine

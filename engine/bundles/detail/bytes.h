@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine::detail {
+
+// CRC-32 as zlib and PNG compute it (reflected, polynomial 0xEDB88320).
+std::uint32_t crc32(std::span<const std::uint8_t> bytes);
+// FNV-1a, 64 bits; for file names, not for integrity.
+std::uint64_t fnv1a64(std::string_view text);
+// Lower-case, zero-padded to digits.
+std::string hexDigits(std::uint64_t value, int digits);
+
+inline std::span<const std::uint8_t> asBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace engine::detail

@@ -5,12 +5,24 @@
 #include "engine/platform/analytics.h"
 
 namespace app {
+namespace {
+
+// Info lines of the classes whose news a player would notice (progress
+// loaded and saved, contacts in the demos).
+bool isPlayerVisible(std::string_view message) {
+    for (std::string_view tag : {"[SequenceData]", "[ContactReporter]", "[EndEditEcho]"}) {
+        if (message.starts_with(tag)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 RunTrace::RunTrace(std::ostream& out, FrameSource frame)
     : mOut(out),
       mFrame(std::move(frame)),
       mLogSink(engine::Log::addSink([this](engine::LogLevel level, std::string_view message) {
-          if (level >= engine::LogLevel::Warning) line(engine::logLevelName(level), message);
+          if (level >= engine::LogLevel::Warning || isPlayerVisible(message)) line(engine::logLevelName(level), message);
       })),
       mAnalyticsListener(engine::Analytics::addListener(
           [this](const engine::AnalyticsEvent& event) { line("analytics", event.describe()); })) {

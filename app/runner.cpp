@@ -1,20 +1,23 @@
 #include "app/runner.h"
 
 #include "app/command_line.h"
+#include "app/game_modules.h"
 #include "app/run_trace.h"
 #include "app/scene_trace.h"
 #include "app/traced_input_source.h"
+#include "app/ui_controller_trace.h"
+#include "engine/audio/audio_recorder.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/loop/engine.h"
-#include "engine/loop/standard_modules.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/application.h"
 #include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
+#include "ui/ui_controller.h"
 
 #include <optional>
 
@@ -25,6 +28,45 @@ namespace {
 class NoInput : public engine::InputSource {
 public:
     void produceFrame(std::int64_t, engine::InputFrame&) override {}
+};
+
+// Attaches the trace to everything it reports on, and detaches it again
+// however the run ends.
+class TraceHooks {
+public:
+    TraceHooks(engine::Engine& engine, GameModules& modules, RunTrace& trace, engine::InputSource& input)
+        : mEngine(engine),
+          mRecorder(modules.engineModules().audio().kit().recorder()),
+          mUi(modules.engineModules().ui()),
+          mScenes(trace),
+          mControllers(trace) {
+        mSoundListener = mRecorder.addListener([&trace](const engine::AudioRecord& r) { trace.line("sound", r.line()); });
+        mUi.setClickObserver([&trace](const std::string& path) { trace.line("click", path); });
+        mUi.setSubmitObserver([&trace](const std::string& path, const std::string& text) {
+            trace.line("text", path + " \"" + text + "\"");
+        });
+        mEngine.scenes().setObserver(&mScenes);
+        engine::Input::setSource(&input);
+        tw::UIController::setObserver(&mControllers);
+    }
+    ~TraceHooks() {
+        tw::UIController::setObserver(nullptr);
+        engine::Input::setSource(nullptr);
+        mEngine.scenes().setObserver(nullptr);
+        mRecorder.removeListener(mSoundListener);
+        mUi.setClickObserver(nullptr);
+        mUi.setSubmitObserver(nullptr);
+    }
+    TraceHooks(const TraceHooks&) = delete;
+    TraceHooks& operator=(const TraceHooks&) = delete;
+
+private:
+    engine::Engine& mEngine;
+    engine::AudioRecorder& mRecorder;
+    engine::UiModule& mUi;
+    int mSoundListener = 0;
+    SceneTrace mScenes;
+    UIControllerTrace mControllers;
 };
 
 int fail(std::ostream& err, std::string_view message) {
@@ -50,15 +92,13 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     engine::InputSource& source = script ? static_cast<engine::InputSource&>(*script) : noInput;
 
     engine::Engine engine;
-    engine::StandardModules modules(engine);
+    GameModules modules(engine);
     engine.clock().setFrameTime(options.frameTime);
     engine::Input::setScreenSize(options.screenWidth, options.screenHeight);
 
     RunTrace trace(out, [&engine] { return engine.clock().frameCount(); });
-    SceneTrace sceneTrace(trace);
-    engine.scenes().setObserver(&sceneTrace);
     TracedInputSource tracedInput(source, trace);
-    engine::Input::setSource(&tracedInput);
+    TraceHooks hooks(engine, modules, trace, tracedInput);
 
     std::string error;
     if (!engine.scenes().loadSceneNow(options.scene, engine::LoadMode::Single, error)) return fail(err, error);
@@ -70,8 +110,6 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
         }
     }
     trace.line("run", "ended");
-    engine.scenes().setObserver(nullptr);
-    engine::Input::setSource(nullptr);
     return 0;
 }
 

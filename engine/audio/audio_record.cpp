@@ -1,16 +1,12 @@
 #include "engine/audio/audio_record.h"
 
-#include <charconv>
+#include "engine/base/format.h"
 
 namespace engine {
 namespace {
 
-// Shortest text that reads back as the same float; never the locale's.
-std::string number(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+// As every other number of the trace: the one formatter's float text.
+std::string number(float value) { return format("{0}", value); }
 
 std::string handle(std::uint32_t playback) {
     return playback == 0 ? std::string() : " #" + std::to_string(playback);

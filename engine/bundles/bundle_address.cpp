@@ -1,5 +1,7 @@
 #include "engine/bundles/bundle_address.h"
 
+#include "engine/base/ascii_text.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -9,13 +11,6 @@ namespace {
 constexpr std::string_view cJar = "jar:file://";
 constexpr std::string_view cAssets = "!/assets/";
 constexpr std::string_view cFile = "file://";
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-               return p == (t >= 'A' && t <= 'Z' ? char(t - 'A' + 'a') : t);
-           });
-}
 
 BundleAddress refused(std::string reason) { return {BundleAddress::Kind::Refused, {}, std::move(reason)}; }
 
@@ -34,8 +29,8 @@ bool inside(const std::filesystem::path& path, const std::filesystem::path& fold
 
 BundleAddress BundleAddress::classify(std::string_view url, const std::filesystem::path& packageFolder) {
     if (url.find('\0') != std::string_view::npos) return refused("NUL in the address");
-    if (startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://")) return {Kind::Web, {}, {}};
-    if (startsWithNoCase(url, cJar)) {
+    if (startsWithIgnoringCase(url, "http://") || startsWithIgnoringCase(url, "https://")) return {Kind::Web, {}, {}};
+    if (startsWithIgnoringCase(url, cJar)) {
         const std::size_t at = url.find(cAssets);
         if (at == std::string_view::npos) return refused("a package address has no \"!/assets/\"");
         const std::string_view name = url.substr(at + cAssets.size());
@@ -44,7 +39,7 @@ BundleAddress BundleAddress::classify(std::string_view url, const std::filesyste
         }
         return {Kind::Package, packageFolder / std::string(name), {}};
     }
-    if (startsWithNoCase(url, cFile)) {
+    if (startsWithIgnoringCase(url, cFile)) {
         const std::filesystem::path path(std::string(url.substr(cFile.size())));
         if (!path.is_absolute() || !inside(path, packageFolder)) {
             return refused("a file address outside the package's bundles");

@@ -1,5 +1,6 @@
 #include "engine/net/web_requests.h"
 
+#include "engine/base/ascii_text.h"
 #include "engine/base/log.h"
 #include "engine/net/detail/curl_multi.h"
 #include "engine/net/detail/request_state.h"
@@ -10,17 +11,10 @@ namespace engine {
 
 namespace {
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-               return p == (t >= 'A' && t <= 'Z' ? char(t - 'A' + 'a') : t);
-           });
-}
-
 // curl would also fetch file://, ftp:// and more; a game address never needs them.
 bool isWebAddress(std::string_view url) {
     for (std::string_view scheme : {"http://", "https://"}) {
-        if (startsWithNoCase(url, scheme)) return url.size() > scheme.size();
+        if (startsWithIgnoringCase(url, scheme)) return url.size() > scheme.size();
     }
     return false;
 }

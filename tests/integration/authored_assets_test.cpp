@@ -1,6 +1,6 @@
+#include "app/game_modules.h"
 #include "engine/loop/engine.h"
 #include "engine/storage/asset_paths.h"
-#include "stage/stage_module.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct AssetKind {
 
 TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
     Engine engine;
-    tw::StageModule stage(engine);  // the game's scenes name its component types
+    app::GameModules modules(engine);  // every component type and asset kind
     engine.library().setRoot(AssetPaths::root());
     const std::vector<AssetKind> kinds = {
         {"scenes", [](SceneLibrary& l) { return l.sceneNames(); },

@@ -1,0 +1,39 @@
+#include "engine/audio/cue_source.h"
+
+#include "engine/audio/audio_module.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+SoundSource& CueSource::source() {
+    if (!mSource) {
+        if (AudioModule* audio = AudioModule::of(sceneObject().manager())) {
+            mSource.emplace(audio->kit(), mCueName, mCueSheet);
+        } else {
+            Log::warning("[CueSource] '" + sceneObject().name() + "': no audio module on this engine; cue '" +
+                         mCueName + "' stays silent");
+            mSource.emplace(mCueName, mCueSheet);
+        }
+    }
+    return *mSource;
+}
+
+Playback CueSource::play() {
+    if (!isActiveAndEnabled()) {
+        Log::warning("[CueSource] '" + sceneObject().name() + "' is inactive or disabled; cue '" + mCueName +
+                     "' not played");
+        return {};
+    }
+    return source().play();
+}
+
+void CueSource::stop() { source().stop(); }
+
+void CueSource::setPitch(float pitch) { source().setPitch(pitch); }
+
+void CueSource::onDisable() {
+    if (isPlaying()) mSource->stop();
+}
+
+}  // namespace engine

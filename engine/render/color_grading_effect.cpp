@@ -1,0 +1,31 @@
+#include "engine/render/color_grading_effect.h"
+
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void ColorGradingEffect::setBlend(float blend) {
+    if (std::isnan(blend)) {
+        Log::warning("[ColorGradingEffect] blend is not a number; kept");
+        return;
+    }
+    if (!Blend::admits(blend)) {
+        Log::warning(format("[ColorGradingEffect] blend {0} clamped to 0..1", blend));
+        blend = std::clamp(blend, Blend::cMin, Blend::cMax);
+    }
+    mBlend.value = blend;
+}
+
+void ColorGradingEffect::awake() {
+    // An image effect grades the picture of its own object's camera.
+    if (!getComponent<Camera>()) {
+        Log::warning("[ColorGradingEffect] '" + sceneObject().name() + "' has no Camera; nothing is graded");
+    }
+}
+
+}  // namespace engine

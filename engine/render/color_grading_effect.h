@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/ranged_float.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_registrar.h"
+
+namespace engine {
+
+// The colour-grading image effect of a camera: a lookup texture blended over
+// the camera's picture. Blend 0 shows the picture fully graded, 1 ungraded.
+class ColorGradingEffect : public Component {
+public:
+    using Blend = RangedFloat<0.0f, 1.0f>;
+
+    static void describe(FieldRegistrar<ColorGradingEffect>& r) {
+        r.field("lookupTexture", &ColorGradingEffect::mLookupTexture).field("blend", &ColorGradingEffect::mBlend);
+    }
+
+    const TextureHandle& lookupTexture() const { return mLookupTexture; }
+    void setLookupTexture(TextureHandle texture) { mLookupTexture = std::move(texture); }
+
+    float blend() const { return mBlend; }
+    // Outside 0..1 is clamped with a warning; NaN is refused.
+    void setBlend(float blend);
+
+protected:
+    void awake() override;
+
+private:
+    TextureHandle mLookupTexture;
+    Blend mBlend{0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+// Draws the mesh of its object's MeshFilter.
+class MeshRenderer : public Renderer {
+public:
+    static void describe(FieldRegistrar<MeshRenderer>& r) { describeRenderer(r); }
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/render/particle_system.h"
+
+#include "engine/base/time.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+void ParticleSystem::play() {
+    if (isPlaying()) return;
+    mPlaying = true;
+    ++mStartCount;
+    mLastStart = {Time::time(), transform().position(), transform().rotation()};
+}
+
+void ParticleSystem::stop() { mPlaying = false; }
+
+bool ParticleSystem::isPlaying() const {
+    return mPlaying && (mLoop || Time::time() - mLastStart.time < mDuration);
+}
+
+void ParticleSystem::onEnable() {
+    if (mPlayOnAwake) play();
+}
+
+void ParticleSystem::onDisable() { stop(); }
+
+}  // namespace engine

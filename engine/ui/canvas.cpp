@@ -1,0 +1,71 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_registry.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+void Canvas::setRenderMode(CanvasRenderMode mode) {
+    mRenderMode = mode;
+    refresh();
+}
+
+bool Canvas::isRootCanvas() const { return &rootCanvas() == this; }
+
+const Canvas& Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (const Transform* t = transform().parent(); t; t = t->parent()) {
+        if (const Canvas* outer = t->sceneObject().getComponent<Canvas>()) root = outer;
+    }
+    return *root;
+}
+
+float Canvas::unitsPerPixel() const {
+    const CanvasScaler* scaler = getComponent<CanvasScaler>();
+    if (!scaler || !scaler->enabled()) return 1.0f;
+    return scaler->unitsPerPixel(Input::screenWidth(), Input::screenHeight());
+}
+
+UiRect Canvas::rect() const {
+    if (!isScreenSpace() || !isRootCanvas()) return {};
+    const Vector2 size = Vector2(float(Input::screenWidth()), float(Input::screenHeight())) * unitsPerPixel();
+    return {size * -0.5f, size * 0.5f};
+}
+
+void Canvas::refresh() {
+    mLaidOut = currentFit();
+    if (mLaidOut.placed) {
+        transform().setPosition({float(mLaidOut.width) * 0.5f, float(mLaidOut.height) * 0.5f, 0.0f});
+        transform().setLocalScale(scaleFactor());
+    }
+    if (auto* own = getComponent<RectTransform>()) {
+        own->refresh();
+        return;
+    }
+    const Transform& t = transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        if (auto* child = t.child(i).sceneObject().getComponent<RectTransform>()) child->refresh();
+    }
+}
+
+void Canvas::syncToScreen() {
+    if (currentFit() != mLaidOut) refresh();
+}
+
+void Canvas::onEnable() {
+    if (CanvasRegistry* registry = CanvasRegistry::of(sceneObject().manager())) registry->add(*this);
+    refresh();
+}
+
+void Canvas::onDisable() {
+    if (CanvasRegistry* registry = CanvasRegistry::of(sceneObject().manager())) registry->remove(*this);
+}
+
+Canvas::Fit Canvas::currentFit() const {
+    return {Input::screenWidth(), Input::screenHeight(), unitsPerPixel(), isScreenSpace() && isRootCanvas()};
+}
+
+}  // namespace engine

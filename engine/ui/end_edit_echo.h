@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_registrar.h"
+#include "engine/ui/end_edit_receiver.h"
+
+namespace engine {
+
+class TextLabel;
+
+// A demo receiver for an input field's end-edit: "ShowText" puts the text on
+// a label and logs it.
+class EndEditEcho : public Component, public EndEditReceiver {
+public:
+    static void describe(FieldRegistrar<EndEditEcho>& r) { r.field("mLabel", &EndEditEcho::mLabel); }
+
+    bool receiveEndEdit(std::string_view method, const std::string& text) override;
+
+private:
+    Ref<TextLabel> mLabel;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/ui/input_field.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/end_edit_receiver.h"
+
+namespace engine {
+
+void InputField::submit(const std::string& text) {
+    mText = text;
+    const auto listeners = mEndEditListeners;  // a listener may add another
+    for (const EndEditListener& listener : listeners) listener(text);
+    if (mEndEditMethod.empty()) return;
+    SceneObject* target = mEndEditTarget.get();
+    bool received = false;
+    if (target) {
+        for (int i = 0; i < target->componentCount() && !received; ++i) {
+            Component& component = target->component(i);
+            auto* receiver = dynamic_cast<EndEditReceiver*>(&component);
+            received = receiver && component.isActiveAndEnabled() && receiver->receiveEndEdit(mEndEditMethod, text);
+        }
+    }
+    if (!received) {
+        Log::warning("[InputField] '" + sceneObject().name() + "': nothing on " +
+                     (target ? "'" + target->name() + "'" : std::string("its end-edit target")) +
+                     " receives '" + mEndEditMethod + "'");
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_registrar.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// A text the player types. Headless there is no keyboard: the input script's
+// `text` line submits the field at its object path, which sets the text and
+// raises end-edit with it, to the code listeners and then to the receiver
+// bound in scene data (an EndEditReceiver component on mEndEditTarget, called
+// with mEndEditMethod).
+class InputField : public Component {
+public:
+    using EndEditListener = std::function<void(const std::string& text)>;
+
+    static void describe(FieldRegistrar<InputField>& r) {
+        r.field("mText", &InputField::mText)
+            .field("mEndEditTarget", &InputField::mEndEditTarget)
+            .field("mEndEditMethod", &InputField::mEndEditMethod);
+    }
+
+    const std::string& text() const { return mText; }
+    // Sets the text without raising end-edit.
+    void setText(std::string text) { mText = std::move(text); }
+    void addEndEditListener(EndEditListener listener) { mEndEditListeners.push_back(std::move(listener)); }
+    // What scene data binds: the receiver's object and the method it is called with.
+    void setEndEditTarget(SceneObject* target, std::string method) {
+        mEndEditTarget = target;
+        mEndEditMethod = std::move(method);
+    }
+
+    // The player finished editing with this text.
+    void submit(const std::string& text);
+
+private:
+    std::string mText;
+    Ref<SceneObject> mEndEditTarget;
+    std::string mEndEditMethod;
+    std::vector<EndEditListener> mEndEditListeners;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ui/rect_fields.h"
+
+#include "engine/scene/field_value.h"
+
+namespace engine {
+
+bool readValue(const nlohmann::json& j, RectSize& out, FieldContext& context, std::string& error) {
+    Vector2 size{0.0f};
+    if (!readValue<Vector2>(j, size, context, error)) return false;
+    if (size.x < 0.0f || size.y < 0.0f) {
+        error = "negative size; inset a stretched rect with mOffsetMin and mOffsetMax";
+        return false;
+    }
+    out.value = size;
+    return true;
+}
+
+bool readValue(const nlohmann::json& j, RectOffset& out, FieldContext& context, std::string& error) {
+    Vector2 offset{0.0f};
+    if (!readValue<Vector2>(j, offset, context, error)) return false;
+    out.value = offset;
+    return true;
+}
+
+}  // namespace engine

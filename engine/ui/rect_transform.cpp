@@ -1,0 +1,138 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/base/quaternion_math.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+void RectTransform::describe(FieldRegistrar<RectTransform>& r) {
+    r.field("mAnchorMin", &RectTransform::mAnchorMin)
+        .field("mAnchorMax", &RectTransform::mAnchorMax)
+        .field("mPivot", &RectTransform::mPivot)
+        .field("mAnchoredPosition", &RectTransform::mAnchoredPosition)
+        .field("mSizeDelta", &RectTransform::mSizeDelta)
+        .field("mOffsetMin", &RectTransform::mOffsetMin)
+        .field("mOffsetMax", &RectTransform::mOffsetMax);
+}
+
+void RectTransform::setAnchorMin(Vector2 anchor) {
+    mAnchorMin = anchor;
+    refresh();
+}
+
+void RectTransform::setAnchorMax(Vector2 anchor) {
+    mAnchorMax = anchor;
+    refresh();
+}
+
+void RectTransform::setPivot(Vector2 pivot) {
+    mPivot = pivot;
+    refresh();
+}
+
+void RectTransform::setAnchoredPosition(Vector2 position) {
+    mAnchoredPosition = position;
+    refresh();
+}
+
+void RectTransform::setSizeDelta(Vector2 size) {
+    mSizeDelta.value = size;
+    refresh();
+}
+
+Vector2 RectTransform::offsetMin() const { return mAnchoredPosition - mSizeDelta.value * mPivot; }
+
+Vector2 RectTransform::offsetMax() const {
+    return mAnchoredPosition + mSizeDelta.value * (Vector2(1.0f) - mPivot);
+}
+
+void RectTransform::setOffsetMin(Vector2 offset) {
+    const Vector2 keep = offsetMax();
+    mSizeDelta.value = keep - offset;
+    mAnchoredPosition = offset + mSizeDelta.value * mPivot;
+    refresh();
+}
+
+void RectTransform::setOffsetMax(Vector2 offset) {
+    const Vector2 keep = offsetMin();
+    mSizeDelta.value = offset - keep;
+    mAnchoredPosition = keep + mSizeDelta.value * mPivot;
+    refresh();
+}
+
+float RectTransform::rotationZ() const { return eulerAngles(transform().localRotation()).z; }
+
+void RectTransform::setRotationZ(float degrees) { transform().setLocalRotation(euler(0.0f, 0.0f, degrees)); }
+
+Vector3 RectTransform::localScale() const { return transform().localScale(); }
+
+void RectTransform::setLocalScale(Vector3 scale) { transform().setLocalScale(scale); }
+
+UiRect RectTransform::rect() const {
+    if (drivenByCanvas()) return getComponent<Canvas>()->rect();
+    Vector2 size = mSizeDelta.value;
+    if (const std::optional<UiRect> parent = parentRect()) size += parent->size() * (mAnchorMax - mAnchorMin);
+    const Vector2 min = -mPivot * size;
+    return {min, min + size};
+}
+
+std::array<Vector3, 4> RectTransform::worldCorners() const {
+    const UiRect r = rect();
+    const Transform& t = transform();
+    return {t.transformPoint({r.min.x, r.min.y, 0.0f}), t.transformPoint({r.min.x, r.max.y, 0.0f}),
+            t.transformPoint({r.max.x, r.max.y, 0.0f}), t.transformPoint({r.max.x, r.min.y, 0.0f})};
+}
+
+void RectTransform::refresh() {
+    if (!drivenByCanvas()) {
+        Vector2 reference{0.0f};
+        if (const std::optional<UiRect> parent = parentRect()) {
+            const Vector2 anchorLow = parent->min + parent->size() * mAnchorMin;
+            const Vector2 anchorHigh = parent->min + parent->size() * mAnchorMax;
+            reference = anchorLow + (anchorHigh - anchorLow) * mPivot;
+        }
+        const Vector2 xy = reference + mAnchoredPosition;
+        transform().setLocalPosition({xy.x, xy.y, transform().localPosition().z});
+    }
+    const Transform& t = transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        if (auto* child = t.child(i).sceneObject().getComponent<RectTransform>()) child->refresh();
+    }
+}
+
+void RectTransform::awake() {
+    applyAuthoredOffsets();
+    refresh();
+}
+
+bool RectTransform::drivenByCanvas() const {
+    const Canvas* canvas = getComponent<Canvas>();
+    return canvas && canvas->isRootCanvas() && canvas->isScreenSpace();
+}
+
+std::optional<UiRect> RectTransform::parentRect() const {
+    const Transform* parent = transform().parent();
+    if (!parent) return std::nullopt;
+    return layoutRectOf(parent->sceneObject());
+}
+
+void RectTransform::applyAuthoredOffsets() {
+    // Both corners first, so each conversion sees the other's authored value.
+    const std::optional<Vector2> low = mOffsetMin.value;
+    const std::optional<Vector2> high = mOffsetMax.value;
+    mOffsetMin.value.reset();
+    mOffsetMax.value.reset();
+    const Vector2 min = low.value_or(offsetMin());
+    const Vector2 max = high.value_or(offsetMax());
+    mSizeDelta.value = max - min;
+    mAnchoredPosition = min + mSizeDelta.value * mPivot;
+}
+
+std::optional<UiRect> layoutRectOf(const SceneObject& object) {
+    if (const auto* rect = object.getComponent<RectTransform>()) return rect->rect();
+    if (const auto* canvas = object.getComponent<Canvas>()) return canvas->rect();
+    return std::nullopt;
+}
+
+}  // namespace engine

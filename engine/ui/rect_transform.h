@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/base/math_types.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_registrar.h"
+#include "engine/ui/rect_fields.h"
+#include "engine/ui/ui_rect.h"
+
+#include <array>
+#include <optional>
+
+namespace engine {
+
+// The layout of a UI object inside its parent's rect, in canvas units. The
+// object's Transform is kept in step: its local x and y are the pivot's place
+// in the parent rect (z is left alone), so world positions, and on a
+// screen-space canvas screen pixels, come from the Transform as usual.
+// Rotation about z and scale live on the Transform itself; the accessors here
+// pass through. Move UI objects through this component: a local position
+// written to the Transform directly is replaced at the next layout.
+class RectTransform : public Component {
+public:
+    static void describe(FieldRegistrar<RectTransform>& r);
+
+    Vector2 anchorMin() const { return mAnchorMin; }
+    void setAnchorMin(Vector2 anchor);
+    Vector2 anchorMax() const { return mAnchorMax; }
+    void setAnchorMax(Vector2 anchor);
+    // 0..1 over the rect's own size; the point the rect is placed and turned by.
+    Vector2 pivot() const { return mPivot; }
+    void setPivot(Vector2 pivot);
+    // The pivot's offset from its reference point between the anchors.
+    Vector2 anchoredPosition() const { return mAnchoredPosition; }
+    void setAnchoredPosition(Vector2 position);
+    // The size beyond the anchors' span: the plain size when the anchors meet.
+    Vector2 sizeDelta() const { return mSizeDelta.value; }
+    void setSizeDelta(Vector2 size);
+    // The lower-left and upper-right corners' offsets from their anchors.
+    Vector2 offsetMin() const;
+    void setOffsetMin(Vector2 offset);
+    Vector2 offsetMax() const;
+    void setOffsetMax(Vector2 offset);
+
+    float rotationZ() const;  // degrees, [0, 360)
+    void setRotationZ(float degrees);
+    Vector3 localScale() const;
+    void setLocalScale(Vector3 scale);
+
+    // Local space, relative to the pivot.
+    UiRect rect() const;
+    // Lower-left, upper-left, upper-right, lower-right, in world space.
+    std::array<Vector3, 4> worldCorners() const;
+
+    // Places the Transform from the current values, then the child rects,
+    // which depend on this rect. Setters call it; so does the canvas.
+    void refresh();
+
+protected:
+    void awake() override;
+
+private:
+    // A root screen-space canvas sets this rect to the screen and places itself.
+    bool drivenByCanvas() const;
+    std::optional<UiRect> parentRect() const;
+    void applyAuthoredOffsets();
+
+    Vector2 mAnchorMin{0.5f};
+    Vector2 mAnchorMax{0.5f};
+    Vector2 mPivot{0.5f};
+    Vector2 mAnchoredPosition{0.0f};
+    RectSize mSizeDelta;
+    RectOffset mOffsetMin;  // data only; see RectOffset
+    RectOffset mOffsetMax;
+};
+
+// The rect of a UI parent: its RectTransform's, or a canvas's own without one.
+std::optional<UiRect> layoutRectOf(const SceneObject& object);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ui/text_label.h"
+
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+float TextLabel::rectWidth() const {
+    const RectTransform* rect = rectTransform();
+    return rect ? rect->rect().width() : 0.0f;
+}
+
+void TextLabel::setRectWidth(float width) {
+    if (RectTransform* rect = rectTransform()) {
+        // Only the size beyond the anchors' span is ours to set.
+        const float span = rect->rect().width() - rect->sizeDelta().x;
+        rect->setSizeDelta({width - span, rect->sizeDelta().y});
+    }
+}
+
+float TextLabel::preferredWidth() const {
+    const TextMetrics& metrics = mMetrics ? *mMetrics : TextMetrics::standard();
+    return metrics.width(displayedText(), mFontSize);
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "ui/tween_position.h"
+
+#include "engine/scene/transform.h"
+
+namespace tw {
+
+void TweenPosition::applyTween() {
+    const float p = progress();
+    mTransform->setLocalPosition(p >= 1.0f ? To : TweenVector3(TweenType, From, To, p));
+}
+
+}  // namespace tw

@@ -1,0 +1,12 @@
+#include "ui/tween_rotation.h"
+
+#include "engine/base/quaternion_math.h"
+#include "engine/scene/transform.h"
+
+namespace tw {
+
+void TweenRotation::applyTween() {
+    mTransform->setLocalRotation(engine::euler(TweenVector3(TweenType, From, To, progress())));
+}
+
+}  // namespace tw

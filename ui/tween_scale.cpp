@@ -1,0 +1,13 @@
+#include "ui/tween_scale.h"
+
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+
+namespace tw {
+
+void TweenScale::applyTween() {
+    mTransform->setLocalScale(TweenVector3(TweenType, From, To, std::min(progress(), 1.0f)));
+}
+
+}  // namespace tw

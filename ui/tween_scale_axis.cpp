@@ -1,0 +1,17 @@
+#include "ui/tween_scale_axis.h"
+
+#include "engine/scene/transform.h"
+
+namespace tw {
+
+void TweenScaleAxis::applyTween() {
+    const float p = progress();
+    engine::Vector3 scale = mTransform->localScale();
+    const bool axes[3] = {XAxis, YAxis, ZAxis};
+    for (int c = 0; c < 3; ++c) {
+        if (axes[c]) scale[c] = TweenFloat(TweenType, From[c], To[c], p);
+    }
+    mTransform->setLocalScale(scale);
+}
+
+}  // namespace tw

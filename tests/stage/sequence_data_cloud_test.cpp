@@ -130,7 +130,11 @@ TEST_F(CloudTest, AFailedRestoreChangesNothingLocal) {
         const Bytes local = fileBytes();
         const auto members = store.mMembers;
         if (c.failing) GameServices::failNext(*c.failing);
-        if (c.failWrite) SaveDataManager::injectFileFaults({.failRename = true});
+        if (c.failWrite) {
+            engine::FileStore::Faults faults;
+            faults.failRename = true;
+            SaveDataManager::injectFileFaults(faults);
+        }
 
         store.RestoreDataFromCloud();
         step(5);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ball/ball_module.h"
+#include "core/core_module.h"
 #include "engine/loop/standard_modules.h"
 #include "online/online_module.h"
 #include "stage/stage_module.h"
@@ -18,7 +19,8 @@ public:
           mBall(engine),
           mOnline(engine, mEngine.bundles()),
           mStage(engine, &mEngine.audio().kit(), &mEngine.render().quality()),
-          mUIAnimation(engine) {}
+          mUIAnimation(engine),
+          mCore(engine) {}
 
     engine::StandardModules& engineModules() { return mEngine; }
 
@@ -28,6 +30,7 @@ private:
     tw::OnlineModule mOnline;
     tw::StageModule mStage;
     tw::UIAnimationModule mUIAnimation;
+    tw::CoreModule mCore;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "ball/rumblet.h"
 
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_manager.h"
 
 namespace tw {
@@ -17,7 +18,15 @@ void Rumblet::copyState(const Rumblet& other) {
     mShootRotate = other.mShootRotate;
 }
 
-void Rumblet::resolveSink() {}
+void Rumblet::resolveSink() {
+    constexpr float cProbeHeight = 1.0f;
+    constexpr float cProbeLength = 3.0f;
+    const engine::Vector3 from = transform().position() + engine::Vector3(0.0f, cProbeHeight, 0.0f);
+    const std::optional<engine::PhysicsHit> ground = engine::Physics::raycast(
+        from, engine::Vector3(0.0f, -1.0f, 0.0f), cProbeLength, cGroundMask, engine::QueryTriggers::Ignore);
+    if (!ground) return;
+    transform().setPosition(ground->point + engine::Vector3(0.0f, CharaRecord::getRadius(mData.size), 0.0f));
+}
 
 void Rumblet::destroy() { sceneObject().manager().destroy(sceneObject()); }
 

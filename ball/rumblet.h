@@ -7,6 +7,7 @@
 #include "engine/base/math_types.h"
 #include "engine/base/quaternion_math.h"
 #include "engine/base/ref.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
@@ -18,6 +19,8 @@ namespace tw {
 // the worn decoration and the state a new ball takes over from the old.
 class Rumblet : public engine::Component {
 public:
+    static constexpr engine::LayerMask cGroundMask = engine::layerBit(9);
+
     static void describe(engine::FieldRegistrar<Rumblet>& r) { r.field("RumbletID", &Rumblet::mRumbletID); }
 
     RumbletID getRumbletID() const { return mRumbletID; }
@@ -33,8 +36,8 @@ public:
     // actions), its rest positions and its shot heading.
     void copyState(const Rumblet& other);
 
-    // Puts the ball on the ground below it. The ball carries no physics
-    // body yet, so no ground is found and it stays where it is.
+    // Puts the ball on the ground found within 3 below a point 1 above it,
+    // resting on its radius; without ground there it stays where it is.
     void resolveSink();
 
     // Destroys the ball's object.

@@ -2,8 +2,10 @@
 #include "ball/rumblet_manager.h"
 
 #include "core/game_utility_scene.h"
+#include "core/touch_input.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion_math.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 
@@ -11,6 +13,14 @@
 
 namespace tw {
 namespace {
+
+// Whatever makes a copy a live ball: its logic, its input and its body.
+template <class... Kinds>
+void removeAll(engine::SceneObject& object) {
+    (..., [&object] {
+        for (Kinds* component : object.getComponents<Kinds>()) object.removeComponent(*component);
+    }());
+}
 
 constexpr float cBackHatTilt = -80.0f;  // degrees about the hat's own x: worn tipped back
 
@@ -25,7 +35,7 @@ engine::SceneObject* RumbletManager::createPureRumblet(RumbletID id, engine::Tra
     holder.setActive(false);
     engine::SceneObject* copy = scenes.instantiate(*model, {.parent = &holder.transform()});
     if (copy) {
-        for (Rumblet* ball : copy->getComponents<Rumblet>()) copy->removeComponent(*ball);
+        removeAll<Rumblet, TouchInput, engine::RigidBody>(*copy);
         copy->transform().setParent(&parent, false);
     }
     scenes.destroy(holder);

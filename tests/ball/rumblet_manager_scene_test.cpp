@@ -2,7 +2,10 @@
 #include "ball/rumblet_manager.h"
 
 #include "engine/base/log.h"
+#include "core/touch_input.h"
 #include "engine/base/quaternion_math.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "tests/online/bundles_fixture.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +81,25 @@ TEST_F(RumbletManagerSceneTest, AHatIsScaledAndTiltedAndTheOldBallIsGoneAtOnce) 
         EXPECT_LT(engine::angleBetween(worn->localRotation(), expected), 0.01f);
         old = ball;
     }
+}
+
+TEST_F(RumbletManagerSceneTest, TheNewBallRestsOnTheGroundBelowIt) {
+    engine::SceneObject& ground = engine.scenes().createObject("Ground");
+    ground.setLayer(9);
+    ground.transform().setPosition(engine::Vector3(1, 0, 3));
+    ground.addComponent<engine::BoxCollider>();  // a unit cube: its top at 0.5
+    engine.step();
+    ASSERT_TRUE(loadCharacter(RumbletID::Gao));
+    Rumblet* ball = change(RumbletID::Gao, DecorID::Invalid);
+    ASSERT_NE(ball, nullptr);
+    const float radius = CharaRecord::getRadius(RumbletManager::GetData(RumbletID::Gao).size);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f + radius, 1e-4f);
+
+    engine.scenes().destroy(ground);
+    engine.step();
+    ball->transform().setPosition(engine::Vector3(1, 2, 3));
+    ball->resolveSink();  // nothing below: it stays
+    EXPECT_EQ(ball->transform().position(), engine::Vector3(1, 2, 3));
 }
 
 TEST_F(RumbletManagerSceneTest, ADecorationTakesTheOrnamentsPlaceOnlyWhenWorn) {
@@ -178,6 +200,8 @@ TEST_F(RumbletManagerSceneTest, ADisplayCopyHasNoBallLogic) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->transform().parent(), &shelf.transform());
     EXPECT_EQ(copy->getComponent<Rumblet>(), nullptr);
+    EXPECT_EQ(copy->getComponent<TouchInput>(), nullptr);
+    EXPECT_EQ(copy->getComponent<engine::RigidBody>(), nullptr);
     EXPECT_TRUE(copy->activeInHierarchy());
     EXPECT_EQ(engine.scenes().findObject("Shelf/Gao"), copy);
 }

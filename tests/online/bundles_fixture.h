@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ball/ball_module.h"
+#include "core/core_module.h"
 #include "engine/bundles/bundle_folder.h"
 #include "engine/bundles/bundles_module.h"
 #include "engine/loop/engine.h"
 #include "engine/net/net_module.h"
+#include "engine/physics/physics_module.h"
 #include "engine/storage/asset_paths.h"
 #include "engine/storage/build_settings.h"
 #include "online/bundles/bundle_manager.h"
@@ -67,11 +69,13 @@ protected:
     LoopbackServer server;
     engine::testing::TempFolder folder;
     engine::Engine engine;
+    engine::PhysicsModule physics{engine};
     engine::NetModule net{engine};
     static constexpr engine::RequestLimits cImpatient{.maxBodyBytes = 1 << 20,
                                                       .stallLimit = std::chrono::seconds(1),
                                                       .connectTimeout = std::chrono::milliseconds(1000)};
     engine::BundlesModule bundles{engine, net.requests(), {.cacheFolder = folder.path() / "cache", .limits = cImpatient}};
+    CoreModule core{engine};  // ball templates carry its touch input
     BallModule ball{engine};
     OnlineModule online{engine, bundles, cImpatient};
 };

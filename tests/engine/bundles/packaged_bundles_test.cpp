@@ -1,4 +1,4 @@
-#include "ball/ball_module.h"
+#include "app/game_modules.h"
 #include "engine/bundles/bundles_module.h"
 #include "engine/loop/engine.h"
 #include "engine/storage/asset_paths.h"
@@ -15,7 +15,7 @@ namespace {
 // Every bundle authored under assets/bundles must load through its package address.
 TEST(PackagedBundles, EveryAuthoredBundleLoads) {
     Engine engine;
-    tw::BallModule ball(engine);  // character bundles carry the ball component
+    app::GameModules modules(engine);  // every component type the bundles carry
     const std::filesystem::path cache = std::filesystem::temp_directory_path() / "tw_packaged_bundles_cache";
     BundlesModule bundles(engine, {.cacheFolder = cache});
     std::vector<std::string> names;
@@ -35,7 +35,7 @@ TEST(PackagedBundles, EveryAuthoredBundleLoads) {
 // The packaged "pip" is the fallback character: a template and a sprite of the same name.
 TEST(PackagedBundles, PipHoldsItsTemplateAndSprite) {
     Engine engine;
-    tw::BallModule ball(engine);
+    app::GameModules modules(engine);
     BundlesModule bundles(engine, {.cacheFolder = std::filesystem::temp_directory_path() / "tw_packaged_pip"});
     BundleRequest request = bundles.request("jar:file:///tiddlewhirl.apk!/assets/pip", 10);
     engine.step();

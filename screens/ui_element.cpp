@@ -40,7 +40,9 @@ void UIElement::bindComponents() {
 }
 
 void UIElement::setActive(bool active) {
-    if (engine::SceneObject* object = need(mObject, "setActive")) object->setActive(active);
+    engine::SceneObject* object = need(mObject, "setActive");
+    if (!object) return;
+    object->setActive(active);
     mIsActive = active;
 }
 

@@ -74,8 +74,11 @@ TEST_F(UIElementTest, AMissingPathGivesNoPartsAndIgnoresSetText) {
     element.setText("nothing");
     element.bindChild("Icon");
     EXPECT_EQ(element.mChild, nullptr);
-    EXPECT_EQ(log.entries().size(), 1u);  // bindChild without a rect; setText is quiet
+    element.setActive(false);
+    EXPECT_TRUE(element.isActive());  // nothing was shown or hidden, so nothing is recorded
+    EXPECT_EQ(log.entries().size(), 2u);  // setText is quiet
     EXPECT_TRUE(log.contains("[UIElement] 'Root/Badge/Missing': bindChild needs a RectTransform"));
+    EXPECT_TRUE(log.contains("setActive needs an object"));
 }
 
 TEST_F(UIElementTest, WithoutImageOrLabelGeometryStillWorksAndImageCallsAreLogged) {

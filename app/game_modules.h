@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/core_module.h"
 #include "engine/loop/standard_modules.h"
 #include "stage/stage_module.h"
 #include "ui/ui_animation_module.h"
@@ -14,7 +15,8 @@ public:
     explicit GameModules(engine::Engine& engine)
         : mEngine(engine),
           mStage(engine, &mEngine.audio().kit(), &mEngine.render().quality()),
-          mUIAnimation(engine) {}
+          mUIAnimation(engine),
+          mCore(engine) {}
 
     engine::StandardModules& engineModules() { return mEngine; }
 
@@ -22,6 +24,7 @@ private:
     engine::StandardModules mEngine;
     tw::StageModule mStage;
     tw::UIAnimationModule mUIAnimation;
+    tw::CoreModule mCore;
 };
 
 }  // namespace app

@@ -10,7 +10,7 @@ namespace {
 // Info lines of the classes whose news a player would notice (progress
 // loaded and saved, contacts in the demos).
 bool isPlayerVisible(std::string_view message) {
-    for (std::string_view tag : {"[SequenceData]", "[ContactReporter]", "[EndEditEcho]"}) {
+    for (std::string_view tag : {"[SequenceData]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

@@ -252,7 +252,7 @@ bool SequenceData::SaveData() {
                               "); the progress stays in memory");
     // The image is whole in memory even when the file failed, so the cloud
     // copy still follows it.
-    if (isAuthenticated()) BackupDataToCloud();
+    backupAfterSave();
     return saved.ok();
 }
 

@@ -8,12 +8,14 @@
 #include "engine/platform/game_services.h"
 #include "engine/scene/component.h"
 #include "stage/bingo_type.h"
+#include "stage/cloud_backup.h"
 #include "stage/game_language.h"
 #include "stage/score_data.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,171 @@ public:
     void BackupDataToCloud();
     std::int32_t getCloudSaveResult() const { return mCloudSaveResult; }
 
+    // ---- Stage and game scoring (sequence_data_scoring.cpp) ----
+    void addCandy() { ++mCandyNum; }
+    void addShotNum() { ++mShotNum; }
+    void addMissNum() { ++mMissNum; }
+    void addSkillNum() { ++mSkillNum; }
+    void addSkillNumD() { ++mSkillNumD; }
+    void addSkillNumG() { ++mSkillNumG; }
+    void addShotSmall() { ++mShotSmall; }
+    void addShotBig() { ++mShotBig; }
+    void setGiveup() { mGiveup = true; }
+    // Every fruit picked up, stars and pumpkins too.
+    void addFruit(FruitKind kind) { mFruits.push_back(kind); }
+    void addTotalDistance(float distance) { mTotalDistance += distance; }
+    std::int32_t getScore() const { return mScore; }
+    std::int32_t getCandyNum() const { return mCandyNum; }
+    std::int32_t getLikeBonus() const { return mLikeBonus; }
+    std::int32_t getShotNum() const { return mShotNum; }
+    std::int32_t getMissNum() const { return mMissNum; }
+    bool isGiveup() const { return mGiveup; }
+    std::int32_t getGameScore() const { return mGameScore; }
+    std::int32_t getTotalScore() const { return mTotalScore; }
+    std::int32_t getHighScore() const { return mHighScore; }
+    bool isLastHighScore() const { return mLastHighScore; }
+    float getTotalDistance() const { return mTotalDistance; }
+    std::int32_t getFruitsNum() const { return static_cast<std::int32_t>(mFruits.size()); }
+    // Newest first; an index outside 0..19 is logged and reads 0.
+    std::int32_t getScoreBoard(int index) const;
+    std::int32_t getTotalStageBonus() const;
+    std::int32_t calcTotalMemberLevel() const;
+    // Five points and the last one is not a star.
+    bool isStuffed() const;
+    float getStuffedBonus() const;
+    // A new game: five Apple points, an empty score board, no totals.
+    void resetScore();
+    void resetStageScore();
+    // Scores the stage just ended, cleared or lost, and gives the members
+    // their experience. Not saved here.
+    void adjustStageScore();
+    // Scores the game after its last adjustStageScore, pays the reward,
+    // empties the saved route and saves.
+    void adjustGameScore();
+    void calcTotalScore();
+
+    // ---- Stamina, event stamina and timers (sequence_data_stamina.cpp) ----
+    std::int32_t getStamina() const { return mStamina; }
+    void setStamina(std::int32_t stamina) { mStamina = stamina; }
+    const std::array<FruitKind, cMaxStamina>& getStaminaFruitsArray() const { return mStaminaFruits; }
+    // At five points nothing is added and a warning is logged.
+    void addStamina(FruitKind kind);
+    void useStamina();
+    void useAllStamina();
+    void restartStamina() { mStamina = mSavedStamina; }
+    std::int32_t getEventStamina() const { return mEventStamina; }
+    void setEventStamina(std::int32_t stamina) { mEventStamina = stamina; }
+    void addEventStamina();
+    void useEventStamina();
+    // Grants the event stamina recovered on the local clock since its base.
+    void checkStaminaHeal();
+    float getEventStaminaRemainTime() const;
+    void resetEventStaminaTimer();
+    // Tree 1, or the other tree for any other index.
+    FruitKind getTreeType(int tree) const { return tree == 1 ? mTreeType1 : mTreeType2; }
+    void setTreeType(int tree, FruitKind kind) { (tree == 1 ? mTreeType1 : mTreeType2) = kind; }
+    double getTreePlantTime(int tree) const { return tree == 1 ? mTreePlantTime1 : mTreePlantTime2; }
+    void setTreePlantTime(int tree, double seconds) { (tree == 1 ? mTreePlantTime1 : mTreePlantTime2) = seconds; }
+    double getHowTimer() const { return mHowTimer; }
+    void setHowTimer(double seconds) { mHowTimer = seconds; }
+    bool isHowHelpUsed() const { return mHowHelpUsed > 0; }
+    void setUsedHowHelp(bool used) { mHowHelpUsed = used ? 1 : 0; }
+
+    // ---- Member slots and decorations (sequence_data_party.cpp) ----
+    // A slot outside 0..4 is logged and reads empty or changes nothing; so
+    // does any slot before a game is set up (no member array).
+    bool isMemberReady() const { return mMembers != nullptr; }
+    bool hasMember(int slot) const { return getMember(slot) != nullptr; }
+    CharaRecord* getMember(int slot) const;
+    RumbletID getMemberID(int slot) const;
+    void changeMember(int slot, std::optional<CharaRecord> record);
+    // The decorations move with their members.
+    void swapMember(int a, int b);
+    void resetMember();
+    bool isOwnedSafe(RumbletID id) const;
+    CharaRecord* getOwned(RumbletID id) const;
+    CharaRecord* getOwnedSafe(RumbletID id) const;
+    void createOwnedIDList(std::vector<RumbletID>& owned, std::vector<RumbletID>& notOwned) const;
+    std::vector<CharaRecord*> createOwnedList() const;
+    // The first slot holding the character, or -1.
+    std::int32_t isInMember(RumbletID id) const;
+    void setLastSelected(RumbletID id);
+    void setLastSelected(int slot) { mLastSelected = slot; }
+    std::int32_t getLastSelected() const { return mLastSelected; }
+    RumbletID getLastSelectedID() const;
+    // The slot gets a fresh copy of its character's owned record.
+    void downloadStatus(int slot);
+    // Fresh copies of the owned records with the worn decorations applied;
+    // calling it again gives the same copies.
+    void adjustMemberDecor();
+    bool anyHasSkill(SkillID skill) const;
+    std::int32_t getMaxSkillLevel(SkillID skill) const;
+    DecorID getDecorID(int slot) const;
+    void setDecoration(int slot, DecorID decoration);
+    bool isDecorFlag(std::uint64_t bits) const { return (mDecorFlags & bits) != 0; }
+    bool isDecorFlag(DecorID decoration) const;
+    void setDecorFlag(std::uint64_t bits);
+    void gainDecoration(DecorID decoration);
+
+    // ---- Currencies, consumables and event items (sequence_data_currency.cpp) ----
+    // Gains are capped; uses are not floored: callers test the balance.
+    void gainMoney(std::int32_t amount);
+    void useMoney(std::int32_t amount) { mMoney -= amount; }
+    std::int32_t getMoney() const { return mMoney; }
+    std::int32_t getMoney4Display() const;
+    void gainMoondust(std::int32_t amount);
+    void gainMoondustSP(std::int32_t amount);
+    // The second balance is spent first.
+    void useMoondust(std::int32_t amount);
+    std::int32_t getMoondust() const { return mMoondust + mMoondustSP; }
+    std::int32_t getMoondustSP() const { return mMoondustSP; }
+    std::int32_t getMoondust4Display() const;
+    void gainStardrop();
+    void useStardrop() { --mStardrop; }
+    std::int32_t getStardrop() const { return mStardrop; }
+    void gainPowerDrink();
+    void usePowerDrink() { --mPowerDrink; }
+    std::int32_t getPowerDrink() const { return mPowerDrink; }
+    std::int32_t getPowerDrink4Display() const;
+    void gainSkillDrink();
+    void useSkillDrink() { --mSkillDrink; }
+    std::int32_t getSkillDrink() const { return mSkillDrink; }
+    std::int32_t getSkillDrink4Display() const;
+    void gainPowerAndSkillDrink();
+    void gainSkillDownDrink();
+    void useSkillDownDrink() { --mSkillDownDrink; }
+    std::int32_t getSkillDownDrink() const { return mSkillDownDrink; }
+    std::int32_t getSkillDownDrink4Display() const;
+    void gainRetryBell(std::int32_t count);
+    void useRetryBell() { --mRetryBell; }
+    std::int32_t getRetryBell() const { return mRetryBell; }
+    std::int32_t getRetryBell4Display() const;
+    // Pumpkins, event item 1.
+    void addEventItem();
+    void useEventItem() { --mEventItems[1]; }
+    std::int32_t getEventItem() const { return mEventItems[1]; }
+    // Event item 0 or 1; another index is logged and reads 0 or changes nothing.
+    void setEventItemDirect(int index, std::int32_t count);
+    void useEventItem(int index, std::int32_t count);
+    std::int32_t getEventItemDirect(int index) const;
+    void addEventProgress() { ++mEventProgress; }
+    void setEventProgress(std::int32_t progress) { mEventProgress = progress; }
+    std::int32_t getEventProgress() const { return mEventProgress; }
+    void addMoondustCount() { ++mMoondustCount; }
+    bool isBonusMoondustReady() const { return mMoondustCount < cBonusMoondustCountMax; }
+
+    // ---- Cloud restore and leaderboard (sequence_data_cloud.cpp) ----
+    // Restores the cloud copy: checked, written to the local file, then
+    // loaded into the store; on any failure nothing local changes. Waits
+    // for a running backup.
+    void RestoreDataFromCloud();
+    void ShowSelectSavedGameUI();
+    // False while signed out; the score is then never reported.
+    bool sendHighScore(std::int32_t score);
+    bool showLeaderBoard();
+    // Another name the home hub uses for the daily refresh.
+    void checkBingoDay() { checkNewDay(); }
+
     GameLanguage mLanguage = GameLanguage::JP;
     std::uint64_t mProgress = 0;
     std::shared_ptr<ScoreData::MemberSlots> mMembers;  // none until a game is set up
@@ -240,8 +407,15 @@ private:
     void startNewGame();
     void logStartUp(bool newGame) const;
 
-    void onBackupOpened(engine::GameServicesStatus status, const engine::SavedGameHandle& handle);
-    void onBackupCommitted(engine::GameServicesStatus status);
+    // What SaveData starts: no backup before the first stage is left.
+    void backupAfterSave();
+    CloudBackup::Hooks cloudHooks();
+    bool adoptCloudImage(const std::vector<std::uint8_t>& bytes);
+    void recordStamina();
+    void gainStageExperience();
+
+    // One backup or restore at a time; it reports into mCloudSaveResult.
+    CloudBackup mCloud{cSaveName, cloudHooks()};
 
     static inline engine::Ref<SequenceData> sInstance;
     static inline Services sServices;

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_module.h"
 #include "engine/bundles/bundles_module.h"
 #include "engine/net/net_module.h"
+#include "engine/physics/physics_module.h"
 #include "engine/platform/platform_module.h"
 #include "engine/render/render_module.h"
 #include "engine/ui/ui_module.h"
@@ -17,13 +18,15 @@ class Engine;
 class StandardModules {
 public:
     explicit StandardModules(Engine& engine)
-        : mRender(engine),
+        : mPhysics(engine),
+          mRender(engine),
           mAudio(engine),
           mUi(engine),
           mNet(engine),
           mBundles(engine, mNet.requests()),
           mPlatform(engine) {}
 
+    PhysicsModule& physics() { return mPhysics; }
     RenderModule& render() { return mRender; }
     AudioModule& audio() { return mAudio; }
     UiModule& ui() { return mUi; }
@@ -31,6 +34,7 @@ public:
     BundlesModule& bundles() { return mBundles; }
 
 private:
+    PhysicsModule mPhysics;
     RenderModule mRender;
     AudioModule mAudio;
     UiModule mUi;

@@ -326,11 +326,13 @@ TEST_F(SequenceDataTest, EverySaveIsBackedUpToTheCloudWhileSignedIn) {
     ASSERT_TRUE(store.isAuthenticated());
     EXPECT_TRUE(engine::GameServices::configuration().savedGames);
 
+    // Automatic backups start once the first stage has been left, and do
+    // not touch the result the title screen reads.
+    store.mProgress |= 1;
     store.mMoney = 42;
     store.SaveData();
-    EXPECT_EQ(store.getCloudSaveResult(), SequenceData::cCloudRunning);
     step(3);
-    EXPECT_EQ(store.getCloudSaveResult(), SequenceData::cCloudSucceeded);
+    EXPECT_EQ(store.getCloudSaveResult(), SequenceData::cCloudFailed);
     EXPECT_EQ(fileBytes("cloud/Tiddlewhirl_savedata"), fileBytes());
 
     for (const auto operation : {engine::GameServicesOperation::OpenSavedGame, engine::GameServicesOperation::Commit}) {
@@ -339,7 +341,6 @@ TEST_F(SequenceDataTest, EverySaveIsBackedUpToTheCloudWhileSignedIn) {
         store.mMoney += 1;
         store.SaveData();
         step(3);
-        EXPECT_EQ(store.getCloudSaveResult(), SequenceData::cCloudFailed);
         EXPECT_NE(fileBytes("cloud/Tiddlewhirl_savedata"), fileBytes());
     }
 }
@@ -349,6 +350,7 @@ TEST_F(SequenceDataTest, NoBackupWhileSignedOut) {
     SequenceData& store = startStore();
     step(2);
     ASSERT_FALSE(store.isAuthenticated());
+    store.mProgress |= 1;
     store.SaveData();
     step(3);
     EXPECT_EQ(store.getCloudSaveResult(), SequenceData::cCloudFailed);  // never run

@@ -1,0 +1,22 @@
+#include "core/core_components.h"
+
+#include "core/audio_manager.h"
+#include "core/effect_manager.h"
+#include "core/play_sound.h"
+#include "core/sprite_animation.h"
+#include "core/touch_demo.h"
+#include "core/touch_input.h"
+#include "engine/scene/component_registry.h"
+
+namespace tw {
+
+void registerCoreComponents(engine::ComponentRegistry& registry) {
+    registry.add<TouchInput>("TouchInput");
+    registry.add<TouchDemo>("TouchDemo");
+    registry.add<AudioManager>("AudioManager");
+    registry.add<EffectManager>("EffectManager");
+    registry.add<PlaySound>("PlaySound");
+    registry.add<SpriteAnimation>("SpriteAnimation");
+}
+
+}  // namespace tw

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/field_registrar.h"
+
+namespace engine {
+
+// Demo and trace aid: logs the collisions and trigger entries its object
+// meets as info lines, and, with a RigidBody beside it, where the body comes
+// to rest (once per rest).
+class ContactReporter : public Component {
+public:
+    static void describe(FieldRegistrar<ContactReporter>& r) {
+        r.field("mRestSpeed", &ContactReporter::mRestSpeed).field("mRestSteps", &ContactReporter::mRestSteps);
+    }
+
+    float mRestSpeed = 0.02f;  // m/s; slower than this counts as still
+    int mRestSteps = 25;       // fixed steps in a row below mRestSpeed
+
+protected:
+    void fixedUpdate() override;
+    void onCollisionEnter(const Collision& collision) override;
+    void onCollisionExit(const Collision& collision) override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+private:
+    int mStillSteps = 0;
+    bool mResting = false;
+};
+
+}  // namespace engine

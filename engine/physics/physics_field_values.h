@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/math_types.h"
+#include "engine/scene/field_context.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Scene-data values that make no shape or body are refused while the file
+// loads, so the error names the file and the object. The field reader finds
+// these overloads by argument-dependent lookup.
+
+// A radius or a mass: finite and above zero.
+struct PositiveFloat {
+    float value = 1.0f;
+};
+
+// A box's edge lengths: each finite and above zero.
+struct PositiveSize {
+    Vector3 value{1.0f};
+};
+
+// {"vertices": [[x, y, z], ...], "triangles": [i, j, k, ...]}: three indices
+// a triangle, at least one triangle, each index naming a vertex.
+struct MeshData {
+    std::vector<Vector3> vertices;
+    std::vector<std::uint32_t> triangles;
+};
+
+bool readValue(const nlohmann::json& j, PositiveFloat& out, FieldContext& context, std::string& error);
+bool readValue(const nlohmann::json& j, PositiveSize& out, FieldContext& context, std::string& error);
+bool readValue(const nlohmann::json& j, MeshData& out, FieldContext& context, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/base/math_types.h"
+#include "engine/physics/force_mode.h"
+#include "engine/physics/physics_field_values.h"
+#include "engine/physics/physics_ids.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_registrar.h"
+
+namespace engine {
+
+class Collider;
+class PhysicsModule;
+
+// Moves its object under the simulation, or, when kinematic, follows the
+// transform that code sets and pushes what it meets. One collider rides on a
+// body: the first on its object or its descendants. Values set before the
+// body exists (or while its object is inactive) are kept and applied when it
+// is made. NaN or infinite values are refused with a log line.
+class RigidBody : public Component {
+public:
+    static void describe(FieldRegistrar<RigidBody>& r) {
+        r.field("mIsKinematic", &RigidBody::mIsKinematic)
+            .field("mMass", &RigidBody::mMass)
+            .field("mFreezeRotation", &RigidBody::mFreezeRotation)
+            .field("mVelocity", &RigidBody::mVelocity)
+            .field("mAngularVelocity", &RigidBody::mAngularVelocity);
+    }
+
+    bool isKinematic() const { return mIsKinematic; }
+    void setKinematic(bool kinematic);
+    float mass() const { return mMass.value; }  // kilograms
+    void setMass(float mass);
+    bool freezeRotation() const { return mFreezeRotation; }
+    void setFreezeRotation(bool freeze);
+
+    Vector3 velocity() const;  // m/s
+    void setVelocity(Vector3 velocity);
+    Vector3 angularVelocity() const;  // rad/s, uncapped
+    void setAngularVelocity(Vector3 angularVelocity);
+    // Nothing happens while the body does not exist or is kinematic.
+    void addForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    void addAngularVelocityChange(Vector3 change);  // rad/s, whatever the mass
+    // Zeroes both velocities.
+    void stopMotion();
+
+    Collider* collider() const { return mCollider; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    friend class PhysicsModule;
+    friend class Collider;
+
+    bool refuse(const char* what) const;
+
+    bool mIsKinematic = false;
+    PositiveFloat mMass{1.0f};
+    bool mFreezeRotation = false;
+    Vector3 mVelocity{0.0f};         // the start value; the body's own once it exists
+    Vector3 mAngularVelocity{0.0f};
+
+    PhysicsModule* mModule = nullptr;
+    BodyId mId;
+    Collider* mCollider = nullptr;
+    // Where the collider's shape sits in the object's frame (unscaled).
+    Vector3 mOffsetPosition{0.0f};
+    Quaternion mOffsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 mSyncedPosition{0.0f};
+    Quaternion mSyncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 mVelocityBeforeStep{0.0f};  // for a collision's relative velocity
+};
+
+}  // namespace engine

@@ -26,11 +26,13 @@ public:
     // Null when the object is missing or destroyed.
     engine::Transform* getTransform() const;
     void setActive(bool active);
+    void setVisible(bool visible) { setActive(visible); }
     // Active itself and under active parents.
     bool isActive() const;
     // Local: relative to the parent.
     void setPos(const engine::Vector3& position);
     void setPosition(const engine::Vector3& position) { setPos(position); }
+    void setLocalPos(const engine::Vector3& position) { setPos(position); }
     void setRotation(const engine::Quaternion& rotation);
     // World position and rotation in one step.
     void setPosRot(const engine::Vector3& position, const engine::Quaternion& rotation);

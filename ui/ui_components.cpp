@@ -1,11 +1,24 @@
 #include "ui/ui_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "ui/color_grading.h"
+#include "ui/tween_alpha.h"
+#include "ui/tween_alpha_group.h"
+#include "ui/tween_alpha_sprite.h"
+#include "ui/tween_blink.h"
+#include "ui/tween_color.h"
+#include "ui/tween_fill.h"
+#include "ui/tween_offset_min_max.h"
 #include "ui/tween_position.h"
+#include "ui/tween_position_anchored.h"
+#include "ui/tween_position_anchored_c.h"
 #include "ui/tween_position_axis.h"
 #include "ui/tween_rotation.h"
 #include "ui/tween_scale.h"
 #include "ui/tween_scale_axis.h"
+#include "ui/tween_size.h"
+#include "ui/tween_toggle2_renderer.h"
+#include "ui/tween_toggle_renderer.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_controller_switcher.h"
 #include "ui/ui_visible_controller.h"
@@ -21,6 +34,19 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<TweenRotation>("TweenRotation");
     registry.add<TweenScale>("TweenScale");
     registry.add<TweenScaleAxis>("TweenScaleAxis");
+    registry.add<TweenAlpha>("TweenAlpha");
+    registry.add<TweenAlphaGroup>("TweenAlphaGroup");
+    registry.add<TweenAlphaSprite>("TweenAlphaSprite");
+    registry.add<TweenColor>("TweenColor");
+    registry.add<TweenFill>("TweenFill");
+    registry.add<TweenSize>("TweenSize");
+    registry.add<TweenOffsetMinMax>("TweenOffsetMinMax");
+    registry.add<TweenPositionAnchored>("TweenPositionAnchored");
+    registry.add<TweenPositionAnchoredC>("TweenPositionAnchoredC");
+    registry.add<TweenBlink>("TweenBlink");
+    registry.add<TweenToggleRenderer>("TweenToggleRenderer");
+    registry.add<TweenToggle2Renderer>("TweenToggle2Renderer");
+    registry.add<ColorGrading>("ColorGrading");
 }
 
 }  // namespace tw

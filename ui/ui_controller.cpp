@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "ui/ui_controller_observer.h"
 
 #include <algorithm>
@@ -58,6 +59,14 @@ void UIController::done(bool reverse) {
 }
 
 void UIController::setActive(bool active) { mObject->setActive(active); }
+
+void UIController::setChildImage(std::string_view path, const engine::Sprite& sprite) {
+    engine::Transform* child = mTransform->find(path);
+    engine::Image* image = child ? child->sceneObject().getComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    image->setSprite(sprite);
+    image->setEnabled(!sprite.empty());
+}
 
 float UIController::calcTotalTime() const {
     float total = 0.0f;

@@ -3,6 +3,7 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar.h"
+#include "engine/ui/sprite.h"
 #include "ui/tween_task.h"
 #include "ui/ui_tween.h"
 
@@ -58,6 +59,10 @@ public:
     // Stops at the end of the given direction with the tweens at their end.
     void done(bool reverse);
     void setActive(bool active);
+
+    // The image on the child at `path`, if any, shows `sprite`, and is
+    // enabled exactly when the sprite is not empty.
+    void setChildImage(std::string_view path, const engine::Sprite& sprite);
 
     engine::Transform& getTransform() const { return *mTransform; }
     int getCurrentTask() const { return mTaskIndex; }

@@ -1,10 +1,12 @@
 #include "ui/ui_tween.h"
 
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/scene_object.h"
 #include "ui/tween_ease.h"
 
 #include <cmath>
+#include <string>
 
 namespace tw {
 
@@ -68,6 +70,11 @@ void UITween::update() {
 }
 
 float UITween::progress() const { return Duration > 0.0f ? mTime / Duration : 1.0f; }
+
+void UITween::logMissingTarget(std::string_view target) const {
+    engine::Log::error("[" + className() + "] on '" + sceneObject().name() + "': no " + std::string(target) +
+                       "; skipping its writes");
+}
 
 // A reverse run stops on reaching 0, a forward one only past Duration. A loop
 // wraps by one Duration; a frame longer than Duration is folded back with a

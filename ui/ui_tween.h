@@ -7,6 +7,7 @@
 #include "ui/ease_type.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 class Transform;
@@ -76,6 +77,9 @@ protected:
     // mTime / Duration; 1 when Duration is not positive, so such a tween
     // shows its end value rather than dividing by zero.
     float progress() const;
+    // For onInit when the component a tween writes is not on its object: one
+    // line; the tween then skips its writes.
+    void logMissingTarget(std::string_view target) const;
 
     engine::Transform* mTransform = nullptr;
     bool mIsPlaying = false;

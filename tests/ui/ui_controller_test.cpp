@@ -2,6 +2,7 @@
 #include "engine/base/time.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "tests/ui/recording_tween.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_controller_switcher.h"
@@ -218,6 +219,22 @@ TEST_F(UIControllerTest, EmptyListIdlesAndOnlyShowsTheObject) {
     EXPECT_TRUE(panel.activeSelf());
     engine.step();
     EXPECT_TRUE(controller.isPlaying());
+}
+
+TEST_F(UIControllerTest, ChildImageIsEnabledExactlyWhenItGetsASprite) {
+    UIController& controller = makeController({});
+    engine::SceneObject& frame = engine.scenes().createObject("Frame", &panel.transform());
+    auto& icon = engine.scenes().createObject("Icon", &frame.transform()).addComponent<engine::Image>();
+    const engine::Sprite star{.name = "star", .width = 8, .height = 8};
+
+    controller.setChildImage("Frame/Icon", {});
+    EXPECT_FALSE(icon.enabled());
+    controller.setChildImage("Frame/Icon", star);
+    EXPECT_TRUE(icon.enabled());
+    EXPECT_EQ(icon.sprite(), star);
+    controller.setChildImage("Frame", {});  // no image there
+    controller.setChildImage("Missing", {});
+    EXPECT_TRUE(icon.enabled());
 }
 
 class SwitcherTest : public ::testing::Test {

@@ -1,0 +1,19 @@
+#include "ui/tween_toggle2_renderer.h"
+
+namespace tw {
+
+void TweenToggle2Renderer::onInit() {
+    mRenderer = getComponent<engine::MeshRenderer>();
+    if (!mRenderer) logMissingTarget("mesh renderer");
+    if (ToggleWith) mToggleRenderer = ToggleWith->getComponent<engine::MeshRenderer>();
+    if (!mToggleRenderer) logMissingTarget("mesh renderer on the ToggleWith object");
+}
+
+// Own renderer first, then the partner's.
+void TweenToggle2Renderer::applyTween() {
+    const bool partner = mTime > 0.0f;
+    if (mRenderer) mRenderer->setEnabled(!partner);
+    if (mToggleRenderer) mToggleRenderer->setEnabled(partner);
+}
+
+}  // namespace tw

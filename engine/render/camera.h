@@ -14,7 +14,11 @@ class SceneManager;
 // plane is 0.3. Screen points are pixels from the lower-left corner.
 class Camera : public Component {
 public:
-    using FieldOfView = RangedFloat<CameraProjection::cMinFieldOfView, CameraProjection::cMaxFieldOfView>;
+    struct FieldOfViewBounds {
+        static constexpr float cMin = CameraProjection::cMinFieldOfView;
+        static constexpr float cMax = CameraProjection::cMaxFieldOfView;
+    };
+    using FieldOfView = RangedFloat<FieldOfViewBounds>;
     using Ray = CameraProjection::Ray;
 
     static void describe(FieldRegistrar<Camera>& r) { r.field("fieldOfView", &Camera::mFieldOfView); }

@@ -11,7 +11,11 @@ namespace engine {
 // the camera's picture. Blend 0 shows the picture fully graded, 1 ungraded.
 class ColorGradingEffect : public Component {
 public:
-    using Blend = RangedFloat<0.0f, 1.0f>;
+    struct BlendBounds {
+        static constexpr float cMin = 0.0f;
+        static constexpr float cMax = 1.0f;
+    };
+    using Blend = RangedFloat<BlendBounds>;
 
     static void describe(FieldRegistrar<ColorGradingEffect>& r) {
         r.field("lookupTexture", &ColorGradingEffect::mLookupTexture).field("blend", &ColorGradingEffect::mBlend);

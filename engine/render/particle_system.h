@@ -14,7 +14,11 @@ namespace engine {
 // stops, cleared, when switched off.
 class ParticleSystem : public Component {
 public:
-    using Duration = RangedFloat<0.0f>;
+    struct DurationBounds {
+        static constexpr float cMin = 0.0f;
+        static constexpr float cMax = cNoUpperBound;
+    };
+    using Duration = RangedFloat<DurationBounds>;
 
     static void describe(FieldRegistrar<ParticleSystem>& r) {
         r.field("playOnAwake", &ParticleSystem::mPlayOnAwake)

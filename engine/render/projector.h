@@ -14,7 +14,11 @@ namespace engine {
 class Projector : public Component {
 public:
     // World units; half the height of the projected square.
-    using OrthographicSize = RangedFloat<0.001f>;
+    struct SizeBounds {
+        static constexpr float cMin = 0.001f;
+        static constexpr float cMax = cNoUpperBound;
+    };
+    using OrthographicSize = RangedFloat<SizeBounds>;
 
     static void describe(FieldRegistrar<Projector>& r) {
         r.field("orthographicSize", &Projector::mOrthographicSize).field("material", &Projector::mMaterial);

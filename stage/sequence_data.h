@@ -9,8 +9,11 @@
 #include "engine/scene/component.h"
 #include "stage/bingo_type.h"
 #include "stage/cloud_backup.h"
+#include "stage/currency_caps.h"
 #include "stage/game_language.h"
 #include "stage/score_data.h"
+#include "stage/stage_scoring.h"
+#include "stage/stamina_stack.h"
 
 #include <array>
 #include <cstdint>
@@ -55,23 +58,23 @@ public:
 
     static constexpr int cMaxMembers = ScoreData::cMemberNum;
     static constexpr int cMaxOwned = ScoreData::cOwnedNum;
-    static constexpr int cMaxStamina = 5;
-    static constexpr int cMaxMoney = 9999999;
-    static constexpr int cMaxMoondust = 99999;
-    static constexpr int cMaxDrink = 999;
-    static constexpr int cScoreCandy = 200;
-    static constexpr int cScoreFruit = 3000;
-    static constexpr int cScoreStar = 15000;
-    static constexpr float cHIOBonus = 1.7f;
-    static constexpr float c2ShotBonus = 1.3f;
-    static constexpr float c3ShotBonus = 1.2f;
-    static constexpr float cStuffedBonus = 1.2f;
-    static constexpr float cNoMissBonus = 1.05f;
-    static constexpr float c5MissBonus = 1.05f;
-    static constexpr float cScore2Money = 0.0001f;
-    static constexpr int cEXP_per_Stage_Min = 1000;
-    static constexpr int cEXP_per_Stage_Max = 50;
-    static constexpr int cMaxTotalStage = 30;
+    static constexpr int cMaxStamina = StaminaStack::cMaxStamina;
+    static constexpr int cMaxMoney = CurrencyCaps::cMaxMoney;
+    static constexpr int cMaxMoondust = CurrencyCaps::cMaxMoondust;
+    static constexpr int cMaxDrink = CurrencyCaps::cMaxDrink;
+    static constexpr int cScoreCandy = StageScoring::cScoreCandy;
+    static constexpr int cScoreFruit = StageScoring::cScoreFruit;
+    static constexpr int cScoreStar = StageScoring::cScoreStar;
+    static constexpr float cHIOBonus = StageScoring::cHIOBonus;
+    static constexpr float c2ShotBonus = StageScoring::c2ShotBonus;
+    static constexpr float c3ShotBonus = StageScoring::c3ShotBonus;
+    static constexpr float cStuffedBonus = StageScoring::cStuffedBonus;
+    static constexpr float cNoMissBonus = StageScoring::cNoMissBonus;
+    static constexpr float c5MissBonus = StageScoring::c5MissBonus;
+    static constexpr float cScore2Money = StageScoring::cScore2Money;
+    static constexpr int cEXP_per_Stage_Min = StageScoring::cEXP_per_Stage_Min;
+    static constexpr int cEXP_per_Stage_Max = StageScoring::cEXP_per_Stage_Max;
+    static constexpr int cMaxTotalStage = StageScoring::cMaxTotalStage;
     static constexpr int cScoreBoardMax = ScoreData::cScoreBoardNum;
     static constexpr int cMaxBingoScore = ScoreData::cBingoScoreNum;
     static constexpr int cBingoCellMax = ScoreData::cBingoCellNum;

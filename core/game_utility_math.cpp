@@ -81,8 +81,9 @@ engine::Vector2 clampVector(engine::Vector2 v, float limit) {
 
 engine::Vector3 xy2XZ(engine::Vector2 v) { return {v.x, 0.0f, v.y}; }
 
-Rect getCenteredRect(engine::Vector2 centre, engine::Vector2 size) {
-    return {centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y};
+engine::UiRect getCenteredRect(engine::Vector2 centre, engine::Vector2 size) {
+    const engine::Vector2 min = centre - size / 2.0f;
+    return {min, min + size};
 }
 
 engine::Vector3 getNearestPosOnSegment(engine::Vector3 start, engine::Vector3 end, engine::Vector3 point) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/rect.h"
 #include "engine/base/math_types.h"
+#include "engine/ui/ui_rect.h"
 
 #include <span>
 
@@ -38,7 +38,7 @@ bool isInCircle(engine::Vector2 point, float radius, engine::Vector2 centre);  /
 engine::Vector2 clampVector(engine::Vector2 v, float limit);
 // A screen or stick direction laid on the ground plane: (x, 0, y).
 engine::Vector3 xy2XZ(engine::Vector2 v);
-Rect getCenteredRect(engine::Vector2 centre, engine::Vector2 size);
+engine::UiRect getCenteredRect(engine::Vector2 centre, engine::Vector2 size);
 engine::Vector3 getNearestPosOnSegment(engine::Vector3 start, engine::Vector3 end, engine::Vector3 point);
 
 // A hop of the given height over t in 0..1; t is not clamped.
@@ -83,7 +83,7 @@ inline bool isWithinRadius(engine::Vector2 point, float radius, engine::Vector2 
 }
 inline engine::Vector2 clampEach(engine::Vector2 v, float limit) { return clampVector(v, limit); }
 inline engine::Vector3 toXZ(engine::Vector2 v) { return xy2XZ(v); }
-inline Rect rectFromCenter(engine::Vector2 centre, engine::Vector2 size) { return getCenteredRect(centre, size); }
+inline engine::UiRect rectFromCenter(engine::Vector2 centre, engine::Vector2 size) { return getCenteredRect(centre, size); }
 inline engine::Vector3 closestPointOnSegment(engine::Vector3 start, engine::Vector3 end, engine::Vector3 point) {
     return getNearestPosOnSegment(start, end, point);
 }

@@ -101,7 +101,7 @@ TEST(GameUtilityMath, VectorsAndRectangles) {
     EXPECT_EQ(clampVector({5.0f, -5.0f}, 2.0f), Vector2(2.0f, -2.0f));
     EXPECT_EQ(clampVector({1.5f, -0.5f}, 2.0f), Vector2(1.5f, -0.5f));
     EXPECT_EQ(xy2XZ({3.0f, 4.0f}), Vector3(3.0f, 0.0f, 4.0f));
-    EXPECT_EQ(getCenteredRect({10.0f, 20.0f}, {4.0f, 6.0f}), (Rect{8.0f, 17.0f, 4.0f, 6.0f}));
+    EXPECT_EQ(getCenteredRect({10.0f, 20.0f}, {4.0f, 6.0f}), (engine::UiRect{{8.0f, 17.0f}, {12.0f, 23.0f}}));
 
     const Vector3 a{0.0f, 0.0f, 0.0f};
     const Vector3 b{10.0f, 0.0f, 0.0f};

@@ -546,11 +546,19 @@ SceneObject* SceneManager::findObjectWithTag(std::string_view tag) const {
 template <class Hook>
 void SceneManager::dispatch(SceneObject& target, Hook hook) {
     if (target.mDestroyed || !target.mActiveInHierarchy) return;
-    std::vector<Component*> components;
+    // The list is copied because hooks may add or remove components. The copy
+    // reuses one buffer, so contacts that stay every step do not allocate; a
+    // hook that dispatches again gets a buffer of its own.
+    std::vector<Component*> nested;
+    std::vector<Component*>& components = mDispatching ? nested : mDispatchBuffer;
+    const bool outermost = !mDispatching;
+    mDispatching = true;
+    components.clear();
     for (auto& c : target.mComponents) components.push_back(c.get());
     for (Component* c : components) {
         if (!c->mDestroyed && c->mEnabled && c->mAwoken && target.mActiveInHierarchy) hook(*c);
     }
+    if (outermost) mDispatching = false;
 }
 
 void SceneManager::sendTriggerEnter(SceneObject& target, Collider& other) {

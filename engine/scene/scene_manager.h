@@ -161,6 +161,8 @@ private:
     std::vector<PendingChange> mPending;
     int mOperationFrames = 1;
     SceneObserver* mObserver = nullptr;
+    std::vector<Component*> mDispatchBuffer;  // reused by dispatch
+    bool mDispatching = false;
     bool mUnloading = false;  // objects leaving with their scene are not reported one by one
     ComponentPasses mPasses;
     std::map<int, std::unique_ptr<SceneObject>> mObjects;

@@ -6,6 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 #include <glm/geometric.hpp>
@@ -51,6 +52,10 @@ void ContactReporter::onTriggerEnter(engine::Collider& other) {
 
 void ContactReporter::onTriggerExit(engine::Collider& other) {
     report(sceneObject().name() + " exited " + other.sceneObject().name());
+}
+
+void ContactReporter::describe(engine::FieldRegistrar<ContactReporter>& r) {
+    r.field("mRestSpeed", &ContactReporter::mRestSpeed).field("mRestSteps", &ContactReporter::mRestSteps);
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 namespace app {
 
@@ -10,9 +10,7 @@ namespace app {
 // to rest (once per rest).
 class ContactReporter : public engine::Component {
 public:
-    static void describe(engine::FieldRegistrar<ContactReporter>& r) {
-        r.field("mRestSpeed", &ContactReporter::mRestSpeed).field("mRestSteps", &ContactReporter::mRestSteps);
-    }
+    static void describe(engine::FieldRegistrar<ContactReporter>& r);
 
     float mRestSpeed = 0.02f;  // m/s; slower than this counts as still
     int mRestSteps = 25;       // fixed steps in a row below mRestSpeed

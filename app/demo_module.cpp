@@ -5,6 +5,7 @@
 #include "app/spawner.h"
 #include "app/spinner.h"
 #include "engine/loop/engine.h"
+#include "engine/scene/field_registrar.h"
 
 namespace app {
 

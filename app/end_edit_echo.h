@@ -2,7 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/end_edit_receiver.h"
 #include "engine/ui/text_label.h"
 
@@ -12,7 +12,7 @@ namespace app {
 // a label and logs it.
 class EndEditEcho : public engine::Component, public engine::EndEditReceiver {
 public:
-    static void describe(engine::FieldRegistrar<EndEditEcho>& r) { r.field("mLabel", &EndEditEcho::mLabel); }
+    static void describe(engine::FieldRegistrar<EndEditEcho>& r);
 
     bool receiveEndEdit(std::string_view method, const std::string& text) override;
 

@@ -1,6 +1,7 @@
 #include "app/spawner.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -23,6 +24,13 @@ engine::Sequence Spawner::seq_Spawn() {
         placement.name = mTemplate->name() + " " + std::to_string(n);
         sceneObject().manager().instantiate(*mTemplate, placement);
     }
+}
+
+void Spawner::describe(engine::FieldRegistrar<Spawner>& r) {
+    r.field("mTemplate", &Spawner::mTemplate)
+        .field("mParent", &Spawner::mParent)
+        .field("mInterval", &Spawner::mInterval)
+        .field("mCount", &Spawner::mCount);
 }
 
 }  // namespace app

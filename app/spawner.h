@@ -2,7 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <string>
 
@@ -16,12 +16,7 @@ namespace app {
 // time, up to a count, naming them "<template> <n>".
 class Spawner : public engine::Component {
 public:
-    static void describe(engine::FieldRegistrar<Spawner>& r) {
-        r.field("mTemplate", &Spawner::mTemplate)
-            .field("mParent", &Spawner::mParent)
-            .field("mInterval", &Spawner::mInterval)
-            .field("mCount", &Spawner::mCount);
-    }
+    static void describe(engine::FieldRegistrar<Spawner>& r);
 
     const engine::Template* mTemplate = nullptr;
     engine::Ref<engine::SceneObject> mParent;  // empty: copies become roots of the active scene

@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_registrar.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/component_type.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/ui/button_base.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

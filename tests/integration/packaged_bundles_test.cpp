@@ -41,7 +41,7 @@ TEST(PackagedBundles, PipHoldsItsTemplateAndSprite) {
     engine.step();
     ASSERT_NE(request.bundle(), nullptr) << request.error();
     EXPECT_NE(request.bundle()->loadAsset<Template>("Pip"), nullptr);
-    EXPECT_NE(request.bundle()->loadAsset<BundleSprite>("Pip"), nullptr);
+    EXPECT_NE(request.bundle()->loadAsset<Sprite>("Pip"), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "online/bundles/bundle_manager.h"
 
 #include "engine/base/log.h"
-#include "engine/bundles/bundle_sprite.h"
 #include "engine/scene/template.h"
+#include "engine/ui/sprite.h"
 #include "tests/online/bundles_fixture.h"
 
 #include <gmock/gmock.h>
@@ -78,7 +78,7 @@ TEST_F(BundleManagerTest, APackagedBundleLoadsWithoutAsking) {
 
     std::shared_ptr<const engine::Template> pip = manager.GetAsset<engine::Template>("Pip_White", BundleID::Chara_Pip);
     ASSERT_NE(pip, nullptr);
-    EXPECT_NE(manager.GetAsset<engine::BundleSprite>("Pip_White", BundleID::Chara_Pip), nullptr);
+    EXPECT_NE(manager.GetAsset<engine::Sprite>("Pip_White", BundleID::Chara_Pip), nullptr);
     {
         engine::LogCapture log;
         EXPECT_EQ(manager.GetAsset<engine::Template>("Nobody", BundleID::Chara_Pip), nullptr);

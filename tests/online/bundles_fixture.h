@@ -9,6 +9,7 @@
 #include "engine/physics/physics_module.h"
 #include "engine/storage/asset_paths.h"
 #include "engine/storage/build_settings.h"
+#include "engine/ui/ui_module.h"
 #include "online/bundles/bundle_manager.h"
 #include "online/online_module.h"
 #include "tests/engine/storage/temp_folder.h"
@@ -71,6 +72,7 @@ protected:
     engine::Engine engine;
     engine::PhysicsModule physics{engine};
     engine::NetModule net{engine};
+    engine::UiModule ui{engine};  // character bundles carry UI cards
     static constexpr engine::RequestLimits cImpatient{.maxBodyBytes = 1 << 20,
                                                       .stallLimit = std::chrono::seconds(1),
                                                       .connectTimeout = std::chrono::milliseconds(1000)};

@@ -15,7 +15,7 @@ namespace engine {
 class Component;
 
 // Component types by the name scene files use. Each module adds its types
-// from one explicit list (registerSceneComponents and its peers), never from
+// from one explicit list (registerPhysicsComponents and its peers), never from
 // static initialisers, which a static library may drop.
 class ComponentRegistry {
 public:

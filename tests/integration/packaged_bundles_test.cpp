@@ -1,3 +1,4 @@
+#include "app/demo_module.h"
 #include "app/game_modules.h"
 #include "engine/bundles/bundles_module.h"
 #include "engine/loop/engine.h"
@@ -18,10 +19,11 @@ namespace {
 
 // Every bundle authored under assets/bundles must load through its package address.
 TEST(PackagedBundles, EveryAuthoredBundleLoads) {
-    Engine engine;
-    app::GameModules modules(engine);  // every component type the bundles carry
     const std::filesystem::path cache = std::filesystem::temp_directory_path() / "tw_packaged_bundles_cache";
-    BundlesModule bundles(engine, {.cacheFolder = cache});
+    Engine engine{{.bundles = {.cacheFolder = cache}}};
+    app::addGameModules(engine);  // every component type the bundles carry
+    engine.add<app::DemoModule>();
+    BundlesModule& bundles = engine.get<BundlesModule>();
     std::vector<std::string> names;
     for (const auto& item : std::filesystem::directory_iterator(AssetPaths::root() / "bundles")) {
         names.push_back(item.path().filename().string());
@@ -41,14 +43,17 @@ TEST(PackagedBundles, EveryAuthoredBundleLoads) {
 // card template names that picture.
 class PackagedPip : public ::testing::Test {
 protected:
-    Engine engine;
-    app::GameModules modules{engine};
-    BundlesModule bundles{engine, {.cacheFolder = std::filesystem::temp_directory_path() / "tw_packaged_pip"}};
-    BundleRequest request = bundles.request("jar:file:///tiddlewhirl.apk!/assets/pip", 10);
+    PackagedPip() {
+        app::addGameModules(engine);
+        request = engine.get<BundlesModule>().request("jar:file:///tiddlewhirl.apk!/assets/pip", 10);
+        engine.step();
+    }
+
+    Engine engine{{.bundles = {.cacheFolder = std::filesystem::temp_directory_path() / "tw_packaged_pip"}}};
+    BundleRequest request;
 };
 
 TEST_F(PackagedPip, HoldsItsTemplateAndAPictureThatShowsInAnImageAndAUIElement) {
-    engine.step();
     ASSERT_NE(request.bundle(), nullptr) << request.error();
     EXPECT_NE(request.bundle()->loadAsset<Template>("Pip"), nullptr);
     std::shared_ptr<const Sprite> picture = request.bundle()->loadAsset<Sprite>("Pip");
@@ -70,7 +75,6 @@ TEST_F(PackagedPip, HoldsItsTemplateAndAPictureThatShowsInAnImageAndAUIElement) 
 }
 
 TEST_F(PackagedPip, ItsCardShowsItsOwnPicture) {
-    engine.step();
     ASSERT_NE(request.bundle(), nullptr) << request.error();
     std::shared_ptr<const Template> card = request.bundle()->loadAsset<Template>("Pip_Card");
     ASSERT_NE(card, nullptr);

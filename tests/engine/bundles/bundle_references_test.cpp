@@ -71,7 +71,7 @@ protected:
         return Bundle::build("jar:file:///x.apk!/assets/cards", contents.value(), engine.library().sources());
     }
 
-    UiModule ui{engine};
+    UiModule& ui = engine.get<UiModule>();
 };
 
 TEST_F(BundleReferencesTest, BundleDataNamesItsOwnAssetsFirstThenThePackagedOnes) {

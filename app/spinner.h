@@ -4,20 +4,20 @@
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar.h"
 
-namespace engine {
+namespace app {
 
 // Turns its object about a local axis at a steady rate of scaled time.
-class Spinner : public Component {
+class Spinner : public engine::Component {
 public:
-    static void describe(FieldRegistrar<Spinner>& r) {
+    static void describe(engine::FieldRegistrar<Spinner>& r) {
         r.field("mAxis", &Spinner::mAxis).field("mDegreesPerSecond", &Spinner::mDegreesPerSecond);
     }
 
-    Vector3 mAxis{0.0f, 1.0f, 0.0f};
+    engine::Vector3 mAxis{0.0f, 1.0f, 0.0f};
     float mDegreesPerSecond = 90.0f;
 
 protected:
     void update() override;
 };
 
-}  // namespace engine
+}  // namespace app

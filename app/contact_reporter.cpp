@@ -1,4 +1,4 @@
-#include "engine/physics/contact_reporter.h"
+#include "app/contact_reporter.h"
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -10,23 +10,23 @@
 
 #include <glm/geometric.hpp>
 
-namespace engine {
+namespace app {
 
 namespace {
 
 // Centimetres are plenty for a trace and hide float noise.
-float centimetres(float metres) { return roundHalfAwayFromZero(metres * 100.0f) / 100.0f; }
+float centimetres(float metres) { return engine::roundHalfAwayFromZero(metres * 100.0f) / 100.0f; }
 
-std::string vector(Vector3 v) {
-    return format("({0}, {1}, {2})", centimetres(v.x), centimetres(v.y), centimetres(v.z));
+std::string vector(engine::Vector3 v) {
+    return engine::format("({0}, {1}, {2})", centimetres(v.x), centimetres(v.y), centimetres(v.z));
 }
 
-void report(const std::string& text) { Log::info(format("[ContactReporter] t={0} ", Time::fixedTime()) + text); }
+void report(const std::string& text) { engine::Log::info(engine::format("[ContactReporter] t={0} ", engine::Time::fixedTime()) + text); }
 
 }  // namespace
 
 void ContactReporter::fixedUpdate() {
-    const RigidBody* body = getComponent<RigidBody>();
+    const engine::RigidBody* body = getComponent<engine::RigidBody>();
     if (!body) return;
     const bool still = glm::length(body->velocity()) < mRestSpeed;
     mStillSteps = still ? mStillSteps + 1 : 0;
@@ -36,21 +36,21 @@ void ContactReporter::fixedUpdate() {
     report(sceneObject().name() + " came to rest at " + vector(transform().position()));
 }
 
-void ContactReporter::onCollisionEnter(const Collision& collision) {
-    const Vector3 normal = collision.contacts.empty() ? Vector3(0.0f) : collision.contacts[0].normal;
+void ContactReporter::onCollisionEnter(const engine::Collision& collision) {
+    const engine::Vector3 normal = collision.contacts.empty() ? engine::Vector3(0.0f) : collision.contacts[0].normal;
     report(sceneObject().name() + " hit " + collision.object->name() + ", normal " + vector(normal));
 }
 
-void ContactReporter::onCollisionExit(const Collision& collision) {
+void ContactReporter::onCollisionExit(const engine::Collision& collision) {
     report(sceneObject().name() + " left " + collision.object->name());
 }
 
-void ContactReporter::onTriggerEnter(Collider& other) {
+void ContactReporter::onTriggerEnter(engine::Collider& other) {
     report(sceneObject().name() + " entered " + other.sceneObject().name());
 }
 
-void ContactReporter::onTriggerExit(Collider& other) {
+void ContactReporter::onTriggerExit(engine::Collider& other) {
     report(sceneObject().name() + " exited " + other.sceneObject().name());
 }
 
-}  // namespace engine
+}  // namespace app

@@ -1,3 +1,4 @@
+#include "app/demo_module.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/input/scripted_input_source.h"
@@ -20,7 +21,8 @@ using ::testing::ElementsAre;
 // The demo scene played through its script, as the runner's trace prints it.
 std::vector<std::string> playDemo(std::string* echoed = nullptr) {
     Engine engine;
-    UiModule ui(engine);
+    UiModule& ui = engine.get<UiModule>();
+    engine.add<app::DemoModule>();
     engine.library().setRoot(AssetPaths::root());
     std::vector<std::string> trace;
     ui.setClickObserver([&](const std::string& path) {

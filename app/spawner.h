@@ -7,22 +7,24 @@
 #include <string>
 
 namespace engine {
-
 class Template;
+}  // namespace engine
+
+namespace app {
 
 // Makes copies of a template under a parent at a steady interval of scaled
 // time, up to a count, naming them "<template> <n>".
-class Spawner : public Component {
+class Spawner : public engine::Component {
 public:
-    static void describe(FieldRegistrar<Spawner>& r) {
+    static void describe(engine::FieldRegistrar<Spawner>& r) {
         r.field("mTemplate", &Spawner::mTemplate)
             .field("mParent", &Spawner::mParent)
             .field("mInterval", &Spawner::mInterval)
             .field("mCount", &Spawner::mCount);
     }
 
-    const Template* mTemplate = nullptr;
-    Ref<SceneObject> mParent;  // empty: copies become roots of the active scene
+    const engine::Template* mTemplate = nullptr;
+    engine::Ref<engine::SceneObject> mParent;  // empty: copies become roots of the active scene
     float mInterval = 1.0f;    // seconds
     int mCount = 1;
 
@@ -30,7 +32,7 @@ protected:
     void start() override;
 
 private:
-    Sequence seq_Spawn();
+    engine::Sequence seq_Spawn();
 };
 
-}  // namespace engine
+}  // namespace app

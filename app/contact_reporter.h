@@ -3,14 +3,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar.h"
 
-namespace engine {
+namespace app {
 
 // Demo and trace aid: logs the collisions and trigger entries its object
 // meets as info lines, and, with a RigidBody beside it, where the body comes
 // to rest (once per rest).
-class ContactReporter : public Component {
+class ContactReporter : public engine::Component {
 public:
-    static void describe(FieldRegistrar<ContactReporter>& r) {
+    static void describe(engine::FieldRegistrar<ContactReporter>& r) {
         r.field("mRestSpeed", &ContactReporter::mRestSpeed).field("mRestSteps", &ContactReporter::mRestSteps);
     }
 
@@ -19,14 +19,14 @@ public:
 
 protected:
     void fixedUpdate() override;
-    void onCollisionEnter(const Collision& collision) override;
-    void onCollisionExit(const Collision& collision) override;
-    void onTriggerEnter(Collider& other) override;
-    void onTriggerExit(Collider& other) override;
+    void onCollisionEnter(const engine::Collision& collision) override;
+    void onCollisionExit(const engine::Collision& collision) override;
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
 
 private:
     int mStillSteps = 0;
     bool mResting = false;
 };
 
-}  // namespace engine
+}  // namespace app

@@ -160,7 +160,8 @@ SceneObject* SceneManager::instantiate(const Template& source, const Placement& 
         Log::error("[SceneManager] template '" + source.name() + "' did not load; nothing instantiated");
         return nullptr;
     }
-    std::vector<SceneObject*> built = TreeBuilder::build(*this, {source.root()}, source.file(), mLibrary.sources());
+    std::vector<SceneObject*> built = TreeBuilder::build(*this, {source.root()}, source.file(),
+                                                         source.sources() ? *source.sources() : mLibrary.sources());
     return place(built.front(), placement);
 }
 
@@ -234,7 +235,7 @@ void SceneManager::apply(const PendingChange& change) {
         while (!mScenes.empty()) unloadScene(*mScenes.front());
     }
     std::vector<SceneObject*> built =
-        TreeBuilder::build(*this, *roots, "scenes/" + change.scene + ".json", mLibrary.sources());
+        TreeBuilder::build(*this, *roots, "scenes/" + change.scene + ".json", mLibrary.sourcesOf(change.scene));
     Scene& scene = addLoadedScene(change.scene);
     if (change.mode == LoadMode::Single || !mActiveScene) mActiveScene = &scene;
     Log::info("[SceneManager] loaded scene '" + change.scene + "'");

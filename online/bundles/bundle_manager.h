@@ -66,7 +66,7 @@ public:
 
     bool isHeld(BundleID id) const { return mLoadedBundles.contains(id); }
 
-    // T is engine::Template or engine::BundleSprite. Null when the bundle is
+    // T is engine::Template or engine::Sprite. Null when the bundle is
     // not in the table or holds no such asset (the bundle logs that).
     template <class T>
     std::shared_ptr<const T> GetAsset(std::string_view assetName, BundleID id) {

@@ -106,6 +106,28 @@ TEST_F(Layout, ChildRectsFollowTheirParentRectAndItsChanges) {
     EXPECT_EQ(corner.transform().position(), Vector3(520, 668, 0));
 }
 
+TEST_F(Layout, ACopyOfAMovedRectKeepsItsAnchoredPositionUnderItsNewParent) {
+    Input::setScreenSize(640, 1136);
+    Canvas& canvas = makeCanvas("Canvas");
+    RectTransform& wide = makeRect(canvas.sceneObject(), "Wide", {.sizeDelta = {400, 200}});
+    RectTransform& narrow = makeRect(canvas.sceneObject(), "Narrow", {.sizeDelta = {200, 100}});
+    RectTransform& badge = makeRect(wide.sceneObject(), "Badge", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}});
+    badge.transform().setLocalPosition({120, 0, 0});  // 320 from the wide panel's left edge
+
+    const struct {
+        const char* name;
+        RectTransform& parent;
+        float localX;
+    } cCopies[] = {{"same parent", wide, 120}, {"narrower parent", narrow, 220}};
+    for (const auto& c : cCopies) {
+        SCOPED_TRACE(c.name);
+        SceneObject* copy = scenes.instantiate(badge.sceneObject(), {.parent = &c.parent.transform()});
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->getComponent<RectTransform>()->anchoredPosition(), Vector2(320, 0));
+        EXPECT_EQ(copy->transform().localPosition().x, c.localX);
+    }
+}
+
 TEST_F(Layout, OffsetsAreTheCornersDistanceFromTheirAnchors) {
     Input::setScreenSize(640, 1136);
     Canvas& canvas = makeCanvas("Canvas");

@@ -109,8 +109,6 @@ engine::Vector3 UIElement::getWorldPosition() const {
     return rect ? rect->transform().position() : engine::Vector3(0.0f);
 }
 
-// The rect places the Transform's x and y from the anchored position, so the
-// move goes through it; only z is the Transform's own.
 void UIElement::setLocalPosition(engine::Vector3 position) {
     if (engine::SceneObject* object = need(mObject, "setLocalPosition")) object->transform().setLocalPosition(position);
 }

@@ -33,9 +33,10 @@ void RectTransform::setPivot(Vector2 pivot) {
 
 Vector2 RectTransform::anchoredPosition() const {
     if (!mPosition.placedFrom) return mPosition.anchored;
+    const Vector3 local = transform().localPosition();
+    if (mPlacedUnder && *mPlacedUnder != parentId()) return Vector2(local) - referencePoint();
     const Vector2 from = *mPosition.placedFrom;
     const Vector2 placed = from + mPosition.anchored;
-    const Vector3 local = transform().localPosition();
     Vector2 anchored = mPosition.anchored;
     // Per axis, so moving x alone leaves y exact.
     for (int c = 0; c < 2; ++c) {
@@ -100,6 +101,7 @@ void RectTransform::refresh() {
         const Vector2 anchored = anchoredPosition();
         const Vector2 from = referencePoint();
         mPosition = {anchored, from};
+        mPlacedUnder = parentId();
         const Vector2 xy = from + anchored;
         transform().setLocalPosition({xy.x, xy.y, transform().localPosition().z});
     }
@@ -131,6 +133,11 @@ Vector2 RectTransform::referencePoint() const {
     const Vector2 anchorLow = parent->min + parent->size() * mAnchorMin;
     const Vector2 anchorHigh = parent->min + parent->size() * mAnchorMax;
     return anchorLow + (anchorHigh - anchorLow) * mPivot;
+}
+
+int RectTransform::parentId() const {
+    const Transform* parent = transform().parent();
+    return parent ? parent->sceneObject().id() : 0;
 }
 
 void RectTransform::applyAuthoredOffsets() {

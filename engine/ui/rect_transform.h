@@ -66,12 +66,17 @@ private:
     std::optional<UiRect> parentRect() const;
     // The pivot's place in the parent rect for a zero anchored position.
     Vector2 referencePoint() const;
+    int parentId() const;  // 0 for a root
     void applyAuthoredOffsets();
 
     Vector2 mAnchorMin{0.5f};
     Vector2 mAnchorMax{0.5f};
     Vector2 mPivot{0.5f};
     RectPosition mPosition;
+    // The parent the Transform was placed under. Reparenting moves the local
+    // position as the Transform was asked to, so it is read against the new
+    // parent. A copy starts without one and keeps its anchored position.
+    std::optional<int> mPlacedUnder;
     RectSize mSizeDelta;
     RectOffset mOffsetMin;  // data only; see RectOffset
     RectOffset mOffsetMax;

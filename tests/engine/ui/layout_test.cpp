@@ -128,6 +128,28 @@ TEST_F(Layout, ACopyOfAMovedRectKeepsItsAnchoredPositionUnderItsNewParent) {
     }
 }
 
+TEST_F(Layout, AReparentedRectKeepsThePlacementTheTransformKept) {
+    Input::setScreenSize(640, 1136);
+    Canvas& canvas = makeCanvas("Canvas");
+    RectTransform& wide = makeRect(canvas.sceneObject(), "Wide", {.anchoredPosition = {0, 200}, .sizeDelta = {400, 200}});
+    RectTransform& narrow = makeRect(canvas.sceneObject(), "Narrow", {.sizeDelta = {200, 100}});
+    for (const bool keepWorld : {true, false}) {
+        SCOPED_TRACE(keepWorld ? "world placement kept" : "local placement kept");
+        RectTransform& badge = makeRect(wide.sceneObject(), "Badge",
+                                        {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {320, 0}});
+        const Vector3 world = badge.transform().position();
+        const Vector3 local = badge.transform().localPosition();
+        badge.transform().setParent(&narrow.transform(), keepWorld);
+        narrow.setSizeDelta({300, 100});  // a layout, and a new left edge at -150
+
+        const Vector3 kept = keepWorld ? world : local;
+        const Vector3 now = keepWorld ? badge.transform().position() : badge.transform().localPosition();
+        EXPECT_EQ(now, kept);
+        EXPECT_EQ(badge.anchoredPosition().x, badge.transform().localPosition().x + 150.0f);
+        scenes.destroy(badge.sceneObject());
+    }
+}
+
 TEST_F(Layout, OffsetsAreTheCornersDistanceFromTheirAnchors) {
     Input::setScreenSize(640, 1136);
     Canvas& canvas = makeCanvas("Canvas");

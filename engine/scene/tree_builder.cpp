@@ -76,15 +76,14 @@ void assignFields(const ComponentSpec& spec, Component& target, const std::strin
 // reloaded); the override is left out rather than set on the wrong component.
 void applyOverride(const ComponentOverride& override, SceneObject& object, const std::string& where,
                    FieldContext& context) {
-    if (override.index >= object.componentCount() ||
-        std::type_index(typeid(object.component(override.index))) != override.change.type->type) {
+    Component* target = override.index < object.componentCount() ? &object.component(override.index) : nullptr;
+    if (!target || std::type_index(typeid(*target)) != override.change.type->type) {
         Log::error("[TreeBuilder] " + where + ": the template no longer has the '" + override.change.type->name +
                    "' this entry changes");
         return;
     }
-    Component& target = object.component(override.index);
-    target.setEnabled(override.change.enabled);
-    assignFields(override.change, target, where, context);
+    target->setEnabled(override.change.enabled);
+    assignFields(override.change, *target, where, context);
 }
 
 void applyFields(const ObjectSpec& spec, SceneObject& object, std::string_view file, FieldContext& context) {

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_file_json.h"
 
+#include <charconv>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -60,9 +61,12 @@ private:
     std::vector<std::string> mFirst;
 };
 
+// A later repeat may have replaced a container with one of another kind, so
+// a segment need not fit the final document.
 const json* element(const json& array, const std::string& index) {
-    if (!array.is_array()) return nullptr;
-    const std::size_t i = std::stoul(index);
+    std::size_t i = 0;
+    const auto [end, fault] = std::from_chars(index.data(), index.data() + index.size(), i);
+    if (!array.is_array() || fault != std::errc() || end != index.data() + index.size()) return nullptr;
     return i < array.size() ? &array[i] : nullptr;
 }
 

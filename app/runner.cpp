@@ -2,6 +2,7 @@
 
 #include "app/character_showcase.h"
 #include "app/command_line.h"
+#include "app/demo_module.h"
 #include "app/game_modules.h"
 #include "app/run_trace.h"
 #include "app/scene_trace.h"
@@ -94,6 +95,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
     engine::Engine engine;
     addGameModules(engine);
+    engine.add<DemoModule>();
     engine.clock().setFrameTime(options.frameTime);
     engine::Input::setScreenSize(options.screenWidth, options.screenHeight);
 

@@ -3,6 +3,7 @@
 #include "ball/rumblet.h"
 #include "ball/rumblet_manager.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_registrar.h"
 
 namespace tw {
 

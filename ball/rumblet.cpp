@@ -1,6 +1,7 @@
 #include "ball/rumblet.h"
 
 #include "engine/physics/physics.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_manager.h"
 
 namespace tw {
@@ -29,5 +30,9 @@ void Rumblet::resolveSink() {
 }
 
 void Rumblet::destroy() { sceneObject().manager().destroy(sceneObject()); }
+
+void Rumblet::describe(engine::FieldRegistrar<Rumblet>& r) {
+    r.field("RumbletID", &Rumblet::mRumbletID);
+}
 
 }  // namespace tw

@@ -9,7 +9,7 @@
 #include "engine/base/ref.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/scene/scene_object.h"
 
 namespace tw {
@@ -21,7 +21,7 @@ class Rumblet : public engine::Component {
 public:
     static constexpr engine::LayerMask cGroundMask = engine::layerBit(9);
 
-    static void describe(engine::FieldRegistrar<Rumblet>& r) { r.field("RumbletID", &Rumblet::mRumbletID); }
+    static void describe(engine::FieldRegistrar<Rumblet>& r);
 
     RumbletID getRumbletID() const { return mRumbletID; }
 

@@ -2,6 +2,7 @@
 
 #include "core/game_utility_text.h"
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -238,6 +239,12 @@ const engine::Template* RumbletManager::getRumbletObj(RumbletID id) const {
 
 const engine::Template* RumbletManager::getDecorObj(DecorID decor) const {
     return slot(DecorList, static_cast<int>(decor));
+}
+
+void RumbletManager::describe(engine::FieldRegistrar<RumbletManager>& r) {
+    r.field("RumbletList", &RumbletManager::RumbletList)
+        .field("DecorList", &RumbletManager::DecorList)
+        .field("PresentBox", &RumbletManager::PresentBox);
 }
 
 }  // namespace tw

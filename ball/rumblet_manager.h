@@ -12,7 +12,7 @@
 
 #include "engine/bundles/bundle_sprite.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/scene/template.h"
 #include "engine/sequence/sequence.h"
 
@@ -48,11 +48,7 @@ public:
     using Picture = std::shared_ptr<const engine::BundleSprite>;
 
     // Template slots the manager's template may fill; the pictures come from bundles.
-    static void describe(engine::FieldRegistrar<RumbletManager>& r) {
-        r.field("RumbletList", &RumbletManager::RumbletList)
-            .field("DecorList", &RumbletManager::DecorList)
-            .field("PresentBox", &RumbletManager::PresentBox);
-    }
+    static void describe(engine::FieldRegistrar<RumbletManager>& r);
 
     RumbletManager();
 

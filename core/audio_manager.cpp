@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/loop/engine.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/sequence/wait.h"
 #include "online/debug_engine.h"
 
@@ -140,6 +141,10 @@ engine::Sequence AudioManager::seq_ReleaseCueSheet(BgmTrack track) {
     if (track == currentTrack) co_return;
     const std::string sheet = cueSheetName(track);
     if (kit().cueSheets().find(sheet)) kit().cueSheets().remove(sheet);
+}
+
+void AudioManager::describe(engine::FieldRegistrar<AudioManager>& r) {
+    r.field("mSeCueSheet", &AudioManager::mSeCueSheet);
 }
 
 }  // namespace tw

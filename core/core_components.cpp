@@ -7,6 +7,7 @@
 #include "core/touch_demo.h"
 #include "core/touch_input.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_registrar.h"
 
 namespace tw {
 

@@ -1,6 +1,7 @@
 #include "online/online_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_registrar.h"
 #include "online/bundles/bundle_manager.h"
 
 namespace tw {

@@ -1,6 +1,7 @@
 #include "stage/stage_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_registrar.h"
 #include "stage/progress_starter.h"
 
 namespace tw {

@@ -1,6 +1,7 @@
 #include "ui/ui_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_registrar.h"
 #include "ui/color_grading.h"
 #include "ui/tween_alpha.h"
 #include "ui/tween_alpha_group.h"

@@ -1,6 +1,7 @@
 #include "ui/ui_controller.h"
 
 #include "engine/base/time.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "ui/ui_controller_observer.h"
@@ -208,6 +209,15 @@ float UIController::getTaskDuration(int index) const {
     forEachTween(TaskList[std::size_t(index)].Param,
                  [&longest](const UITween& tween) { longest = std::max(longest, tween.Duration); });
     return longest;
+}
+
+void UIController::describe(engine::FieldRegistrar<UIController>& r) {
+    r.field("ControllerID", &UIController::ControllerID)
+        .field("TaskList", &UIController::TaskList)
+        .field("mUIChain", &UIController::mUIChain)
+        .field("PlayOnAwake", &UIController::PlayOnAwake)
+        .field("DisableOnAwake", &UIController::DisableOnAwake)
+        .field("NoResetOnAwake", &UIController::NoResetOnAwake);
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_module.h"
 #include "engine/base/log.h"
 #include "engine/loop/engine.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -27,6 +28,10 @@ void CueSource::setPitch(float pitch) { source().setPitch(pitch); }
 
 void CueSource::onDisable() {
     if (isPlaying()) mSource->stop();
+}
+
+void CueSource::describe(FieldRegistrar<CueSource>& r) {
+    r.field("cueName", &CueSource::mCueName).field("cueSheet", &CueSource::mCueSheet);
 }
 
 }  // namespace engine

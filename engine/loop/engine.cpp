@@ -1,7 +1,5 @@
 #include "engine/loop/engine.h"
 
-#include "engine/scene/scene_components.h"
-
 #include <algorithm>
 
 namespace engine {
@@ -35,7 +33,6 @@ Engine::Engine(EngineSettings settings)
       mSequences(mClock),
       mLibrary(mComponents, mAssets),
       mScenes(*this, mSequences, mLibrary, mComponents) {
-    registerSceneComponents(mComponents);
     add<PhysicsModule>();
     add<RenderModule>(settings.renderTable);
     add<AudioModule>();

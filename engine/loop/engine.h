@@ -72,7 +72,7 @@ public:
     SequenceRunner& sequences() { return mSequences; }
     SceneManager& scenes() { return mScenes; }
     // Modules add their component types and asset kinds here before the
-    // first scene loads; the scene module's own are in from the start.
+    // first scene loads.
     ComponentRegistry& components() { return mComponents; }
     AssetResolvers& assets() { return mAssets; }
     SceneLibrary& library() { return mLibrary; }

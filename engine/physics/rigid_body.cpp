@@ -3,6 +3,7 @@
 #include "engine/loop/engine.h"
 #include "engine/physics/component_log.h"
 #include "engine/physics/physics_module.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 #include <cmath>
@@ -112,6 +113,14 @@ void RigidBody::onDisable() {
 void RigidBody::onDestroy() {
     if (mModule) mModule->forgetBody(*this);
     mModule = nullptr;
+}
+
+void RigidBody::describe(FieldRegistrar<RigidBody>& r) {
+    r.field("mIsKinematic", &RigidBody::mIsKinematic)
+        .field("mMass", &RigidBody::mMass)
+        .field("mFreezeRotation", &RigidBody::mFreezeRotation)
+        .field("mVelocity", &RigidBody::mVelocity)
+        .field("mAngularVelocity", &RigidBody::mAngularVelocity);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
@@ -66,6 +67,12 @@ void Canvas::onDisable() {
 
 Canvas::Fit Canvas::currentFit() const {
     return {Input::screenWidth(), Input::screenHeight(), unitsPerPixel(), isScreenSpace() && isRootCanvas()};
+}
+
+void Canvas::describe(FieldRegistrar<Canvas>& r) {
+    r.field("mRenderMode", &Canvas::mRenderMode)
+        .field("mSortingOrder", &Canvas::mSortingOrder)
+        .field("mWorldCamera", &Canvas::mWorldCamera);
 }
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "app/demo_module.h"
 #include "app/game_modules.h"
 #include "engine/bundles/bundles_module.h"
 #include "engine/loop/engine.h"
@@ -17,6 +18,7 @@ TEST(PackagedBundles, EveryAuthoredBundleLoads) {
     const std::filesystem::path cache = std::filesystem::temp_directory_path() / "tw_packaged_bundles_cache";
     Engine engine{{.bundles = {.cacheFolder = cache}}};
     app::addGameModules(engine);  // every component type the bundles carry
+    engine.add<app::DemoModule>();
     BundlesModule& bundles = engine.get<BundlesModule>();
     std::vector<std::string> names;
     for (const auto& item : std::filesystem::directory_iterator(AssetPaths::root() / "bundles")) {

@@ -1,5 +1,6 @@
 #include "online/bundles/bundle_manager.h"
 
+#include "app/demo_module.h"
 #include "engine/base/log.h"
 #include "engine/bundles/bundle_sprite.h"
 #include "engine/scene/template.h"
@@ -60,6 +61,7 @@ TEST_F(BundleManagerTest, OneManagerKeptAcrossScenesThatAnswersAtOnceWhenThereIs
     manager.UnloadAsset(BundleID::Chara_Gao);
     manager.UnloadAll();
 
+    engine.add<app::DemoModule>();
     std::string error;
     ASSERT_TRUE(engine.scenes().loadSceneNow("demo", engine::LoadMode::Single, error)) << error;
     engine.step();

@@ -1,3 +1,4 @@
+#include "app/demo_module.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/input/scripted_input_source.h"
@@ -21,6 +22,7 @@ using ::testing::ElementsAre;
 std::vector<std::string> playDemo(std::string* echoed = nullptr) {
     Engine engine;
     UiModule& ui = engine.get<UiModule>();
+    engine.add<app::DemoModule>();
     engine.library().setRoot(AssetPaths::root());
     std::vector<std::string> trace;
     ui.setClickObserver([&](const std::string& path) {

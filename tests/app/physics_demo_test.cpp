@@ -1,6 +1,6 @@
+#include "app/demo_module.h"
 #include "engine/base/log.h"
 #include "engine/loop/engine.h"
-#include "engine/physics/physics_module.h"
 #include "engine/storage/asset_paths.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> demoTrace(int frames) {
     LogCapture log;
     Engine engine;
-    PhysicsModule& physics = engine.get<PhysicsModule>();
+    engine.add<app::DemoModule>();
     engine.library().setRoot(AssetPaths::root());
     std::string error;
     EXPECT_TRUE(engine.scenes().loadSceneNow("physics_demo", LoadMode::Single, error)) << error;

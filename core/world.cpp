@@ -28,6 +28,14 @@ T* takeRoot(engine::SceneManager& scenes, const char* name, const engine::Templa
 
 }  // namespace
 
+void World::describe(engine::FieldRegistrar<World>& r) {
+    r.field("pfUI2D", &World::pfUI2D)
+        .field("pfUIWindow", &World::pfUIWindow)
+        .field("mStageID", &World::mStageID)
+        .field("mRumblet", &World::mRumblet)
+        .field("mRumbletManager", &World::mRumbletManager);
+}
+
 void World::awake() {
     engine::SceneManager& scenes = sceneObject().manager();
     mAudio = GameUtility::findComponent<AudioManager>(scenes, "_Audio");

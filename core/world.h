@@ -21,13 +21,7 @@ class UIManagerWindow;
 // the ball, the managers, the stage id, the screen shape and sounds.
 class World : public engine::Component {
 public:
-    static void describe(engine::FieldRegistrar<World>& r) {
-        r.field("pfUI2D", &World::pfUI2D)
-            .field("pfUIWindow", &World::pfUIWindow)
-            .field("mStageID", &World::mStageID)
-            .field("mRumblet", &World::mRumblet)
-            .field("mRumbletManager", &World::mRumbletManager);
-    }
+    static void describe(engine::FieldRegistrar<World>& r);
 
     const engine::Template* pfUI2D = nullptr;
     const engine::Template* pfUIWindow = nullptr;

@@ -32,7 +32,7 @@ void UIButtonEX::awake() {
 }
 
 void UIButtonEX::registerControllers() {
-    for (UIController* controller : getComponents<UIController>()) {
+    for (UIController* controller : sceneObject().getComponents<UIController>()) {
         if (controllers.emplace(controller->ControllerID, controller).second) continue;
         engine::Log::error("[UIButtonEX] '" + sceneObject().name() + "': controller id " +
                            std::to_string(controller->ControllerID) +

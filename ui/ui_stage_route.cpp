@@ -10,7 +10,7 @@ void UIStageRoute::awake() {
     routeObject = &sceneObject();
     routeImage = getComponent<engine::Image>();
     if (!routeImage) engine::Log::error("[UIStageRoute] '" + sceneObject().name() + "' has no route image");
-    for (engine::Image* image : getComponentsInChildren<engine::Image>(false)) routeImages.emplace_back(image);
+    for (engine::Image* image : sceneObject().getComponentsInChildren<engine::Image>(false)) routeImages.emplace_back(image);
 }
 
 void UIStageRoute::setSprites(const engine::Sprite& line, const engine::Sprite& rest) {

@@ -16,14 +16,7 @@ namespace {
 // The persistent root of that name, made from the template the first time.
 template <class T>
 T* takeRoot(engine::SceneManager& scenes, const char* name, const engine::Template* source) {
-    if (T* found = GameUtility::findComponent<T>(scenes, name)) return found;
-    if (!source) return nullptr;
-    engine::Placement placement;
-    placement.name = name;
-    engine::SceneObject* root = scenes.instantiate(*source, placement);
-    if (!root) return nullptr;
-    scenes.keepAcrossScenes(*root);
-    return root->getComponent<T>();
+    return source ? GameUtility::findOrCreate<T>(scenes, name, *source, true) : GameUtility::findComponent<T>(scenes, name);
 }
 
 }  // namespace

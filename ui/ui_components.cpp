@@ -21,6 +21,7 @@
 #include "ui/tween_size.h"
 #include "ui/tween_toggle2_renderer.h"
 #include "ui/tween_toggle_renderer.h"
+#include "ui/hud_demo.h"
 #include "ui/ui_auto_fade.h"
 #include "ui/ui_auto_message.h"
 #include "ui/ui_button_ex.h"
@@ -69,6 +70,7 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<UIMultiNumber7>("UIMultiNumber7");
     registry.add<UIFadeNumber>("UIFadeNumber");
     registry.add<UIStageRoute>("UIStageRoute");
+    registry.add<HudDemo>("HudDemo");
 }
 
 }  // namespace tw

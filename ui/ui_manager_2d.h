@@ -96,6 +96,7 @@ public:
     void setGaugeVisible(bool visible);
     void blinkPowerGauge();
     float getGaugeLimitX() const { return mGaugeLimitX; }
+    engine::Vector2 getGaugePosition() const { return mGauge->getPosition(); }
 
     UICharaSelect* getCharaSelect() const { return mCharaSelect.get(); }
     const std::vector<engine::Sprite>& getAngleSprites() const;

@@ -25,6 +25,11 @@ public:
 
     RumbletID getRumbletID() const { return mRumbletID; }
 
+    CharaState getCharaState() const { return mState; }
+    bool isCharaState(CharaState state) const { return mState == state; }
+    // Only the state: the entry and exit actions come with the ball's play.
+    void setCharaState(CharaState state) { mState = state; }
+
     const CharaRecord& getRumbletData() const { return mData; }
     // Keeps a copy; the ball then answers to the record's character.
     void setRumbletData(const CharaRecord& record);

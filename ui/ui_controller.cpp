@@ -22,6 +22,7 @@ void appendTweens(const engine::SceneObject& object, std::vector<engine::Ref<UIT
 void UIController::setObserver(UIControllerObserver* observer) { gObserver = observer; }
 
 void UIController::reset(bool reverse, bool noReset) {
+    mDriven = true;
     mIsReverse = reverse;
     mWaitUntil = -1.0f;
     mTaskIndex = reverse ? count() - 1 : 0;
@@ -30,6 +31,7 @@ void UIController::reset(bool reverse, bool noReset) {
 }
 
 void UIController::play(bool reverse) {
+    mDriven = true;
     mIsPlaying = true;
     mIsReverse = reverse;
     mObject->setActive(true);
@@ -43,6 +45,7 @@ void UIController::resetAndPlay(bool reverse) {
 }
 
 void UIController::done(bool reverse) {
+    mDriven = true;
     mIsReverse = reverse;
     mWaitUntil = -1.0f;
     mTaskIndex = reverse ? 0 : count() - 1;
@@ -91,6 +94,9 @@ void UIController::awake() {
 }
 
 void UIController::start() {
+    // A screen that showed or finished this before its first frame (the
+    // object was hidden until then) keeps what it asked for.
+    if (mDriven) return;
     reset(false, NoResetOnAwake);
     if (DisableOnAwake) mObject->setActive(false);
     if (PlayOnAwake) play(false);

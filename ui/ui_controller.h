@@ -87,6 +87,7 @@ private:
     int mTaskIndex = 0;
     bool mIsPlaying = false;
     bool mIsReverse = false;
+    bool mDriven = false;  // reset, played or finished by anyone, its own first frame included
 };
 
 }  // namespace tw

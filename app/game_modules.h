@@ -3,7 +3,9 @@
 #include "ball/ball_module.h"
 #include "core/core_module.h"
 #include "engine/loop/standard_modules.h"
+#include "home/home_module.h"
 #include "online/online_module.h"
+#include "screens/screens_module.h"
 #include "stage/stage_module.h"
 #include "ui/ui_animation_module.h"
 
@@ -20,6 +22,8 @@ public:
           mOnline(engine, mEngine.bundles()),
           mStage(engine, &mEngine.audio().kit(), &mEngine.render().quality()),
           mUIAnimation(engine),
+          mScreens(engine),
+          mHome(engine),
           mCore(engine) {}
 
     engine::StandardModules& engineModules() { return mEngine; }
@@ -30,6 +34,8 @@ private:
     tw::OnlineModule mOnline;
     tw::StageModule mStage;
     tw::UIAnimationModule mUIAnimation;
+    tw::ScreensModule mScreens;
+    tw::HomeModule mHome;
     tw::CoreModule mCore;
 };
 

@@ -6,6 +6,7 @@
 #include "core/sprite_animation.h"
 #include "core/touch_demo.h"
 #include "core/touch_input.h"
+#include "core/world.h"
 #include "engine/scene/component_registry.h"
 
 namespace tw {
@@ -17,6 +18,7 @@ void registerCoreComponents(engine::ComponentRegistry& registry) {
     registry.add<EffectManager>("EffectManager");
     registry.add<PlaySound>("PlaySound");
     registry.add<SpriteAnimation>("SpriteAnimation");
+    registry.add<World>("World");
 }
 
 }  // namespace tw

@@ -21,6 +21,8 @@
 #include "ui/tween_toggle_renderer.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_controller_switcher.h"
+#include "ui/ui_manager_2d.h"
+#include "ui/ui_manager_window.h"
 #include "ui/ui_visible_controller.h"
 
 namespace tw {
@@ -47,6 +49,8 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<TweenToggleRenderer>("TweenToggleRenderer");
     registry.add<TweenToggle2Renderer>("TweenToggle2Renderer");
     registry.add<ColorGrading>("ColorGrading");
+    registry.add<UIManager2D>("UIManager2D");
+    registry.add<UIManagerWindow>("UIManagerWindow");
 }
 
 }  // namespace tw

@@ -88,12 +88,15 @@ void World::enterHome() {
 }
 
 engine::Sequence World::LoadMembersObj() {
+    std::string loaded;
     for (int slot = 0; slot < SequenceData::cMaxMembers; ++slot) {
         const RumbletID id = mSequenceData->getMemberID(slot);
         if (id == RumbletID::Invalid || !mRumbletManager) continue;
         co_await mRumbletManager->seq_LoadRumbletObj(id, true);
+        loaded += (loaded.empty() ? "" : ", ") + std::string(enumName(id));
     }
     BundleManager::GetInstance().UnloadAll();
+    engine::Log::info("[World] members loaded: " + (loaded.empty() ? std::string("none") : loaded));
 }
 
 // Waits for each decoration until it is in or its load has ended: a load

@@ -52,8 +52,8 @@ StageTheme StageManager::GetStageTheme(int stage) {
     return StageTheme::Invalid;
 }
 
-void StageManager::LoadStageManagerScene(engine::SceneManager& scenes) {
-    scenes.loadScene(cSceneName, engine::LoadMode::Additive);
+std::shared_ptr<engine::SceneOperation> StageManager::LoadStageManagerScene(engine::SceneManager& scenes) {
+    return scenes.loadSceneAsync(cSceneName, engine::LoadMode::Additive);
 }
 
 std::string StageManager::getStageSceneName(int stage) {

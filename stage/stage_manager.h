@@ -4,11 +4,13 @@
 #include "engine/sequence/sequence.h"
 #include "stage/stage_theme.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
 class SceneManager;
-}
+class SceneOperation;
+}  // namespace engine
 
 namespace tw {
 
@@ -27,8 +29,9 @@ public:
     static bool IsSnowStage(int stage) { return stage >= 210 && stage <= 230; }
     static bool IsTutorialStage(int stage) { return stage >= 1000 && stage <= 1010; }
     // Adds the scene "StageManager" to the open scenes; "_StageManager" can
-    // be found from the next frame.
-    static void LoadStageManagerScene(engine::SceneManager& scenes);
+    // be found once the load is done, from the next frame when asked during
+    // one. Null, logged, without the scene.
+    static std::shared_ptr<engine::SceneOperation> LoadStageManagerScene(engine::SceneManager& scenes);
     static std::string getStageSceneName(int stage);
 
     int getRouteLength() const;

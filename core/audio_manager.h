@@ -59,7 +59,7 @@ protected:
 
 private:
     engine::CueSource* effectSource(SoundEffect se);
-    engine::AudioKit* kit();
+    engine::AudioKit& kit();
     engine::Sequence seq_ReleaseCueSheet(BgmTrack track);
 
     BgmTrack currentTrack = BgmTrack::Invalid;
@@ -67,7 +67,6 @@ private:
     std::array<engine::Ref<engine::CueSource>, cBgmCount> bgmSources{};
     std::array<engine::Ref<engine::CueSource>, cSeCount> seSources{};
     engine::Transform* ownTransform = nullptr;
-    bool mNoKitLogged = false;
 };
 
 }  // namespace tw

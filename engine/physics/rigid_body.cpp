@@ -1,5 +1,6 @@
 #include "engine/physics/rigid_body.h"
 
+#include "engine/loop/engine.h"
 #include "engine/physics/component_log.h"
 #include "engine/physics/physics_module.h"
 #include "engine/scene/scene_object.h"
@@ -96,7 +97,7 @@ void RigidBody::stopMotion() {
 }
 
 void RigidBody::onEnable() {
-    if (!mModule) mModule = PhysicsModule::of(sceneObject().manager());
+    if (!mModule) mModule = findModule<PhysicsModule>();
     if (!mModule) {
         logAbout(LogLevel::Warning, *this, "no physics module; it is not simulated");
         return;

@@ -55,8 +55,10 @@ SceneObject* walkPath(SceneObject& object, const std::vector<std::string_view>& 
 
 }  // namespace
 
-SceneManager::SceneManager(SequenceRunner& sequences, SceneLibrary& library, const ComponentRegistry& registry)
-    : mSequences(sequences), mLibrary(library), mRegistry(registry), mKept(std::make_unique<Scene>(cKeptSceneName)) {}
+SceneManager::SceneManager(Engine& engine, SequenceRunner& sequences, SceneLibrary& library,
+                           const ComponentRegistry& registry)
+    : mEngine(engine),
+      mSequences(sequences), mLibrary(library), mRegistry(registry), mKept(std::make_unique<Scene>(cKeptSceneName)) {}
 
 SceneManager::~SceneManager() {
     // Teardown runs no hooks; sequences go first since they point into components.

@@ -1,8 +1,8 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas_registry.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 
@@ -56,12 +56,12 @@ void Canvas::syncToScreen() {
 }
 
 void Canvas::onEnable() {
-    if (CanvasRegistry* registry = CanvasRegistry::of(sceneObject().manager())) registry->add(*this);
+    module<UiModule>().canvases().add(*this);
     refresh();
 }
 
 void Canvas::onDisable() {
-    if (CanvasRegistry* registry = CanvasRegistry::of(sceneObject().manager())) registry->remove(*this);
+    module<UiModule>().canvases().remove(*this);
 }
 
 Canvas::Fit Canvas::currentFit() const {

@@ -21,7 +21,7 @@ struct AssetKind {
 
 TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
     Engine engine;
-    app::GameModules modules(engine);  // every component type and asset kind
+    app::addGameModules(engine);  // every component type and asset kind
     engine.library().setRoot(AssetPaths::root());
     const std::vector<AssetKind> kinds = {
         {"scenes", [](SceneLibrary& l) { return l.sceneNames(); },

@@ -14,10 +14,10 @@ namespace {
 
 // Every bundle authored under assets/bundles must load through its package address.
 TEST(PackagedBundles, EveryAuthoredBundleLoads) {
-    Engine engine;
-    app::GameModules modules(engine);  // every component type the bundles carry
     const std::filesystem::path cache = std::filesystem::temp_directory_path() / "tw_packaged_bundles_cache";
-    BundlesModule bundles(engine, {.cacheFolder = cache});
+    Engine engine{{.bundles = {.cacheFolder = cache}}};
+    app::addGameModules(engine);  // every component type the bundles carry
+    BundlesModule& bundles = engine.get<BundlesModule>();
     std::vector<std::string> names;
     for (const auto& item : std::filesystem::directory_iterator(AssetPaths::root() / "bundles")) {
         names.push_back(item.path().filename().string());
@@ -34,9 +34,9 @@ TEST(PackagedBundles, EveryAuthoredBundleLoads) {
 
 // The packaged "pip" is the fallback character: a template and a sprite of the same name.
 TEST(PackagedBundles, PipHoldsItsTemplateAndSprite) {
-    Engine engine;
-    app::GameModules modules(engine);
-    BundlesModule bundles(engine, {.cacheFolder = std::filesystem::temp_directory_path() / "tw_packaged_pip"});
+    Engine engine{{.bundles = {.cacheFolder = std::filesystem::temp_directory_path() / "tw_packaged_pip"}}};
+    app::addGameModules(engine);
+    BundlesModule& bundles = engine.get<BundlesModule>();
     BundleRequest request = bundles.request("jar:file:///tiddlewhirl.apk!/assets/pip", 10);
     engine.step();
     ASSERT_NE(request.bundle(), nullptr) << request.error();

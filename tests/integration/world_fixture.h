@@ -56,10 +56,11 @@ protected:
         engine::LocalClock::set(engine::LocalDateTime{2024, 3, 11, 12, 0, 0, 0});
         engine::Random::seed(7);
         resetStatics();
+        app::addGameModules(engine);
         engine::Input::setSource(&input);
     }
     ~WorldTest() override {
-        engine::Input::reset();
+        engine::Input::setSource(nullptr);
         resetStatics();
         engine::LocalClock::useSystem();
         engine::Random::reset();
@@ -120,7 +121,6 @@ protected:
     BackKeyInput input;
     engine::LogCapture log;
     engine::Engine engine;
-    app::GameModules modules{engine};
 };
 
 }  // namespace tw::testing

@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/render_module.h"
 #include "online/ads/ads_manager.h"
 #include "screens/ui_manager_ch.h"
 #include "screens/ui_manager_hint.h"
@@ -174,6 +175,14 @@ TEST_F(WorldTest, BeforeTheMembersExistTheBallStays) {
     EXPECT_TRUE(hub.adjustRumblet2LastSelected());
     EXPECT_EQ(ball(), before);
     EXPECT_EQ(hub.getRumblet(), before);
+}
+
+TEST_F(WorldTest, TheStageSetsTheQualityLevelOnItsFirstFrame) {
+    load("Stage0012");
+    engine::QualitySettings& quality = engine.get<engine::RenderModule>().quality();
+    quality.setLevel(0);
+    step();
+    EXPECT_EQ(quality.level(), 3);
 }
 
 TEST_F(WorldTest, AWarningIsReportedAsOneAnalyticsEvent) {

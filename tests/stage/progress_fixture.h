@@ -1,15 +1,12 @@
 #pragma once
 
 #include "ball/rumblet_manager.h"
-#include "engine/audio/audio_kit.h"
 #include "engine/base/local_clock.h"
 #include "engine/base/random.h"
 #include "engine/loop/engine.h"
-#include "engine/loop/standard_modules.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/game_services.h"
 #include "engine/platform/platform_callbacks.h"
-#include "engine/render/quality_settings.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_store.h"
 #include "screens/ui_messages.h"
@@ -61,14 +58,9 @@ protected:
     void boot() {
         shutDown();
         engineInstance = std::make_unique<engine::Engine>();
-        modules = std::make_unique<engine::StandardModules>(*engineInstance);
-        stage = std::make_unique<StageModule>(*engineInstance, &audio, &quality);
+        engineInstance->add<StageModule>();
     }
-    void shutDown() {
-        stage.reset();
-        modules.reset();
-        engineInstance.reset();
-    }
+    void shutDown() { engineInstance.reset(); }
     // A later launch: the engine and the live record go, the files stay.
     void relaunch() {
         shutDown();
@@ -110,11 +102,7 @@ protected:
     }
 
     engine::testing::TempFolder temp;
-    engine::AudioKit audio;
-    engine::QualitySettings quality;
     std::unique_ptr<engine::Engine> engineInstance;
-    std::unique_ptr<engine::StandardModules> modules;
-    std::unique_ptr<StageModule> stage;
 };
 
 }  // namespace tw::testing

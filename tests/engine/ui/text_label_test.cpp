@@ -118,7 +118,7 @@ TEST(RichText, EveryPrefixOfMarkupParsesWithinItsOwnBytes) {
 
 TEST(TextLabelWidth, RectWidthSetsTheSizeBeyondStretchedAnchors) {
     Engine engine;
-    UiModule ui(engine);
+    UiModule& ui = engine.get<UiModule>();
     Input::setScreenSize(640, 1136);
     SceneObject& canvas = engine.scenes().createObject("Canvas");
     canvas.addComponent<Canvas>();

@@ -20,7 +20,7 @@ using ::testing::ElementsAre;
 // The demo scene played through its script, as the runner's trace prints it.
 std::vector<std::string> playDemo(std::string* echoed = nullptr) {
     Engine engine;
-    UiModule ui(engine);
+    UiModule& ui = engine.get<UiModule>();
     engine.library().setRoot(AssetPaths::root());
     std::vector<std::string> trace;
     ui.setClickObserver([&](const std::string& path) {

@@ -31,7 +31,7 @@ protected:
                   components + "]}]}]}");
     }
 
-    UiModule ui{engine};
+    UiModule& ui = engine.get<UiModule>();
 };
 
 TEST_F(UiSceneData, BadValuesAreRefusedAtLoadNamingTheObject) {

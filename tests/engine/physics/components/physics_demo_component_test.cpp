@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> demoTrace(int frames) {
     LogCapture log;
     Engine engine;
-    PhysicsModule physics(engine);
+    PhysicsModule& physics = engine.get<PhysicsModule>();
     engine.library().setRoot(AssetPaths::root());
     std::string error;
     EXPECT_TRUE(engine.scenes().loadSceneNow("physics_demo", LoadMode::Single, error)) << error;

@@ -3,11 +3,15 @@
 #include "ball/replay_manager.h"
 #include "core/audio_manager.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/storage/build_settings.h"
 #include "engine/storage/file_store.h"
+#include "tests/support/loopback_server.h"
 #include "ui/ui_manager_2d.h"
 #include "ui/ui_manager_window.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace tw {
 namespace {
@@ -72,6 +76,26 @@ TEST_F(WorldRunTest, TheStartLoadsTheMembersThenPutsTheLastPlayedOneInAsTheBall)
         log.clear();
         hub.getAudio()->startBGM(BgmTrack::Invalid);
     }
+}
+
+TEST_F(WorldRunTest, ADecorationTheServerRefusesDoesNotHoldTheStart) {
+    engine::testing::LoopbackServer server;  // answers 404 to every path
+    engine::BuildSettings settings;
+    settings.bundleServerUrl = server.url("/bundles/");
+    engine::BuildSettings::setCurrent(settings);
+    load("Stage0012");
+    step();
+    progress().setDecoration(0, DecorID::Hat_Crown);
+    bool started = false;
+    for (int frame = 0; frame < 3000 && !started; ++frame) {
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the server answers from its own thread
+        started = log.contains("[World] stage 12 starts");
+    }
+    engine::BuildSettings::resetCurrent();
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(log.contains("[RumbletManager] decoration"));
+    EXPECT_EQ(ball()->transform().find("Hat_Crown"), nullptr) << "the member goes in without it";
 }
 
 TEST_F(WorldRunTest, AClearShowsTheScoreAndTheMemberLevelsThenEntersTheNextStage) {

@@ -186,6 +186,26 @@ TEST_F(WorldRunTest, TheBossHintsShowOnceOnTheWayHomeAfterAWin) {
     }
 }
 
+TEST_F(WorldRunTest, AHintBindsTheHintUIAndIsMarkedSeenAndSavedWhenItEnds) {
+    World& hub = play(12);
+    EXPECT_FALSE(hub.isTutorial());
+    hub.openHint(static_cast<HintType>(16));  // outside the table
+    EXPECT_TRUE(hub.isTutorial()) << "bound by the first hint";
+    step(2);
+    EXPECT_FALSE(hub.isInHint());
+
+    engine::FileStore files(temp.path());
+    (void)files.remove(SaveDataManager::cFileName);
+    hub.openHint(HintType::Tutorial_Home);
+    step(5);
+    EXPECT_TRUE(hub.isInHint()) << "until dismissed";
+    dismiss();
+    EXPECT_FALSE(hub.isInHint());
+    EXPECT_TRUE(progress().isProgress(1024));
+    EXPECT_TRUE(files.exists(SaveDataManager::cFileName));
+    EXPECT_TRUE(log.contains("[UIManagerHint] hint Tutorial_Home closed"));
+}
+
 TEST_F(WorldRunTest, ARetrySpendsABellFromTheRoutesThirdStageAndOnlyWhenTheStageReloads) {
     struct Case {
         std::vector<std::int32_t> route;

@@ -54,6 +54,11 @@ T* World::findOrMake(std::string_view name, const engine::Template* pf) {
     return made;
 }
 
+SequenceData& World::progress() {
+    if (!mSequenceData) mSequenceData = &SequenceData::GetInstance();
+    return *mSequenceData;
+}
+
 void World::awake() {
     engine::SceneManager& scenes = sceneObject().manager();
     mSequenceData = &SequenceData::GetInstance();
@@ -163,10 +168,10 @@ void World::rebindPip(Rumblet* ball) {
 }
 
 bool World::adjustRumblet2LastSelected() {
-    if (!mSequenceData->isMemberReady()) return true;
-    const int slot = mSequenceData->getLastSelected();
+    if (!progress().isMemberReady()) return true;
+    const int slot = progress().getLastSelected();
     Rumblet* ball = mRumbletManager
-                        ? mRumbletManager->changeRumblet(mSequenceData->getMember(slot), mSequenceData->getDecorID(slot))
+                        ? mRumbletManager->changeRumblet(progress().getMember(slot), progress().getDecorID(slot))
                         : nullptr;
     rebindPip(ball);
     return ball != nullptr;
@@ -222,8 +227,8 @@ void World::placeEventObj() {
     engine::SceneManager& scenes = sceneObject().manager();
     const std::vector<engine::SceneObject*> spots = scenes.findObjectsWithTag("ItemCandy");
     if (spots.empty()) return;
-    const engine::Template* present = mRumbletManager ? mRumbletManager->getRandomPresent() : nullptr;
     engine::SceneObject& spot = *spots[std::size_t(engine::Random::range(0, static_cast<int>(spots.size())))];
+    const engine::Template* present = mRumbletManager ? mRumbletManager->getRandomPresent() : nullptr;
     if (!present) {
         engine::Log::warning("[World] placeEventObj: no present to place");
         return;

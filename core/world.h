@@ -162,6 +162,8 @@ private:
 
     template <class T>
     T* findOrMake(std::string_view name, const engine::Template* pf);
+    // The store again should its object have gone.
+    SequenceData& progress();
     void bindManagers();
     void bindUIHint();
     void bindReplay();

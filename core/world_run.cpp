@@ -49,19 +49,19 @@ engine::Sequence World::seq_StartStage() {
     co_await LoadMembersObj();
     co_await LoadMembersDecor();
     if (!isTutorialStage()) adjustRumblet2LastSelected();
-    mSequenceData->adjustMemberDecor();
+    progress().adjustMemberDecor();
 
     if (isHome()) {
         enterHome();
     } else {
-        mSequenceData->resetStageScore();
+        progress().resetStageScore();
         if (mRumblet) {
             mRumblet->startIntro();
             setWaterAvailable(mRumblet->isWaterSkill());
         }
         engine::Log::info("[World] stage " + std::to_string(mCurrentStage) + " starts: theme " +
                           std::string(enumName(mStageTheme)) + ", ball " + ballName(mRumblet.get()) + ", stamina " +
-                          std::to_string(mSequenceData->getStamina()));
+                          std::to_string(progress().getStamina()));
         if (mReplayMode) {
             if (mUI2D) {
                 mUI2D->setLivesVisible(false);
@@ -70,10 +70,10 @@ engine::Sequence World::seq_StartStage() {
             if (mReplay) mReplay->begin(*this);
         } else if (mUI2D) {
             mUI2D->setLivesVisible(true);
-            mUI2D->adjustFruit(mSequenceData->getStamina(), mSequenceData->getStaminaFruitsArray());
+            mUI2D->adjustFruit(progress().getStamina(), progress().getStaminaFruitsArray());
             const bool eventItem = isEventTime() && !isTutorialStage();
             mUI2D->setEventItemVisible(eventItem);
-            if (eventItem) mUI2D->setEventItemNum(mSequenceData->getEventItem());
+            if (eventItem) mUI2D->setEventItemNum(progress().getEventItem());
         }
     }
     if (mUI2D) mUI2D->adjustRumbletButton();
@@ -91,7 +91,7 @@ void World::enterHome() {
 engine::Sequence World::LoadMembersObj() {
     std::string loaded;
     for (int slot = 0; slot < SequenceData::cMaxMembers; ++slot) {
-        const RumbletID id = mSequenceData->getMemberID(slot);
+        const RumbletID id = progress().getMemberID(slot);
         if (id == RumbletID::Invalid || !mRumbletManager) continue;
         co_await mRumbletManager->seq_LoadRumbletObj(id, true);
         loaded += (loaded.empty() ? "" : ", ") + std::string(enumName(id));
@@ -104,7 +104,7 @@ engine::Sequence World::LoadMembersObj() {
 // that fails leaves the slot empty, and the member goes in without it.
 engine::Sequence World::LoadMembersDecor() {
     for (int slot = 0; slot < SequenceData::cMaxMembers; ++slot) {
-        const DecorID decor = mSequenceData->getDecorID(slot);
+        const DecorID decor = progress().getDecorID(slot);
         if (decor == DecorID::Invalid || !mRumbletManager) continue;
         co_await mRumbletManager->loadDecorObj(decor);
     }
@@ -113,12 +113,12 @@ engine::Sequence World::LoadMembersDecor() {
 void World::finishStage(int nextStage) {
     if (mFinished) return;
     mFinished = true;
-    mSequenceData->adjustStageScore();
-    if (mRumblet) mSequenceData->setLastSelected(mRumblet->getRumbletID());
+    progress().adjustStageScore();
+    if (mRumblet) progress().setLastSelected(mRumblet->getRumbletID());
     engine::Log::info("[World] stage " + std::to_string(mCurrentStage) + " cleared, score " +
-                      std::to_string(mSequenceData->getScore()) + ", next " + std::to_string(nextStage));
+                      std::to_string(progress().getScore()) + ", next " + std::to_string(nextStage));
     if (nextStage == cHomeStage) {
-        mSequenceData->adjustGameScore();
+        progress().adjustGameScore();
         (void)startSequence(seq_ReturnHome(false), "seq_ReturnHome");
     } else {
         (void)startSequence(seq_StageClear(nextStage), "seq_StageClear");
@@ -128,14 +128,14 @@ void World::finishStage(int nextStage) {
 void World::gameOver(bool isHungry) {
     if (mFinished) return;
     mFinished = true;
-    mSequenceData->adjustStageScore();
-    if (mRumblet) mSequenceData->setLastSelected(mRumblet->getRumbletID());
+    progress().adjustStageScore();
+    if (mRumblet) progress().setLastSelected(mRumblet->getRumbletID());
     engine::Log::info("[World] game over on stage " + std::to_string(mCurrentStage) +
                       (isHungry ? ", out of stamina" : ""));
     if (isEventStage()) {
         SaveDataManager::mScoreData.mCurrentRoutes = std::make_shared<std::vector<std::int32_t>>();
     } else {
-        mSequenceData->adjustGameScore();
+        progress().adjustGameScore();
     }
     (void)startSequence(seq_ReturnHome(isHungry), "seq_ReturnHome");
 }
@@ -146,7 +146,7 @@ engine::Sequence World::seq_WaitHint() {
 
 engine::Sequence World::seq_StageClear(int nextStage) {
     co_await engine::wait::seconds(cResultWait);
-    if (isTutorial() && !mSequenceData->isProgress(hintProgressBit(HintType::Tutorial_Clear))) {
+    if (isTutorial() && !progress().isProgress(hintProgressBit(HintType::Tutorial_Clear))) {
         openHint(HintType::Tutorial_Clear);
         co_await seq_WaitHint();
     }
@@ -174,11 +174,11 @@ engine::Sequence World::seq_ReturnHome(bool isHungry) {
         co_await engine::wait::until([this] { return !mUIWindow || !mUIWindow->isMiniActive(); });
     }
     if (mCurrentStage == cHawkStage && !isHungry &&
-        !mSequenceData->isProgress(hintProgressBit(HintType::Boss_Hawk_Defeat))) {
+        !progress().isProgress(hintProgressBit(HintType::Boss_Hawk_Defeat))) {
         openHint(HintType::Boss_Hawk_Defeat);
         co_await seq_WaitHint();
     } else if (mCurrentStage == cShouStage && !isHungry &&
-               !mSequenceData->isProgress(hintProgressBit(HintType::Boss_Shou_First))) {
+               !progress().isProgress(hintProgressBit(HintType::Boss_Shou_First))) {
         if (mRumblet) mRumblet->setVisible(false);
         openHint(HintType::Boss_Shou_First);
         co_await seq_WaitHint();
@@ -224,12 +224,12 @@ void World::retryStage() { (void)startSequence(seq_Retry(), "seq_Retry"); }
 engine::Sequence World::seq_Retry() {
     co_await seq_EnsureStageManager();
     if (!mStageManager) co_return;
-    if (getRouteLength() >= cFreeRetryRoute && mSequenceData->getRetryBell() >= 1) {
-        mSequenceData->useRetryBell();
-        mSequenceData->SaveData();
+    if (getRouteLength() >= cFreeRetryRoute && progress().getRetryBell() >= 1) {
+        progress().useRetryBell();
+        progress().SaveData();
     }
     engine::Log::info("[World] retry of stage " + std::to_string(mCurrentStage) + ", " +
-                      std::to_string(mSequenceData->getRetryBell()) + " bells left");
+                      std::to_string(progress().getRetryBell()) + " bells left");
     mStageManager->retryStage(mCurrentStage);
 }
 

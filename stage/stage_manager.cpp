@@ -81,6 +81,8 @@ void StageManager::addRoute(int stage) {
 }
 
 void StageManager::enterNextStage(int nextStage, int lastStage, bool isGameOver, bool isHungry) {
+    // How the run ended picks the score board or the route on the map, and
+    // the flag a stage takes; the map comes with the stage map itself.
     (void)isGameOver;
     (void)isHungry;
     if (lastStage != getLastStage()) addRoute(lastStage);
@@ -114,7 +116,7 @@ engine::Sequence StageManager::seq_retryStage(int stage) {
     }
     if (AudioManager* audio = world->getAudio()) audio->stopBGM();
     world->startStage();
-    SequenceData& progress = *world->getSequenceData();
+    SequenceData& progress = SequenceData::GetInstance();
     progress.restartStamina();
     if (UIManager2D* hud = world->getUI2D()) hud->adjustFruit(progress.getStamina(), progress.getStaminaFruitsArray());
 }

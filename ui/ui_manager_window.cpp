@@ -26,11 +26,13 @@ void UIManagerWindow::onDisable() {
 }
 
 void UIManagerWindow::setStageScore() {
-    openMini("stage score", mWorld ? mWorld->getSequenceData()->getScore() : 0);
+    const SequenceData* progress = mWorld ? mWorld->getSequenceData() : nullptr;
+    openMini("stage score", progress ? progress->getScore() : 0);
 }
 
 void UIManagerWindow::setGameScore() {
-    openMini("game score", mWorld ? mWorld->getSequenceData()->getGameScore() : 0);
+    const SequenceData* progress = mWorld ? mWorld->getSequenceData() : nullptr;
+    openMini("game score", progress ? progress->getGameScore() : 0);
 }
 
 void UIManagerWindow::openMini(const std::string& what, int score) {

@@ -92,9 +92,11 @@ public:
     bool hasDecorObj(DecorID decor) const { return getDecorObj(decor) != nullptr; }
 
     // Start a loading sequence on the manager when the slot is empty; the
-    // caller polls hasRumbletObj / hasDecorObj.
+    // caller polls hasRumbletObj / hasDecorObj. The decoration's load can
+    // also be awaited, since a failed one never fills its slot; its handle
+    // reads done when nothing needed loading.
     void loadRumbletObj(RumbletID id);
-    void loadDecorObj(DecorID decor);
+    engine::SequenceHandle loadDecorObj(DecorID decor);
     // Fills the template and large picture of id from its family's bundle;
     // when that fails, or the bundle lacks them, with Pip's.
     engine::Sequence seq_LoadRumbletObj(RumbletID id, bool keepBundle);

@@ -33,8 +33,9 @@ void RumbletManager::loadRumbletObj(RumbletID id) {
     if (!hasRumbletObj(id)) (void)startSequence(seq_LoadRumbletObj(id, false), "seq_LoadRumbletObj");
 }
 
-void RumbletManager::loadDecorObj(DecorID decor) {
-    if (!hasDecorObj(decor)) (void)startSequence(seq_LoadDecor(decor), "seq_LoadDecor");
+engine::SequenceHandle RumbletManager::loadDecorObj(DecorID decor) {
+    if (hasDecorObj(decor)) return {};
+    return startSequence(seq_LoadDecor(decor), "seq_LoadDecor");
 }
 
 void RumbletManager::takeCharacter(RumbletID id, std::shared_ptr<const engine::Template> model,

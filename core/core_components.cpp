@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/effect_manager.h"
 #include "core/play_sound.h"
+#include "core/quality_setter.h"
 #include "core/sprite_animation.h"
 #include "core/touch_demo.h"
 #include "core/touch_input.h"
@@ -20,6 +21,7 @@ void registerCoreComponents(engine::ComponentRegistry& registry) {
     registry.add<PlaySound>("PlaySound");
     registry.add<SpriteAnimation>("SpriteAnimation");
     registry.add<World>("World");
+    registry.add<QualitySetter>("QualitySetter");
 }
 
 }  // namespace tw

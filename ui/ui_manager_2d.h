@@ -67,6 +67,7 @@ public:
 
     // Controls and state.
     void rebindWorld(World& world);
+    World* getWorld() const { return mWorld.get(); }
     void changeState(UIState state);
     bool isState(UIState state) const { return mState == state; }
     UIState getState() const { return mState; }

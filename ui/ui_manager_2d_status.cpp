@@ -165,14 +165,13 @@ void UIManager2D::adjustRumbletButton() {
     const Rumblet* ball = world ? world->getRumblet() : nullptr;
     const RumbletManager* manager = world ? world->getRumbletManager() : nullptr;
     if (!ball || !manager) return;
-    const RumbletManager::Picture picture = manager->getRumbletSprite(ball->getRumbletID());
-    if (!picture) {
+    const engine::Sprite picture = manager->getRumbletSprite(ball->getRumbletID());
+    if (picture.empty()) {
         engine::Log::error(engine::format("[UIManager2D] No picture of {0} for the change button",
                                           enumName(ball->getRumbletID())));
         return;
     }
-    // Bundle pictures are their own type until the engine has one sprite.
-    mChangeIcon->setSprite({picture->name, picture->width, picture->height, picture->color});
+    mChangeIcon->setSprite(picture);
 }
 
 }  // namespace tw

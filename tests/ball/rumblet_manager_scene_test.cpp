@@ -37,7 +37,7 @@ protected:
         return stepUntil([&] { return manager->hasRumbletObj(id); });
     }
     bool loadDecor(DecorID decor) {
-        manager->loadDecorObj(decor);
+        (void)manager->loadDecorObj(decor);
         return stepUntil([&] { return manager->hasDecorObj(decor); });
     }
     // Runs a loading sequence to its end on the manager.
@@ -183,7 +183,7 @@ TEST_F(RumbletManagerSceneTest, ABundleWithoutTheAssetAlsoFallsBack) {
 
 TEST_F(RumbletManagerSceneTest, AFailedDecorationLeavesItsSlotEmptyUntilALaterTry) {
     serve("hat_santa", {.status = 404});
-    manager->loadDecorObj(DecorID::Hat_Santa);
+    (void)manager->loadDecorObj(DecorID::Hat_Santa);
     ASSERT_TRUE(stepUntil([&] { return BundleManager::GetInstance().IsLoaded(); }));
     engine.step();
     EXPECT_FALSE(manager->hasDecorObj(DecorID::Hat_Santa));

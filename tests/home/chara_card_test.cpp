@@ -61,7 +61,7 @@ TEST_F(CharaCardTest, ThreeStatesEachSetOnlyOnAChange) {
 
     auto picture = testing::bundlePicture(engine);
     ASSERT_NE(picture, nullptr);
-    chara.setChara(RumbletID::Usa, {picture->name, picture->width, picture->height, picture->color}, 4);
+    chara.setChara(RumbletID::Usa, *picture, 4);
     EXPECT_EQ(shown(), "CPL");
     EXPECT_EQ(part("Chara").getComponent<engine::Image>()->sprite().name, "Pip");
     EXPECT_EQ(part("Chara").getComponent<engine::Image>()->sprite().width, 128);

@@ -1,5 +1,7 @@
 #include "home/home_fruit_tree.h"
 
+#include "app/demo_module.h"
+
 #include "engine/loop/engine.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_object.h"
@@ -43,7 +45,12 @@ protected:
     engine::Engine engine;
     engine::SceneManager& scenes = engine.scenes();
     engine::SceneObject& tree = scenes.createObject("Tree");
-    const engine::Template* orb = engine.library().getTemplate("Orb");
+    const engine::Template* orb = demoOrb(engine);
+
+    static const engine::Template* demoOrb(engine::Engine& engine) {
+        engine.add<app::DemoModule>();  // the Orb spins
+        return engine.library().getTemplate("Orb");
+    }
 };
 
 TEST_F(HomeFruitTreeTest, EachLevelBandShowsItsModelAndAnchorsAtItsScale) {

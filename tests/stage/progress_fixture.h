@@ -15,6 +15,7 @@
 #include "stage/sequence_data.h"
 #include "stage/stage_module.h"
 #include "tests/engine/storage/temp_folder.h"
+#include "tests/support/class_wide_state.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +46,7 @@ protected:
         engine::DataFolder::resetCurrent();
     }
 
-    static void resetStatics() {
-        SaveDataManager::reset();
-        engine::PlatformCallbacks::reset();
-        engine::GameServices::reset();
-        engine::AppInfo::reset();
-        UIMessages::reset();
-        ScenarioPlayer::reset();
-        RumbletManager::reset();
-    }
+    static void resetStatics() { resetClassWideState(); }
 
     void boot() {
         shutDown();

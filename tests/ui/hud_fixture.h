@@ -4,6 +4,7 @@
 #include "ball/rumblet.h"
 #include "core/world.h"
 #include "engine/audio/audio_kit.h"
+#include "engine/audio/audio_module.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/input/scripted_input_source.h"
@@ -29,12 +30,13 @@
 namespace tw::testing {
 
 // The game's modules and the authored "UIRoot2D", made by a World on
-// "_World" whose ball is "Ball", on a screen of the test's choosing; a data
+// "_World" whose ball is "Pip", on a screen of the test's choosing; a data
 // folder of its own for the progress store the HUD reads at start. Public,
 // so table cases can set a scene up.
 class HudTest : public ::testing::Test {
 public:
     HudTest() {
+        app::addGameModules(engine);
         engine::DataFolder::setCurrent(temp.path());
         SaveDataManager::reset();
         UIMessages::reset();
@@ -51,7 +53,7 @@ public:
     void boot(int width = 1080, int height = 1920, int stageID = 7) {
         engine::Input::setScreenSize(width, height);
         scenes.instantiate(*engine.library().getTemplate("_Audio"));
-        ballObject = &scenes.createObject("Ball");
+        ballObject = &scenes.createObject("Pip");
         ball = &ballObject->addComponent<Rumblet>();
         ball->setCharaState(CharaState::Idle);
         world = &makeWorld(stageID);
@@ -66,8 +68,7 @@ public:
         object.setActive(false);
         World& made = object.addComponent<World>();
         made.pfUI2D = engine.library().getTemplate("UIRoot2D");
-        made.mStageID = stageID;
-        made.mRumblet = ball;
+        made.mCurrentStage = stageID;
         object.setActive(true);
         return made;
     }
@@ -94,7 +95,7 @@ public:
     }
     // The Click sounds since the last call.
     int clicks() {
-        auto& recorder = modules.engineModules().audio().kit().recorder();
+        auto& recorder = engine.get<engine::AudioModule>().kit().recorder();
         const auto lines = recorder.lines();
         recorder.clear();
         return int(std::count_if(lines.begin(), lines.end(),
@@ -103,7 +104,6 @@ public:
 
     engine::testing::TempFolder temp;
     engine::Engine engine;
-    app::GameModules modules{engine};
     engine::SceneManager& scenes = engine.scenes();
     engine::SceneObject* ballObject = nullptr;
     Rumblet* ball = nullptr;

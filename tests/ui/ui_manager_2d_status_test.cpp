@@ -174,16 +174,15 @@ TEST_F(UIManager2DStatusTest, EventItemsAndTheSkillRingShowWhatTheyAreGiven) {
 }
 
 TEST_F(UIManager2DStatusTest, ChangeButtonShowsTheBallsPictureFromItsBundle) {
-    boot();
     auto picture = testing::bundlePicture(engine);
     ASSERT_NE(picture, nullptr);
-    engine::SceneObject& holder = scenes.createObject("RumbletManager");
+    engine::SceneObject& holder = scenes.createObject("_RumbletManager");
     holder.setActive(false);
     auto& manager = holder.addComponent<RumbletManager>();
     holder.setActive(true);
-    manager.RumbletSpriteList.assign(std::size_t(RumbletID::Max), nullptr);
-    manager.RumbletSpriteList[std::size_t(RumbletID::Pip)] = picture;
-    world->mRumbletManager = &manager;
+    manager.RumbletSpriteList.assign(std::size_t(RumbletID::Max), {});
+    manager.RumbletSpriteList[std::size_t(RumbletID::Pip)] = *picture;
+    boot();  // the hub finds the manager by its name
     ball->setRumbletData(RumbletManager::GetData(RumbletID::Pip));
     hud->adjustRumbletButton();
     const engine::Sprite& shown = child("ButtonChange/Rumblet").getComponent<engine::Image>()->sprite();

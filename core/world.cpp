@@ -13,6 +13,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/analytics.h"
+#include "engine/scene/field_registrar.h"
 #include "home/home_stage.h"
 #include "online/ads/ads_manager.h"
 #include "online/debug_engine.h"
@@ -240,6 +241,18 @@ void World::placeEventObj() {
 void World::InGameWarning(std::string_view className, std::string_view methodName, std::string_view message) {
     engine::Analytics::customEvent("WARNING",
                                    {{"ErrorContents", engine::format("[{0}] {1}: {2}", className, methodName, message)}});
+}
+
+void World::describe(engine::FieldRegistrar<World>& r) {
+    r.field("pfAudio", &World::pfAudio)
+        .field("pfRumbletManager", &World::pfRumbletManager)
+        .field("pfEffectManager", &World::pfEffectManager)
+        .field("pfUI2D", &World::pfUI2D)
+        .field("pfUICH", &World::pfUICH)
+        .field("pfUIHint", &World::pfUIHint)
+        .field("pfUIWindow", &World::pfUIWindow)
+        .field("pfUIReplay", &World::pfUIReplay)
+        .field("mCurrentStage", &World::mCurrentStage);
 }
 
 }  // namespace tw

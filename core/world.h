@@ -4,7 +4,7 @@
 #include "engine/base/math_types.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/scene/template.h"
 #include "engine/sequence/sequence.h"
 #include "screens/hint_type.h"
@@ -54,17 +54,7 @@ public:
     static constexpr int cHomeStage = 9999;
     static constexpr int cNoStage = -1;
 
-    static void describe(engine::FieldRegistrar<World>& r) {
-        r.field("pfAudio", &World::pfAudio)
-            .field("pfRumbletManager", &World::pfRumbletManager)
-            .field("pfEffectManager", &World::pfEffectManager)
-            .field("pfUI2D", &World::pfUI2D)
-            .field("pfUICH", &World::pfUICH)
-            .field("pfUIHint", &World::pfUIHint)
-            .field("pfUIWindow", &World::pfUIWindow)
-            .field("pfUIReplay", &World::pfUIReplay)
-            .field("mCurrentStage", &World::mCurrentStage);
-    }
+    static void describe(engine::FieldRegistrar<World>& r);
 
     // ---- Accessors: null where the scene or the game has none ----
     SequenceData* getSequenceData() const { return mSequenceData.get(); }

@@ -3,6 +3,7 @@
 #include "core/game_utility_math.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/sequence/wait.h"
@@ -25,6 +26,10 @@ engine::Sequence UIAutoFade::autoFade() {
         }
         co_await engine::wait::frame();
     }
+}
+
+void UIAutoFade::describe(engine::FieldRegistrar<UIAutoFade>& r) {
+    r.field("fadeBeginSec", &UIAutoFade::fadeBeginSec).field("fadeFinishSec", &UIAutoFade::fadeFinishSec);
 }
 
 }  // namespace tw

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/sequence/sequence.h"
 
 namespace tw {
@@ -10,9 +10,7 @@ namespace tw {
 // destroys its object.
 class UIAutoFade : public engine::Component {
 public:
-    static void describe(engine::FieldRegistrar<UIAutoFade>& r) {
-        r.field("fadeBeginSec", &UIAutoFade::fadeBeginSec).field("fadeFinishSec", &UIAutoFade::fadeFinishSec);
-    }
+    static void describe(engine::FieldRegistrar<UIAutoFade>& r);
 
     float fadeBeginSec = 2.0f;   // seconds after start
     float fadeFinishSec = 4.0f;  // seconds after start; destroyed in the first frame past it

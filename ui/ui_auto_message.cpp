@@ -1,6 +1,7 @@
 #include "ui/ui_auto_message.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text_label.h"
 #include "screens/ui_messages.h"
@@ -14,5 +15,7 @@ void UIAutoMessage::start() {
         engine::Log::error("[UIAutoMessage] '" + sceneObject().name() + "' has no text label");
     }
 }
+
+void UIAutoMessage::describe(engine::FieldRegistrar<UIAutoMessage>& r) { r.field("MessageID", &UIAutoMessage::MessageID); }
 
 }  // namespace tw

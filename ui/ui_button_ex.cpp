@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/sequence/wait.h"
 #include "engine/ui/image.h"
@@ -196,6 +197,15 @@ void UIButtonEX::resetAnimation(std::int32_t id) {
 UIController* UIButtonEX::getController(std::int32_t id) const {
     const auto found = controllers.find(id);
     return found == controllers.end() ? nullptr : found->second.get();
+}
+
+void UIButtonEX::describe(engine::FieldRegistrar<UIButtonEX>& r) {
+    r.field("mInteractable", static_cast<bool UIButtonEX::*>(&UIButtonEX::mInteractable))
+        .field("cButtonType", &UIButtonEX::cButtonType)
+        .field("cCenterOffset", &UIButtonEX::cCenterOffset)
+        .field("cRadius", &UIButtonEX::cRadius)
+        .field("cRatio", &UIButtonEX::cRatio)
+        .field("cIsDownAsClick", &UIButtonEX::cIsDownAsClick);
 }
 
 }  // namespace tw

@@ -3,7 +3,7 @@
 #include "engine/base/color.h"
 #include "engine/base/math_types.h"
 #include "engine/base/ref.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/sequence/sequence.h"
 #include "engine/ui/button_base.h"
 #include "engine/ui/sprite.h"
@@ -33,14 +33,7 @@ class UIButtonEX : public engine::ButtonBase {
 public:
     static constexpr float cButtonAnimSec = 0.2f;  // unscaled seconds of the press bounce
 
-    static void describe(engine::FieldRegistrar<UIButtonEX>& r) {
-        r.field("mInteractable", static_cast<bool UIButtonEX::*>(&UIButtonEX::mInteractable))
-            .field("cButtonType", &UIButtonEX::cButtonType)
-            .field("cCenterOffset", &UIButtonEX::cCenterOffset)
-            .field("cRadius", &UIButtonEX::cRadius)
-            .field("cRatio", &UIButtonEX::cRatio)
-            .field("cIsDownAsClick", &UIButtonEX::cIsDownAsClick);
-    }
+    static void describe(engine::FieldRegistrar<UIButtonEX>& r);
 
     ButtonType cButtonType = ButtonType::Circle;
     engine::Vector3 cCenterOffset{0.0f};  // reference units from the button's position; z unused

@@ -3,6 +3,7 @@
 #include "core/game_utility_math.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/easing_functions.h"
@@ -33,6 +34,11 @@ void UIFadeNumber::setPos(engine::Vector3 p) {
 
 void UIFadeNumber::setAlpha(float alpha) {
     if (engine::CanvasGroup* group = canvasGroup.get()) group->setAlpha(alpha);
+}
+
+void UIFadeNumber::describe(engine::FieldRegistrar<UIFadeNumber>& r) {
+    r.field("mBaseXPos", static_cast<float UIFadeNumber::*>(&UIFadeNumber::mBaseXPos))
+        .field("mAlign", static_cast<Align UIFadeNumber::*>(&UIFadeNumber::mAlign));
 }
 
 }  // namespace tw

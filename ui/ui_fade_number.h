@@ -2,6 +2,7 @@
 
 #include "engine/base/math_types.h"
 #include "engine/base/ref.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "ui/ui_multi_number7.h"
 
 namespace engine {
@@ -17,10 +18,7 @@ public:
     static constexpr float cRiseSeconds = 2.0f;
     static constexpr float cRiseHeight = 100.0f;
 
-    static void describe(engine::FieldRegistrar<UIFadeNumber>& r) {
-        r.field("mBaseXPos", static_cast<float UIFadeNumber::*>(&UIFadeNumber::mBaseXPos))
-            .field("mAlign", static_cast<Align UIFadeNumber::*>(&UIFadeNumber::mAlign));
-    }
+    static void describe(engine::FieldRegistrar<UIFadeNumber>& r);
 
     // Replays the popup from its first start height at p's x and z.
     void setPos(engine::Vector3 p);

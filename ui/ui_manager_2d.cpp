@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/sequence/wait.h"
 #include "screens/ui_chara_select.h"
@@ -185,6 +186,13 @@ bool UIManager2D::isMiniWindowActive() const {
     World* world = mWorld.get();
     const UIManagerWindow* window = world ? world->getUIWindow() : nullptr;
     return window && window->isMiniActive();
+}
+
+void UIManager2D::describe(engine::FieldRegistrar<UIManager2D>& r) {
+    r.field("pfSnapshot", &UIManager2D::pfSnapshot)
+        .field("cFruitsSprite", &UIManager2D::cFruitsSprite)
+        .field("cGaugeFrameNrm", &UIManager2D::cGaugeFrameNrm)
+        .field("cGaugeFrameMax", &UIManager2D::cGaugeFrameMax);
 }
 
 }  // namespace tw

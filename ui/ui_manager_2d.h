@@ -7,7 +7,7 @@
 #include "engine/base/math_types.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/sequence/sequence.h"
 #include "engine/ui/sprite.h"
 #include "screens/object_holder.h"
@@ -50,12 +50,7 @@ public:
     static constexpr float cMoveStickRadius = 35.0f;
     static constexpr float cMoveSpeedMin = 0.3f;
 
-    static void describe(engine::FieldRegistrar<UIManager2D>& r) {
-        r.field("pfSnapshot", &UIManager2D::pfSnapshot)
-            .field("cFruitsSprite", &UIManager2D::cFruitsSprite)
-            .field("cGaugeFrameNrm", &UIManager2D::cGaugeFrameNrm)
-            .field("cGaugeFrameMax", &UIManager2D::cGaugeFrameMax);
-    }
+    static void describe(engine::FieldRegistrar<UIManager2D>& r);
 
     const engine::Template* pfSnapshot = nullptr;
     std::vector<engine::Sprite> cFruitsSprite = std::vector<engine::Sprite>(std::size_t(FruitKind::Max));

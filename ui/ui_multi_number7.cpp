@@ -3,6 +3,7 @@
 #include "core/game_utility_text.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "ui/ui_resource_manager.h"
 
@@ -53,6 +54,10 @@ void UIMultiNumber7::setNumber(std::int32_t n) {
 
 void UIMultiNumber7::setColor(const engine::Color& color) {
     for (const auto& digit : digits) digit->setColor(color);
+}
+
+void UIMultiNumber7::describe(engine::FieldRegistrar<UIMultiNumber7>& r) {
+    r.field("mBaseXPos", &UIMultiNumber7::mBaseXPos).field("mAlign", &UIMultiNumber7::mAlign);
 }
 
 }  // namespace tw

@@ -3,7 +3,7 @@
 #include "engine/base/color.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "screens/ui_element.h"
 #include "ui/align.h"
 #include "ui/number_style.h"
@@ -22,9 +22,7 @@ class UIMultiNumber7 : public engine::Component {
 public:
     static constexpr int cMaxDigits = 7;
 
-    static void describe(engine::FieldRegistrar<UIMultiNumber7>& r) {
-        r.field("mBaseXPos", &UIMultiNumber7::mBaseXPos).field("mAlign", &UIMultiNumber7::mAlign);
-    }
+    static void describe(engine::FieldRegistrar<UIMultiNumber7>& r);
 
     float mBaseXPos = 0.0f;  // anchored x of the row's alignment point
     Align mAlign = Align::Left;

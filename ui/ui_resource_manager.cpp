@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 
 namespace tw {
 
@@ -14,6 +15,10 @@ const engine::Sprite& UIResourceManager::getNumber(int digit, NumberStyle style)
         return cNone;
     }
     return mNumber[std::size_t(index)];
+}
+
+void UIResourceManager::describe(engine::FieldRegistrar<UIResourceManager>& r) {
+    r.field("mNumber", &UIResourceManager::mNumber);
 }
 
 }  // namespace tw

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/sprite.h"
 #include "ui/number_style.h"
 
@@ -12,9 +12,7 @@ namespace tw {
 // The digit sprites, ten per style: entry digit + 10 * style.
 class UIResourceManager : public engine::Component {
 public:
-    static void describe(engine::FieldRegistrar<UIResourceManager>& r) {
-        r.field("mNumber", &UIResourceManager::mNumber);
-    }
+    static void describe(engine::FieldRegistrar<UIResourceManager>& r);
 
     std::vector<engine::Sprite> mNumber = std::vector<engine::Sprite>(20);
 

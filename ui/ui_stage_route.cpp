@@ -1,6 +1,7 @@
 #include "ui/ui_stage_route.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 
@@ -22,6 +23,10 @@ void UIStageRoute::setSprites(const engine::Sprite& line, const engine::Sprite& 
 
 void UIStageRoute::setActive(bool active) {
     if (engine::SceneObject* object = routeObject.get()) object->setActive(active);
+}
+
+void UIStageRoute::describe(engine::FieldRegistrar<UIStageRoute>& r) {
+    r.field("From", &UIStageRoute::From).field("To", &UIStageRoute::To);
 }
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/sprite.h"
 
 #include <cstdint>
@@ -19,9 +19,7 @@ namespace tw {
 // image and the images on its active children, which take a second sprite.
 class UIStageRoute : public engine::Component {
 public:
-    static void describe(engine::FieldRegistrar<UIStageRoute>& r) {
-        r.field("From", &UIStageRoute::From).field("To", &UIStageRoute::To);
-    }
+    static void describe(engine::FieldRegistrar<UIStageRoute>& r);
 
     std::int32_t From = 0;
     std::int32_t To = 0;

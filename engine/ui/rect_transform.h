@@ -2,7 +2,7 @@
 
 #include "engine/base/math_types.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/rect_fields.h"
 #include "engine/ui/ui_rect.h"
 

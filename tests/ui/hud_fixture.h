@@ -49,7 +49,8 @@ public:
         engine::DataFolder::resetCurrent();
     }
 
-    // The HUD through its start, with the ball at rest.
+    // The HUD through its start and the hub's start of the stage, a frame
+    // later, with the ball at rest.
     void boot(int width = 1080, int height = 1920, int stageID = 7) {
         engine::Input::setScreenSize(width, height);
         scenes.instantiate(*engine.library().getTemplate("_Audio"));
@@ -59,6 +60,7 @@ public:
         world = &makeWorld(stageID);
         hud = world->getUI2D();
         ASSERT_NE(hud, nullptr);
+        engine.step();
         engine.step();
         clicks();
     }

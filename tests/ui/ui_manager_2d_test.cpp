@@ -192,6 +192,7 @@ TEST_F(UIManager2DTest, WithoutCharaChangeNoLayoutBringsTheChangeButtonIn) {
     engine.step();
     world = &makeWorld(1008);
     EXPECT_FALSE(hud->noCharaChange());
+    steps(2);  // the hub's start of the stage lays the buttons out first
     hud->switchButtonsToThree();
     steps(30);
     EXPECT_EQ(changeY(), 90.0f);

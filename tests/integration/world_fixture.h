@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,10 +85,16 @@ protected:
         return name;
     }
 
-    World& load(const std::string& scene, engine::LoadMode mode = engine::LoadMode::Single) {
+    void loadScene(const std::string& scene, engine::LoadMode mode = engine::LoadMode::Single) {
         std::string error;
         EXPECT_TRUE(engine.scenes().loadSceneNow(scene, mode, error)) << error;
-        return *world();
+    }
+    // A scene with a hub.
+    World& load(const std::string& scene, engine::LoadMode mode = engine::LoadMode::Single) {
+        loadScene(scene, mode);
+        World* hub = world();
+        if (!hub) throw std::runtime_error("no _World in " + scene);
+        return *hub;
     }
     World* world() { return GameUtility::findComponent<World>(engine.scenes(), "_World"); }
     Rumblet* ball() { return GameUtility::findComponent<Rumblet>(engine.scenes(), "Pip"); }

@@ -23,6 +23,7 @@
 #include "ui/tween_toggle2_renderer.h"
 #include "ui/tween_toggle_renderer.h"
 #include "ui/hud_demo.h"
+#include "ui/text_type_writer.h"
 #include "ui/ui_auto_fade.h"
 #include "ui/ui_auto_message.h"
 #include "ui/ui_button_ex.h"
@@ -72,6 +73,7 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFadeNumber>("UIFadeNumber");
     registry.add<UIStageRoute>("UIStageRoute");
     registry.add<HudDemo>("HudDemo");
+    registry.add<TextTypeWriter>("TextTypeWriter");
 }
 
 }  // namespace tw

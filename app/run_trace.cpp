@@ -12,7 +12,7 @@ namespace {
 // shows, contacts in the demos).
 bool isPlayerVisible(std::string_view message) {
     for (std::string_view tag : {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]",
-                                 "[HudDemo]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
+                                 "[HudDemo]", "[WindowDemo]", "[TextTypeWriter]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

@@ -34,6 +34,9 @@ public:
     // The text this step shows; never splits a character.
     std::string shown(std::size_t units) const;
 
+    // For a log line: each line break written as "@", as the message table does.
+    static std::string oneLine(std::string_view text);
+
 private:
     std::string mText;
     // One entry per UTF-16 unit: the ASCII character, or 0 for any other.

@@ -44,7 +44,7 @@ engine::Sequence TextTypeWriter::seq_TypeText() {
         const TextReveal::Step step = reveal.examine(i);
         if (step.unclosedTag) {
             engine::Log::warning("[TextTypeWriter] " + sceneObject().name() + ": a tag is never closed in \"" +
-                                 mText + "\"; shown whole");
+                                 TextReveal::oneLine(mText) + "\"; shown whole");
         }
         i = step.index;
         show(reveal.shown(i));
@@ -61,7 +61,7 @@ void TextTypeWriter::show(const std::string& text) {
 
 void TextTypeWriter::complete() {
     show(mText);
-    engine::Log::info("[TextTypeWriter] " + sceneObject().name() + " shows \"" + mText + "\"");
+    engine::Log::info("[TextTypeWriter] " + sceneObject().name() + " shows \"" + TextReveal::oneLine(mText) + "\"");
 }
 
 }  // namespace tw

@@ -36,6 +36,7 @@
 #include "ui/ui_resource_manager.h"
 #include "ui/ui_stage_route.h"
 #include "ui/ui_visible_controller.h"
+#include "ui/window_demo.h"
 
 namespace tw {
 
@@ -74,6 +75,7 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<UIStageRoute>("UIStageRoute");
     registry.add<HudDemo>("HudDemo");
     registry.add<TextTypeWriter>("TextTypeWriter");
+    registry.add<WindowDemo>("WindowDemo");
 }
 
 }  // namespace tw

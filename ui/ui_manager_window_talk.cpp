@@ -111,7 +111,7 @@ engine::Sequence UIManagerWindow::seq_Talk(std::int32_t messageId, bool noWait) 
         ++i;
     }
     setTalkText(reveal.text());
-    engine::Log::info("[UIManagerWindow] message " + std::to_string(messageId) + ": \"" + reveal.text() + "\"");
+    engine::Log::info("[UIManagerWindow] message " + std::to_string(messageId) + ": \"" + TextReveal::oneLine(reveal.text()) + "\"");
     if (noWait) {
         mIsTalking = false;
         co_return;
@@ -152,7 +152,7 @@ engine::Sequence UIManagerWindow::seq_Choices(std::span<const std::int32_t> answ
             button->setActive(true);
             button->setSubText(text);
         }
-        shown += (j == 0 ? ": " : " | ") + std::to_string(id) + " \"" + text + "\"";
+        shown += (j == 0 ? ": " : " | ") + std::to_string(id) + " \"" + TextReveal::oneLine(text) + "\"";
     }
     UIButtonEX* last = mChoiseButtons[c - 1].get();
     if (last) last->playAnimation(0, false);

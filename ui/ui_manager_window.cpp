@@ -139,24 +139,24 @@ void UIManagerWindow::disableChoise(bool first, bool second) {
     if (UIMiniWindow* mini = mMiniWindow.get()) mini->disableChoise(first, second);
 }
 
-void UIManagerWindow::setStageScore() {
-    const World* world = mWorld.get();
-    UIMiniWindow* mini = mMiniWindow.get();
-    if (!world) engine::Log::info("[UIManagerWindow] no World: no stage score");
-    if (!world || !mini) return;
-    const SequenceData* progress = world->getSequenceData();
-    mini->setStageScore(progress);
-    mMiniWatch.opened(mini->isActive(), "stage score " + std::to_string(progress ? progress->getScore() : 0));
-}
+void UIManagerWindow::setStageScore() { showScore(false); }
 
-void UIManagerWindow::setGameScore() {
+void UIManagerWindow::setGameScore() { showScore(true); }
+
+void UIManagerWindow::showScore(bool game) {
+    const std::string what = game ? "game score" : "stage score";
     const World* world = mWorld.get();
     UIMiniWindow* mini = mMiniWindow.get();
-    if (!world) engine::Log::info("[UIManagerWindow] no World: no game score");
+    if (!world) engine::Log::info("[UIManagerWindow] no World: no " + what);
     if (!world || !mini) return;
     const SequenceData* progress = world->getSequenceData();
-    mini->setGameScore(progress);
-    mMiniWatch.opened(mini->isActive(), "game score " + std::to_string(progress ? progress->getGameScore() : 0));
+    if (game) {
+        mini->setGameScore(progress);
+    } else {
+        mini->setStageScore(progress);
+    }
+    const int score = !progress ? 0 : game ? progress->getGameScore() : progress->getScore();
+    mMiniWatch.opened(mini->isActive(), what + " " + std::to_string(score));
 }
 
 void UIManagerWindow::invokeHowHelp(bool flag) {

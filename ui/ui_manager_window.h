@@ -105,6 +105,7 @@ protected:
 
 private:
     void bindDialogs();
+    void showScore(bool game);
     void playSE(SoundEffect se);
     void setTalkText(const std::string& text);
     TouchInput* ballInput() const;

@@ -37,18 +37,19 @@ void UIManagerWindow::awake() {
     mCanvas = getComponent<engine::Canvas>();
     if (!mCanvas) engine::Log::warning("[UIManagerWindow] no canvas on " + sceneObject().name());
     mOwnInput = getComponent<TouchInput>();
-    mTalkWindow = std::make_unique<UIControllerElement>(transform(), "TalkWindow");
+    const engine::Transform& root = *mHolder->getTransform();
+    mTalkWindow = std::make_unique<UIControllerElement>(root, "TalkWindow");
     for (int j = 0; j < cChoiseCount; ++j) {
-        mChoiseButtons[j] = GameUtility::findComponent<UIButtonEX>(transform(), cChoiseNames[j]);
+        mChoiseButtons[j] = GameUtility::findComponent<UIButtonEX>(root, cChoiseNames[j]);
         if (!mChoiseButtons[j]) engine::Log::warning(std::string("[UIManagerWindow] no button ") + cChoiseNames[j]);
     }
-    mVideo4Choise.emplace("Choise01/Video4Choise", transform());
-    bindDialogs();
+    mVideo4Choise.emplace("Choise01/Video4Choise", root);
+    bindDialogs(root);
 }
 
-void UIManagerWindow::bindDialogs() {
-    const auto find = [this]<class T>(engine::Ref<T>& dialog, const char* name) {
-        dialog = GameUtility::findComponent<T>(transform(), name);
+void UIManagerWindow::bindDialogs(const engine::Transform& root) {
+    const auto find = [&]<class T>(engine::Ref<T>& dialog, const char* name) {
+        dialog = GameUtility::findComponent<T>(root, name);
         if (!dialog) {
             engine::Log::warning(std::string("[UIManagerWindow] no ") + name + " under " + sceneObject().name() +
                                  ": its operations do nothing");

@@ -18,7 +18,8 @@
 
 namespace engine {
 class Canvas;
-}
+class Transform;
+}  // namespace engine
 
 namespace tw {
 
@@ -104,7 +105,7 @@ protected:
     void lateUpdate() override;
 
 private:
-    void bindDialogs();
+    void bindDialogs(const engine::Transform& root);
     void showScore(bool game);
     void playSE(SoundEffect se);
     void setTalkText(const std::string& text);

@@ -194,19 +194,32 @@ TEST(WindowRootTest, ARootWithoutItsPartsOrAWorldAnswersClosedAndDoesNothing) {
     EXPECT_TRUE(log.contains("[UIManagerWindow] no World: no game score"));
 }
 
-TEST(WindowRootTest, WithoutAWorldTheAuthoredRootsDialogsStillOpen) {
+TEST(WindowRootTest, WithoutAWorldTheAuthoredRootTalksSilentlyAndItsDialogsStillOpen) {
     engine::Engine engine;
     app::addGameModules(engine);
+    FingerInput finger;
+    engine::Input::setSource(&finger);
     engine::LogCapture log;
     engine::SceneObject* root = engine.scenes().instantiate(*engine.library().getTemplate("UIRootWindow"));
     ASSERT_NE(root, nullptr);
     UIManagerWindow& window = *root->getComponent<UIManagerWindow>();
     engine.step();
+    window.talk(12);
+    for (int i = 0; i < 31; ++i) engine.step();
+    EXPECT_TRUE(log.contains("[UIManagerWindow] talk without a ball: the window's own touch input"));
+    EXPECT_TRUE(window.isTalking());
+    finger.down();
+    engine.step();
+    EXPECT_FALSE(window.isTalking()) << "the root's own input saw the tap";
+    finger.up();
+    engine.step();
+
     window.setStageScore();
     EXPECT_FALSE(window.isMiniActive()) << "no World, no score";
     window.invokeChoise(10, 20, 21, false);
     EXPECT_TRUE(window.isMiniActive());
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+    engine::Input::setSource(nullptr);
 }
 
 }  // namespace

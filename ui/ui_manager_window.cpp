@@ -87,6 +87,12 @@ void UIManagerWindow::lateUpdate() {
     mMemberLevelWatch.poll(isMemberLevelActive());
 }
 
+void UIManagerWindow::onDisable() {
+    mIsTalking = false;
+    mIsAsking = false;
+    mIsOpen = false;
+}
+
 void UIManagerWindow::setChoiseVisible(bool visible) {
     for (const engine::Ref<UIButtonEX>& button : mChoiseButtons) {
         if (UIButtonEX* b = button.get()) b->setActive(visible);

@@ -103,6 +103,9 @@ protected:
     void update() override;
     // Reports the dialogs that closed this frame.
     void lateUpdate() override;
+    // Its sequences stop with the object: no caller may wait on a talk or a
+    // question that can no longer end.
+    void onDisable() override;
 
 private:
     void bindDialogs(const engine::Transform& root);

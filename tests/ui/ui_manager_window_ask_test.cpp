@@ -156,5 +156,13 @@ TEST_F(WindowAskTest, CloseTalkEndsAQuestionInItsTextOrItsChoices) {
     EXPECT_EQ(window->getAnswerNum(), -1) << "nobody takes the answer any more";
 }
 
+TEST_F(WindowAskTest, AHiddenRootLeavesNoQuestionOpen) {
+    boot();
+    window->ask(18, std::vector<std::int32_t>{20, 21});
+    window->sceneObject().setActive(false);
+    EXPECT_FALSE(window->isAsking());
+    EXPECT_FALSE(window->isTalking());
+}
+
 }  // namespace
 }  // namespace tw::testing

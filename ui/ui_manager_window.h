@@ -42,7 +42,6 @@ class World;
 // ball it reads the root's own, which the manager advances itself.
 class UIManagerWindow : public engine::Component {
 public:
-    static constexpr float cDialogLetterWait = 0.03f;  // seconds per revealed character
     static constexpr float cOpenWait = 0.5f;           // seconds from the open animation to the first letter
     static constexpr float cCloseWait = 0.5f;          // seconds before a closed window is hidden
     static constexpr float cAnswerWait = 0.2f;         // seconds from an answer to the buttons' reverse

@@ -188,6 +188,30 @@ TEST_F(WindowTalkTest, CloseTalkHidesTheWindowHalfASecondLaterUnlessATalkCameMea
     EXPECT_TRUE(controllers.take().empty());
 }
 
+TEST_F(WindowTalkTest, AMessageMissingFromTheTableShowsNothingAndWaitsForTheTap) {
+    boot();
+    openWindow();
+    window->talk(99);
+    step(10);
+    EXPECT_TRUE(log.contains("[UIMessages] no message 99"));
+    EXPECT_EQ(talkText(), "");
+    EXPECT_TRUE(window->isTalking());
+    tap();
+    EXPECT_FALSE(window->isTalking());
+}
+
+TEST_F(WindowTalkTest, AnUnclosedTagShowsTheWholeMessageWithOneWarning) {
+    boot();
+    openWindow();
+    EXPECT_EQ(reveal(17), (std::vector<Shown>{{"", 2}, {"a", 2}, {"ab<c", 2}}));
+    int warnings = 0;
+    for (const engine::LogEntry& entry : log.entries()) {
+        warnings += entry.message == "[UIManagerWindow] message 17 has a tag never closed; shown whole";
+    }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(window->isTalking()) << "then waits for the tap";
+}
+
 TEST_F(WindowTalkTest, ATalkReadsTheBallsInputAndTheWindowsOwnWithoutABall) {
     boot(640, 1136, true);
     window->talk(18);

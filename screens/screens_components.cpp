@@ -1,14 +1,20 @@
 #include "screens/screens_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "screens/ui_how_help.h"
 #include "screens/ui_manager_hint.h"
 #include "screens/ui_manager_ch.h"
+#include "screens/ui_member_level.h"
+#include "screens/ui_mini_window.h"
 
 namespace tw {
 
 void registerScreensComponents(engine::ComponentRegistry& registry) {
     registry.add<UIManagerHint>("UIManagerHint");
     registry.add<UIManagerCH>("UIManagerCH");
+    registry.add<UIMiniWindow>("UIMiniWindow");
+    registry.add<UIHowHelp>("UIHowHelp");
+    registry.add<UIMemberLevel>("UIMemberLevel");
 }
 
 }  // namespace tw

@@ -53,6 +53,15 @@ bool SpriteTable::parse(std::string_view text, std::string_view file, std::strin
         }
         for (const auto& [key, value] : entry.items()) {
             if (key == "width" || key == "height") continue;
+            if (key == "image") {
+                sprite.image = value.is_string() ? value.get<std::string>() : std::string();
+                if (sprite.image.empty() || sprite.image.front() == '.' ||
+                    sprite.image.find_first_of("/\\") != std::string::npos) {
+                    error = where + "expected an image file name in assets/images/";
+                    return false;
+                }
+                continue;
+            }
             if (key != "color") {
                 error = where + "unknown key '" + key + "'";
                 return false;

@@ -11,8 +11,9 @@
 namespace engine {
 
 // The sprites scene data can name as "sprite:NAME", from one JSON table:
-//   {"NAME": {"width": W, "height": H, "color": "#RRGGBB"}, ...}
-// with positive whole pixel sizes; "color" is optional (white).
+//   {"NAME": {"width": W, "height": H, "color": "#RRGGBB", "image": "FILE.png"}, ...}
+// with positive whole pixel sizes; "color" (white) and "image" (none) are
+// optional.
 class SpriteTable {
 public:
     // Replaces the table. A missing or malformed file leaves it empty and

@@ -3,6 +3,7 @@
 #include "ball/ball_module.h"
 #include "core/core_module.h"
 #include "engine/loop/engine.h"
+#include "engine/render/screen_capture.h"
 #include "online/online_module.h"
 #include "stage/stage_module.h"
 #include "ui/ui_animation_module.h"
@@ -10,6 +11,7 @@
 namespace app {
 
 void addGameModules(engine::Engine& engine) {
+    engine.add<engine::ScreenCapture>();
     engine.add<tw::BallModule>();
     engine.add<tw::OnlineModule>();
     engine.add<tw::StageModule>();

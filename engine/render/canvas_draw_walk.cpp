@@ -99,18 +99,21 @@ void CanvasDrawWalk::glyphs(const std::vector<PlacedChar>& chars, float fontSize
             continue;
         }
         if (!glyph.bitmap || glyph.advance <= 0.0f) continue;
-        // The font's advance is stretched onto the layout's cell; the line's
-        // outer side bearings are pulled in so its ink spans the whole line.
-        const float stretch = c.width / (glyph.advance * unit);
-        float left = c.x + glyph.left * unit * stretch;
+        // A glyph wider than its cell is squeezed into it, a narrower one is
+        // centred; the line's outer side bearings are pulled in so its ink
+        // spans the whole line the layout measured.
+        const float natural = glyph.advance * unit;
+        const float stretch = std::min(1.0f, c.width / natural);
+        const float margin = std::max(0.0f, c.width - natural) * 0.5f;
+        float left = c.x + margin + glyph.left * unit * stretch;
         float right = left + float(glyph.bitmap->width()) * unit * stretch;
         if (c.firstOfLine) {
             right -= left - c.x;
             left = c.x;
         }
-        if (c.lastOfLine && !c.firstOfLine) {
+        if (c.lastOfLine) {
             const float gap = c.x + c.width - right;
-            left += gap;
+            if (!c.firstOfLine) left += gap;  // a lone glyph spans its cell
             right += gap;
         }
         const float bottom = c.baseline + glyph.bottom * unit;

@@ -19,7 +19,7 @@ std::optional<Frame> FrameRenderer::draw(const DrawList& list, std::string& erro
     Frame frame(list.width, list.height);
     if (!mContext->bind(frame.bytes().data(), frame.width(), frame.height(), error)) return std::nullopt;
     {
-        detail::GlBatches gl;
+        detail::GlBatches gl(frame.width(), frame.height());
         gl.clear(Color::black(), false);
         for (const CameraPass& camera : list.cameras) {
             gl.clear(camera.background, camera.clearDepthOnly);

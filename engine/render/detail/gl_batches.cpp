@@ -6,7 +6,9 @@
 
 namespace engine::detail {
 
-GlBatches::GlBatches() {
+GlBatches::GlBatches(int width, int height) {
+    // Binding a buffer of another size keeps the old viewport.
+    glViewport(0, 0, width, height);
     // Positions arrive in clip space: no matrices, GL only clips and divides.
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

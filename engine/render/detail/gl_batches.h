@@ -11,7 +11,8 @@ namespace engine::detail {
 // are uploaded once per picture and freed with this object.
 class GlBatches {
 public:
-    GlBatches();
+    // The context's bound buffer is width x height.
+    GlBatches(int width, int height);
     ~GlBatches();
     GlBatches(const GlBatches&) = delete;
     GlBatches& operator=(const GlBatches&) = delete;

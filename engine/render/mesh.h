@@ -22,16 +22,20 @@ public:
     // (towards a default camera behind it); Sphere has diameter 1; Cylinder
     // has diameter 1 and height 2 along y.
     static Mesh primitive(MeshShape shape);
-    // Triangles in the mesh collider's format; normals smoothed over the
-    // triangles that share a vertex, texture coordinates all zero.
+    // Triangles in the mesh collider's format, authored clockwise as seen
+    // from their front; normals smoothed over the triangles that share a
+    // vertex, texture coordinates all zero. Drawn from both sides, so ground
+    // authored either way round shows.
     static Mesh fromData(const MeshData& data);
 
     const std::vector<Vector3>& vertices() const { return mVertices; }
     int vertexCount() const { return int(mVertices.size()); }
     const std::vector<Vector3>& normals() const { return mNormals; }
     const std::vector<std::uint32_t>& triangles() const { return mTriangles; }
-    // Meshes from triangle data carry no texture of their own.
-    bool textured() const { return mTextured; }
+    // Meshes from triangle data carry no texture of their own and have no
+    // back to cull.
+    bool textured() const { return !mFromData; }
+    bool twoSided() const { return mFromData; }
 
     const std::vector<Vector2>& uv() const { return mUv; }
     // One coordinate per vertex; any other count is refused with a warning.
@@ -44,7 +48,7 @@ private:
     std::vector<Vector3> mNormals;
     std::vector<Vector2> mUv;
     std::vector<std::uint32_t> mTriangles;
-    bool mTextured = true;
+    bool mFromData = false;
 };
 
 }  // namespace engine

@@ -106,19 +106,18 @@ void MeshBuilder::cylinder() {
 }
 
 void MeshBuilder::triangles(const MeshData& data) {
-    mMesh.mTextured = false;
+    mMesh.mFromData = true;
     mMesh.mVertices = data.vertices;
     mMesh.mNormals.assign(data.vertices.size(), Vector3(0.0f));
     mMesh.mUv.assign(data.vertices.size(), Vector2(0.0f));
-    // The data's own order decides which side faces out; each face's normal
-    // is the side its corners run anticlockwise from.
+    // A face's normal is the side its corners run clockwise from.
     const auto& v = mMesh.mVertices;
     for (std::size_t t = 0; t + 2 < data.triangles.size(); t += 3) {
         const std::uint32_t a = data.triangles[t];
         const std::uint32_t b = data.triangles[t + 1];
         const std::uint32_t c = data.triangles[t + 2];
         if (a >= v.size() || b >= v.size() || c >= v.size()) continue;
-        const Vector3 normal = glm::cross(v[c] - v[a], v[b] - v[a]);
+        const Vector3 normal = glm::cross(v[b] - v[a], v[c] - v[a]);
         for (std::uint32_t i : {a, b, c}) mMesh.mNormals[i] += normal;
         mMesh.mTriangles.insert(mMesh.mTriangles.end(), {a, b, c});
     }

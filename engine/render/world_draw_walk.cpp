@@ -154,7 +154,7 @@ CameraPass WorldDrawWalk::pass(const Camera& camera, const SceneManager& scenes,
         const Mesh& mesh = sprite ? cQuad : filter->mesh();
         DrawBatch batch;
         batch.depthTested = true;
-        batch.cullBack = !sprite;
+        batch.cullBack = !sprite && !mesh.twoSided();
         batch.blended = color.a < 1.0f;
         const TextureHandle& texture = material.mainTexture();
         if (texture && !texture->image.empty() && mesh.textured()) {

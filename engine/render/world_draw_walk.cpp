@@ -106,7 +106,7 @@ std::optional<Grading> WorldDrawWalk::grading(const Camera& camera) {
             // Once per effect and table: a capture a frame must not flood the log.
             const std::string key = lut ? lut->name : std::string();
             if (mWarned.insert(key).second) {
-                Log::warning("[ScreenCapture] colour grading of '" + camera.sceneObject().name() + "': table '" +
+                Log::warning("[WorldDrawWalk] colour grading of '" + camera.sceneObject().name() + "': table '" +
                              key + "' has no N*N x N picture; not graded");
             }
             return std::nullopt;
@@ -136,7 +136,7 @@ CameraPass WorldDrawWalk::pass(const Camera& camera, const SceneManager& scenes,
         const Matrix4x4 model = transform.localToWorldMatrix();
         if (!finite(model)) {
             if (mWarned.insert("pose:" + renderer->sceneObject().name()).second) {
-                Log::warning("[ScreenCapture] '" + renderer->sceneObject().name() + "' has a non-finite pose; not drawn");
+                Log::warning("[WorldDrawWalk] '" + renderer->sceneObject().name() + "' has a non-finite pose; not drawn");
             }
             continue;
         }

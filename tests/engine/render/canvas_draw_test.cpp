@@ -131,6 +131,20 @@ TEST_F(CanvasDrawTest, EachPointShowsTheGraphicTheRaycastFindsOnTop) {
     EXPECT_GT(hits, 50);
 }
 
+TEST_F(CanvasDrawTest, SpritePictureIsTintedByTheImageColour) {
+    Frame halves(2, 1);
+    halves.setPixel(0, 0, {255, 255, 255, 255});
+    halves.setPixel(1, 0, {0, 0, 255, 255});
+    writePicture("halves.png", halves);
+    engine.get<UiModule>().sprites().add({.name = "halves", .width = 2, .height = 1, .image = "halves.png"});
+    load("pictured", backdrop() + "," +
+                         canvas("UI", 0, object("Pic", rect(R"("mSizeDelta": [40, 20])") + "," +
+                                                           image(R"("mSprite": "sprite:halves", "mColor": "#00FF00")"))));
+    const Frame frame = draw(64, 64);
+    EXPECT_TRUE(near(frame.pixel(22, 32), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(frame.pixel(42, 32), cBlack)) << "blue times green";
+}
+
 TEST_F(CanvasDrawTest, GroupAlphaInactiveImagesAndFillShow) {
     const struct {
         const char* what;
@@ -172,6 +186,16 @@ TEST_F(CanvasDrawTest, LabelDrawsOnlyInsideItsRectInItsColour) {
         }
     }
     EXPECT_GT(inkPixels, 300);
+}
+
+TEST_F(CanvasDrawTest, AlignmentFromSceneDataPlacesTheText) {
+    load("aligned", backdrop() + "," +
+                        canvas("UI", 0, object("Text", rect(R"("mSizeDelta": [300, 100])") + "," +
+                                                           label("MM", R"("mAlignment": "LowerRight")"))));
+    const auto box = ink(draw(400, 200), [](Frame::Pixel p) { return lit(p); });
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->x1, 350, 1);
+    EXPECT_EQ(box->y0, 60) << "on the baseline of the lowest line the rect holds";
 }
 
 TEST_F(CanvasDrawTest, ColourTagColoursItsRun) {

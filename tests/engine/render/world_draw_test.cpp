@@ -151,5 +151,16 @@ TEST_F(WorldDrawTest, ColourSetThroughMaterialReachesThatRendererOnly) {
     EXPECT_TRUE(near(frame.pixel(39, 32), {255, 255, 255, 255}));
 }
 
+TEST_F(WorldDrawTest, TriangleDataDrawsFromEitherSide) {
+    for (const char* triangles : {"[0, 1, 2]", "[0, 2, 1]"}) {
+        load(std::string("mesh") + triangles[4], camera("Cam", R"("backgroundColor": "#000000")") + R"(,
+             {"name": "Wall", "transform": {"position": [0, 0, 5]}, "components": [
+               {"type": "MeshFilter", "fields": {"mMesh": {"vertices": [[-2, -2, 0], [2, -2, 0], [0, 2, 0]],
+                                                           "triangles": )" + triangles + R"(}}},
+               {"type": "MeshRenderer", "fields": {"material": "material:Red"}}]})");
+        EXPECT_TRUE(reddish(draw().pixel(32, 32))) << triangles;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -30,6 +30,7 @@ constexpr FlagSpec cFlags[] = {
     {"--language", "CODE", "device language: ja, en, ko, zh, fr, es (default en)"},
     {"--character", "NAME", "build this character (Pip, Tora_White, ...) into the scene as the ball"},
     {"--decor", "NAME", "decoration the character wears (Hat_Crown, AngelWing, ...)"},
+    {"--capture", "F", "write the screen at frame F as capture_FFFFF.png into the data folder (repeatable)"},
 };
 
 bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std::string& error) {
@@ -67,6 +68,10 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
     } else if (flag == "--decor") {
         if (!engine::enumFromName<tw::DecorID>(value)) return bad("a decoration name such as Hat_Crown");
         o.decor = std::string(value);
+    } else if (flag == "--capture") {
+        auto n = engine::tryParseInt(value);
+        if (!n || *n < 1 || *n > 99999) return bad("a frame number from 1 to 99999");
+        o.captures.push_back(*n);
     } else if (flag == "--frame-time") {
         auto t = engine::tryParseFloat(value);
         if (!t || !(*t > 0.0f) || *t > 1.0f) return bad("seconds between 0 and 1");

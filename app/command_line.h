@@ -20,6 +20,7 @@ struct RunOptions {
     double frameTime = 1.0 / 60.0;  // seconds of real time per headless frame
     std::optional<std::string> character;  // a RumbletID member name to build into the scene
     std::optional<std::string> decor;      // a DecorID member name it wears
+    std::vector<std::int64_t> captures;    // frames whose screen is written to the data folder
     bool showHelp = false;
     bool showVersion = false;
     bool listCharacters = false;

@@ -3,6 +3,7 @@
 #include "ball/ball_module.h"
 #include "core/core_module.h"
 #include "engine/loop/engine.h"
+#include "engine/render/screen_capture.h"
 #include "home/home_module.h"
 #include "online/online_module.h"
 #include "screens/screens_module.h"
@@ -12,6 +13,7 @@
 namespace app {
 
 void addGameModules(engine::Engine& engine) {
+    engine.add<engine::ScreenCapture>();
     engine.add<tw::BallModule>();
     engine.add<tw::OnlineModule>();
     engine.add<tw::StageModule>();

@@ -9,6 +9,7 @@
 #include "app/traced_input_source.h"
 #include "app/ui_controller_trace.h"
 #include "engine/audio/audio_recorder.h"
+#include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -17,10 +18,12 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/application.h"
+#include "engine/render/screen_capture.h"
 #include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
 #include "ui/ui_controller.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace app {
@@ -113,7 +116,16 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
                    engine::enumFromName<tw::DecorID>(options.decor.value_or("Invalid")).value_or(tw::DecorID::Invalid),
                    [&trace](std::string_view text) { trace.line("chara", text); });
     }
+    engine::ScreenCapture& capture = engine.get<engine::ScreenCapture>();
+    capture.setObserver([&trace](const std::string& name, int width, int height) {
+        trace.line("capture", engine::format("{0} {1}x{2}", name, width, height));
+    });
     for (std::int64_t frame = 0; frame < options.frames; ++frame) {
+        // The frame about to run is frameCount() + 1, the number its trace lines carry.
+        const std::int64_t next = engine.clock().frameCount() + 1;
+        if (std::find(options.captures.begin(), options.captures.end(), next) != options.captures.end()) {
+            capture.capture(engine.scenes(), engine::format("capture_{0:D5}.png", next));
+        }
         engine.step();
         if (engine::Application::quitRequested()) {
             trace.line("app", "quit");

@@ -13,3 +13,14 @@ find_package(Bullet REQUIRED CONFIG)
 add_library(tw_bullet INTERFACE)
 target_include_directories(tw_bullet SYSTEM INTERFACE ${BULLET_ROOT_DIR}/${BULLET_INCLUDE_DIR})
 target_link_libraries(tw_bullet INTERFACE BulletDynamics BulletCollision LinearMath)
+# Captures: Mesa's offscreen OpenGL draws, stb reads and writes PNGs and
+# rasterises glyphs (header-only; its code is compiled in engine/render/detail).
+find_path(OSMESA_INCLUDE_DIR GL/osmesa.h REQUIRED)
+find_library(OSMESA_LIBRARY OSMesa REQUIRED)
+find_path(STB_INCLUDE_DIR stb/stb_image.h REQUIRED)
+add_library(tw_osmesa INTERFACE)
+target_include_directories(tw_osmesa SYSTEM INTERFACE ${OSMESA_INCLUDE_DIR} ${STB_INCLUDE_DIR})
+target_link_libraries(tw_osmesa INTERFACE ${OSMESA_LIBRARY})
+# The fonts labels draw with, from fonts-dejavu-core and fonts-vlgothic.
+find_file(TW_FONT_SANS DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
+find_file(TW_FONT_JAPANESE VL-Gothic-Regular.ttf PATHS /usr/share/fonts/truetype/vlgothic REQUIRED NO_DEFAULT_PATH)

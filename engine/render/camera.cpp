@@ -40,7 +40,10 @@ Vector3 Camera::worldToScreenPoint(Vector3 world) const { return projection().wo
 Camera::Ray Camera::screenPointToRay(Vector3 screen) const { return projection().screenPointToRay(screen); }
 
 void Camera::describe(FieldRegistrar<Camera>& r) {
-    r.field("fieldOfView", &Camera::mFieldOfView);
+    r.field("fieldOfView", &Camera::mFieldOfView)
+        .field("depth", &Camera::mDepth)
+        .field("backgroundColor", &Camera::mBackgroundColor)
+        .field("clearDepthOnly", &Camera::mClearDepthOnly);
 }
 
 }  // namespace engine

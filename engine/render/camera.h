@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/color.h"
 #include "engine/render/camera_projection.h"
 #include "engine/render/ranged_float.h"
 #include "engine/scene/component.h"
@@ -43,8 +44,21 @@ public:
     // The projection as it stands this moment: pose, screen size, field of view.
     CameraProjection projection() const;
 
+    // Cameras draw lowest depth first; a later one draws over the earlier.
+    float depth() const { return mDepth; }
+    void setDepth(float depth) { mDepth = depth; }
+    // What the picture starts from, unless only the depth is cleared, which
+    // leaves the cameras below showing through.
+    const Color& backgroundColor() const { return mBackgroundColor; }
+    void setBackgroundColor(const Color& color) { mBackgroundColor = color; }
+    bool clearDepthOnly() const { return mClearDepthOnly; }
+    void setClearDepthOnly(bool depthOnly) { mClearDepthOnly = depthOnly; }
+
 private:
     FieldOfView mFieldOfView{CameraProjection::cDefaultFieldOfView};
+    float mDepth = 0.0f;
+    Color mBackgroundColor = Color::fromBytes(49, 77, 121);
+    bool mClearDepthOnly = false;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 // Shader properties by name, as the game sets them. A copy is an independent
 // instance: renderers hand out copies so that one object's change stays its
-// own. Headless nothing is drawn; every value is kept to be read back.
+// own. Captures draw with its colours and main texture.
 class Material {
 public:
     static constexpr std::string_view cColor = "_Color";
@@ -26,6 +26,7 @@ public:
 
     // A colour never set reads white.
     Color getColor(std::string_view property) const;
+    bool hasColor(std::string_view property) const { return mColors.find(property) != mColors.end(); }
     void setColor(std::string_view property, const Color& color);
     Color color() const { return getColor(cColor); }
     void setColor(const Color& color) { setColor(cColor, color); }

@@ -5,16 +5,17 @@ namespace engine {
 
 void MeshFilter::setShape(MeshShape shape) {
     mShape = shape;
+    mTriangles = {};
     mMesh.reset();
 }
 
 Mesh& MeshFilter::mesh() {
-    if (!mMesh) mMesh = Mesh::primitive(mShape);
+    if (!mMesh) mMesh = mTriangles.triangles.empty() ? Mesh::primitive(mShape) : Mesh::fromData(mTriangles);
     return *mMesh;
 }
 
 void MeshFilter::describe(FieldRegistrar<MeshFilter>& r) {
-    r.field("shape", &MeshFilter::mShape);
+    r.field("shape", &MeshFilter::mShape).field("mMesh", &MeshFilter::mTriangles);
 }
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 namespace engine {
 
 // Holds the mesh its object's renderer draws. Each object has its own mesh
-// instance, built from the shape on first access, so rewriting its UV set
-// never reaches another object.
+// instance, built on first access from its triangles when it has some, else
+// from the shape, so rewriting its UV set never reaches another object.
 class MeshFilter : public Component {
 public:
     static void describe(FieldRegistrar<MeshFilter>& r);
@@ -24,6 +24,7 @@ public:
 
 private:
     MeshShape mShape = MeshShape::Quad;
+    MeshData mTriangles;  // the mesh collider's format; empty for none
     std::optional<Mesh> mMesh;
 };
 

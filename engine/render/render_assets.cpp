@@ -34,6 +34,16 @@ bool readSize(const json& j, Texture& texture, std::string& why) {
     return true;
 }
 
+// A file name inside the images folder: no folders, nothing hidden.
+bool readImage(const json& j, std::string& out, std::string& why) {
+    const std::string name = j.is_string() ? j.get<std::string>() : std::string();
+    if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string::npos) {
+        return refuse(why, "expected a file name in assets/images/");
+    }
+    out = name;
+    return true;
+}
+
 bool readColor(const json& j, Color& out, std::string& why) {
     const auto parsed = j.is_string() ? Color::parse(j.get<std::string>()) : std::nullopt;
     if (!parsed) return refuse(why, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
@@ -57,13 +67,16 @@ public:
     bool textures(const json& j, Textures& out) {
         if (!j.is_object()) return fail("textures", "", "expected an object of named textures");
         for (const auto& [name, entry] : j.items()) {
-            Texture texture{.name = name};
+            Texture texture;
+            texture.name = name;
             std::string why;
             if (!entry.is_object() || !entry.contains("size")) {
                 return fail("texture", name, "expected {\"size\": [w, h]}");
             }
             for (const auto& [key, value] : entry.items()) {
-                const bool ok = key == "size" ? readSize(value, texture, why) : refuse(why, "unknown key");
+                const bool ok = key == "size"    ? readSize(value, texture, why)
+                                : key == "image" ? readImage(value, texture.image, why)
+                                                 : refuse(why, "unknown key");
                 if (!ok) return fail("texture", name + "." + key, why);
             }
             out.emplace(name, std::make_shared<const Texture>(std::move(texture)));

@@ -13,7 +13,7 @@ namespace engine {
 
 // The named textures and materials scene data refers to as "texture:NAME"
 // and "material:NAME". Loaded from one table:
-//   {"textures":  {"NAME": {"size": [width, height]}},
+//   {"textures":  {"NAME": {"size": [width, height], "image": "FILE.png"}},
 //    "materials": {"NAME": {"color": "#RRGGBB", "tintColor": "#RRGGBBAA",
 //                           "mainTexture": "TEXTURE", "mainTextureOffset": [x, y]}}}
 // Every key of a material is optional. A material is the shared one: every

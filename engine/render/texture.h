@@ -5,12 +5,14 @@
 
 namespace engine {
 
-// A named image asset. Headless there are no pixels: only the size the
-// game may ask for (pixels).
+// A named image asset: the size the game may ask for (pixels) and the
+// picture in assets/images/ a capture draws it with; without one it samples
+// white.
 struct Texture {
     std::string name;
     int width = 0;
     int height = 0;
+    std::string image{};  // file name; empty for none
 };
 
 // Textures never change once loaded, so every user shares one.

@@ -92,6 +92,8 @@ public:
     void setActiveScene(Scene& scene);
     const Scene& keptScene() const { return *mKept; }
     int sceneCount() const { return int(mScenes.size()); }
+    // In load order; index within 0..sceneCount()-1.
+    const Scene& sceneAt(int index) const { return *mScenes[std::size_t(index)]; }
 
     // Frame phases, driven by the Engine.
     void runStartPass() { mPasses.runStart(); }

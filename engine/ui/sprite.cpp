@@ -31,6 +31,15 @@ Result<Sprite> Sprite::parse(std::string name, const nlohmann::json& entry) {
     }
     for (const auto& [key, value] : entry.items()) {
         if (key == "width" || key == "height") continue;
+        if (key == "image") {
+            sprite.image = value.is_string() ? value.get<std::string>() : std::string();
+            // A bare file name, so no entry reaches outside the images folder.
+            if (sprite.image.empty() || sprite.image.front() == '.' ||
+                sprite.image.find_first_of("/\\") != std::string::npos) {
+                return Parsed::failure("expected an image file name in assets/images/");
+            }
+            continue;
+        }
         if (key != "color") return Parsed::failure("unknown key '" + key + "'");
         const std::optional<Color> colour = value.is_string() ? Color::parse(value.get<std::string>()) : std::nullopt;
         if (!colour) return Parsed::failure("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");

@@ -10,8 +10,8 @@
 namespace engine {
 
 // A named picture, packaged (assets/sprites.json) or carried by a bundle:
-// its pixel size, and the flat colour a headless drawing uses for it. An
-// empty name is no sprite.
+// its pixel size, the picture in assets/images/ a capture draws, and the
+// flat colour drawn without one. An empty name is no sprite.
 struct Sprite {
     static constexpr int cMaxPixels = 8192;  // per side
 
@@ -19,11 +19,13 @@ struct Sprite {
     int width = 0;  // pixels
     int height = 0;
     Color color = Color::white();
+    std::string image{};  // file name; empty for none
 
     bool empty() const { return name.empty(); }
     friend bool operator==(const Sprite&, const Sprite&) = default;
 
-    // One authored entry, {"width": W, "height": H, "color": "#RRGGBB"}:
+    // One authored entry, {"width": W, "height": H, "color": "#RRGGBB",
+    // "image": "FILE.png"}:
     // whole pixels 1..cMaxPixels a side, the colour optional (white).
     static Result<Sprite> parse(std::string name, const nlohmann::json& entry);
 };

@@ -19,13 +19,14 @@ void TextLabel::setRectWidth(float width) {
 }
 
 float TextLabel::preferredWidth() const {
-    const TextMetrics& metrics = mMetrics ? *mMetrics : TextMetrics::standard();
-    return metrics.width(displayedText(), mFontSize);
+    return metrics().width(displayedText(), mFontSize);
 }
 
 void TextLabel::describe(FieldRegistrar<TextLabel>& r) {
     describeGraphic(r);
-    r.field("mText", &TextLabel::mText).field("mFontSize", &TextLabel::mFontSize);
+    r.field("mText", &TextLabel::mText)
+        .field("mFontSize", &TextLabel::mFontSize)
+        .field("mAlignment", &TextLabel::mAlignment);
 }
 
 }  // namespace engine

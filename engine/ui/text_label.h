@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/text_alignment.h"
 #include "engine/ui/text_metrics.h"
 
 #include <memory>
@@ -31,10 +32,15 @@ public:
 
     // Null goes back to TextMetrics::standard().
     void setMetrics(std::shared_ptr<const TextMetrics> metrics) { mMetrics = std::move(metrics); }
+    const TextMetrics& metrics() const { return mMetrics ? *mMetrics : TextMetrics::standard(); }
+
+    TextAlignment alignment() const { return mAlignment; }
+    void setAlignment(TextAlignment alignment) { mAlignment = alignment; }
 
 private:
     std::string mText;
     float mFontSize = 36.0f;
+    TextAlignment mAlignment = TextAlignment::MiddleCenter;
     std::shared_ptr<const TextMetrics> mMetrics;
 };
 

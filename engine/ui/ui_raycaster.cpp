@@ -79,6 +79,10 @@ UiHit UiRaycaster::raycast(Vector2 screenPoint) const {
     return top;
 }
 
+bool UiRaycaster::isShown(const Graphic& graphic) {
+    return graphic.isActiveAndEnabled() && canvasesEnabled(graphic);
+}
+
 ButtonBase* UiRaycaster::handlerOf(const SceneObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         for (ButtonBase* button : t->sceneObject().getComponents<ButtonBase>()) {
@@ -89,7 +93,7 @@ ButtonBase* UiRaycaster::handlerOf(const SceneObject& object) {
 }
 
 bool UiRaycaster::isCandidate(const Graphic& graphic, Vector2 screenPoint) const {
-    if (!graphic.raycastTarget() || !graphic.isActiveAndEnabled() || !canvasesEnabled(graphic)) return false;
+    if (!graphic.raycastTarget() || !isShown(graphic)) return false;
     const ButtonBase* button = handlerOf(graphic.sceneObject());
     if (button && &button->sceneObject() == &graphic.sceneObject()) return button->touchAreaContains(screenPoint);
     return graphic.rectContainsScreenPoint(screenPoint) && (!button || button->touchAreaContains(screenPoint));

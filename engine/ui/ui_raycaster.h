@@ -34,6 +34,9 @@ public:
     // Enabled root canvases, bottom first.
     std::vector<Canvas*> drawOrder() const;
 
+    // Active, enabled and on canvases that are all enabled: drawn, and a
+    // candidate for hits when it is a raycast target.
+    static bool isShown(const Graphic& graphic);
     // The nearest active, enabled button on the object or above it.
     static ButtonBase* handlerOf(const SceneObject& object);
 

@@ -160,8 +160,8 @@ TEST_F(RendererComponentTest, UnknownAssetNamesAreRefusedAtLoadNamingTheObject) 
         {"wrong kind",
          R"({"name": "Wall", "components": [{"type": "MeshRenderer", "fields": {"material": "texture:Stone"}}]})",
          "a 'texture' reference does not fit this field"},
-        {"shape", R"({"name": "Wall", "components": [{"type": "MeshFilter", "fields": {"shape": "Sphere"}}]})",
-         "field 'MeshFilter.shape': no member named 'Sphere'"},
+        {"shape", R"({"name": "Wall", "components": [{"type": "MeshFilter", "fields": {"shape": "Torus"}}]})",
+         "field 'MeshFilter.shape': no member named 'Torus'"},
     };
     int scene = 0;
     for (const BadTable& c : cases) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+// Builds the primitive meshes and meshes from triangle data.
+class MeshBuilder {
+public:
+    void quad();
+    void cube();
+    void sphere();
+    void cylinder();
+    void triangles(const MeshData& data);
+
+    Mesh take() { return std::move(mMesh); }
+
+private:
+    std::uint32_t vertex(Vector3 position, Vector3 normal, Vector2 uv);
+    // Adds the triangle facing `outward`: its corners are reordered to run
+    // anticlockwise when seen from that side.
+    void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, Vector3 outward);
+    void face(Vector3 centre, Vector3 right, Vector3 up);
+
+    Mesh mMesh;
+};
+
+}  // namespace engine

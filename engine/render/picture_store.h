@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/frame.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The pictures of textures and sprites, read from PNG files in one folder on
+// first use and kept. A picture that cannot be used is reported once and
+// then drawn flat by its users.
+class PictureStore {
+public:
+    static constexpr int cMaxSide = 4096;  // pixels
+
+    // assets/images/ of the packaged assets.
+    static std::filesystem::path defaultFolder();
+
+    explicit PictureStore(std::filesystem::path folder = defaultFolder()) : mFolder(std::move(folder)) {}
+
+    // Null, with one warning per file, when the file is missing, unreadable,
+    // above cMaxSide on a side or unlike the size its entry gives.
+    std::shared_ptr<const Frame> picture(const std::string& file, int width, int height);
+
+private:
+    std::shared_ptr<const Frame> load(const std::string& file, int width, int height) const;
+
+    std::filesystem::path mFolder;
+    std::map<std::string, std::shared_ptr<const Frame>, std::less<>> mPictures;
+};
+
+}  // namespace engine

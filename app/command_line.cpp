@@ -26,6 +26,7 @@ constexpr FlagSpec cFlags[] = {
     {"--seed", "S", "seed of the shared random generator (default 0)"},
     {"--data", "DIR", "data folder for the save file and captures"},
     {"--screen", "WxH", "screen size in pixels (default 1080x1920)"},
+    {"--stage", "N", "load the stage map and enter stage N from the title, as a saved game continues"},
     {"--frame-time", "SECONDS", "length of one headless frame (default 1/60)"},
     {"--language", "CODE", "device language: ja, en, ko, zh, fr, es (default en)"},
     {"--character", "NAME", "build this character (Pip, Tora_White, ...) into the scene as the ball"},
@@ -67,6 +68,10 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
     } else if (flag == "--decor") {
         if (!engine::enumFromName<tw::DecorID>(value)) return bad("a decoration name such as Hat_Crown");
         o.decor = std::string(value);
+    } else if (flag == "--stage") {
+        auto n = engine::tryParseInt(value);
+        if (!n) return bad("a stage number");
+        o.stage = *n;
     } else if (flag == "--frame-time") {
         auto t = engine::tryParseFloat(value);
         if (!t || !(*t > 0.0f) || *t > 1.0f) return bad("seconds between 0 and 1");

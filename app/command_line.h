@@ -20,6 +20,7 @@ struct RunOptions {
     double frameTime = 1.0 / 60.0;  // seconds of real time per headless frame
     std::optional<std::string> character;  // a RumbletID member name to build into the scene
     std::optional<std::string> decor;      // a DecorID member name it wears
+    std::optional<std::int32_t> stage;     // enter it through the stage map, as the title does
     bool showHelp = false;
     bool showVersion = false;
     bool listCharacters = false;

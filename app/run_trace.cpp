@@ -12,7 +12,8 @@ namespace {
 // shows, contacts in the demos).
 bool isPlayerVisible(std::string_view message) {
     for (std::string_view tag : {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]",
-                                 "[HudDemo]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
+                                 "[HudDemo]",
+                                 "[StageManager]", "[UIScoreBoard]", "[SequenceLoader]", "[ScoreScene]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/base/quaternion_math.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/scene/field_values.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +15,7 @@ struct ComponentType;
 struct ComponentSpec {
     const ComponentType* type = nullptr;
     bool enabled = true;
-    nlohmann::json fields = nlohmann::json::object();
+    FieldValues fields;
 };
 
 // A scene entry's change to one component of the template root it places.

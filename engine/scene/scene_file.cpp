@@ -273,7 +273,7 @@ private:
 
     bool checkFields(const ComponentSpec& component, const std::string& path) {
         std::unique_ptr<Component> scratch = component.type->create();
-        for (const auto& [name, value] : component.fields.items()) {
+        for (const auto& [name, value] : component.fields->items()) {
             std::string message;
             if (!component.type->field(name)->assign(*scratch, value, mContext, message)) {
                 return fail(path, component.type->name + "." + name, message);

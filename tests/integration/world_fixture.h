@@ -21,6 +21,7 @@
 #include "ui/ui_manager_2d.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
@@ -76,7 +77,7 @@ protected:
         for (engine::ObjectSpec& root : roots) {
             if (root.name != "_World") continue;
             for (engine::ComponentSpec& component : root.components) {
-                if (component.type->name == "World") component.fields["mCurrentStage"] = number;
+                if (component.type->name == "World") (*component.fields)["mCurrentStage"] = number;
             }
         }
         engine.library().addScene(name, std::move(roots));

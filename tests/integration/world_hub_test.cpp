@@ -71,7 +71,7 @@ TEST_F(WorldTest, AManagerWithNoTemplateIsLoggedAndReadsAsAbsent) {
     std::string error;
     std::vector<engine::ObjectSpec> roots = *engine.library().scene("Stage0012", error);
     for (engine::ComponentSpec& component : roots.front().components) {
-        if (component.type->name == "World") component.fields.erase("pfUIWindow");
+        if (component.type->name == "World") component.fields->erase("pfUIWindow");
     }
     engine.library().addScene("Stage0012", std::move(roots));
     World& hub = load("Stage0012");

@@ -180,6 +180,9 @@ void StageManager::enterNextStage(int nextStage, int lastStage, bool isGameOver,
     }
     if (!seq.isProgress(cStartedBit)) seq.setProgress(cStartedBit);
     storeRecord();
+    std::string walked;
+    for (const std::int32_t stage : *mCurrentRoutes) walked += " " + std::to_string(stage);
+    engine::Log::info("[StageManager] route" + walked);
     seq.SaveData();
     (void)startSequence(seq_enterScene(nextStage, lastStage, isGameOver, isHungry), "seq_enterScene");
 }

@@ -1,8 +1,11 @@
 #include "screens/screens_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "screens/ui_how_help.h"
 #include "screens/ui_manager_hint.h"
 #include "screens/ui_manager_ch.h"
+#include "screens/ui_member_level.h"
+#include "screens/ui_mini_window.h"
 #include "screens/ui_score_board.h"
 
 namespace tw {
@@ -10,6 +13,9 @@ namespace tw {
 void registerScreensComponents(engine::ComponentRegistry& registry) {
     registry.add<UIManagerHint>("UIManagerHint");
     registry.add<UIManagerCH>("UIManagerCH");
+    registry.add<UIMiniWindow>("UIMiniWindow");
+    registry.add<UIHowHelp>("UIHowHelp");
+    registry.add<UIMemberLevel>("UIMemberLevel");
     registry.add<UIScoreBoard>("UIScoreBoard");
 }
 

@@ -23,6 +23,7 @@
 #include "ui/tween_toggle2_renderer.h"
 #include "ui/tween_toggle_renderer.h"
 #include "ui/hud_demo.h"
+#include "ui/text_type_writer.h"
 #include "ui/ui_auto_fade.h"
 #include "ui/ui_auto_message.h"
 #include "ui/ui_button_ex.h"
@@ -35,6 +36,7 @@
 #include "ui/ui_resource_manager.h"
 #include "ui/ui_stage_route.h"
 #include "ui/ui_visible_controller.h"
+#include "ui/window_demo.h"
 
 namespace tw {
 
@@ -72,6 +74,8 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFadeNumber>("UIFadeNumber");
     registry.add<UIStageRoute>("UIStageRoute");
     registry.add<HudDemo>("HudDemo");
+    registry.add<TextTypeWriter>("TextTypeWriter");
+    registry.add<WindowDemo>("WindowDemo");
 }
 
 }  // namespace tw

@@ -178,7 +178,8 @@ void StageManager::enterNextStage(int nextStage, int lastStage, bool isGameOver,
     if (lastStage == HomeStage::GetBingoClearedStageID(seq.getBingoLevel())) {
         seq.addBingoScore(BingoType::ClearedStageID);
     }
-    if (!seq.isProgress(cStartedBit)) seq.setProgress(cStartedBit);
+    // Not setProgress, which saves at once: the one save below writes the bit.
+    seq.mProgress |= cStartedBit;
     storeRecord();
     std::string walked;
     for (const std::int32_t stage : *mCurrentRoutes) walked += " " + std::to_string(stage);

@@ -3,11 +3,16 @@
 #include "engine/input/input_script.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/scene/scene_manager.h"
+#include "core/touch_input.h"
+#include "engine/base/format.h"
+#include "engine/ui/button_base.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_module.h"
 #include "screens/ui_element.h"
 #include "tests/integration/world_fixture.h"
 #include "ui/ui_stage_route.h"
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -53,13 +58,56 @@ protected:
     StageManager* stages() {
         return GameUtility::findComponent<StageManager>(engine.scenes(), StageManager::cObjectName);
     }
+    // A scene copied from Stage0012 under that stage's name, with the map
+    // beside it; the stage started as the map would start it.
+    World& playWithMap(int number) {
+        const std::string scene = stage(number);
+        load(StageManager::cSceneName);
+        load(scene, engine::LoadMode::Additive);
+        engine.scenes().setActiveScene(*engine.scenes().getSceneByName(scene));
+        step();
+        world()->startStage();
+        EXPECT_TRUE(stepUntil([this] { return log.contains("starts: theme"); }));
+        log.clear();
+        return *world();
+    }
+    // The screen pixel that touches the map point (map units) as the pick reads it.
+    engine::Vector2 pixelOnMap(engine::Vector2 point) {
+        const StageManager& stages = map();
+        const TouchInput& input = *stages.sceneObject().getComponent<TouchInput>();
+        const engine::Vector2 half(float(input.getSWHalf()), float(input.getSHHalf()));
+        return point * stages.getMapZoom() / input.getScreenRatio() + half;
+    }
+    // A tap that picks the icon of that stage from where the map stands.
+    void tapIcon(int stageNumber) {
+        const StageManager& stages = map();
+        const engine::Vector2 at = stages.getStageIcon(stageNumber)->getAnchoredPos() +
+                                   engine::Vector2(stages.getMapPos()) + engine::Vector2(0.0f, -25.0f);
+        const engine::Vector2 pixel = pixelOnMap(at);
+        script(engine::format("down 1 0 {0} {1}\nup 3 0", int(std::lround(pixel.x)), int(std::lround(pixel.y))));
+        step(4);
+    }
+    // A scripted tap at the middle of a button, found by the UI's own raycast.
+    void tapButton(const engine::SceneObject& button) {
+        const engine::UiModule& ui = engine.get<engine::UiModule>();
+        for (int y = 8; y < 1920; y += 16) {
+            for (int x = 8; x < 1080; x += 16) {
+                const engine::UiHit hit = ui.raycast({float(x), float(y)});
+                if (!hit.button || &hit.button->sceneObject() != &button) continue;
+                script(engine::format("down 1 0 {0} {1}\nup 3 0", x, y));
+                step(4);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no pixel touches " << button.name();
+    }
     // A script whose frame 1 is the next frame stepped.
     void script(std::string_view text) { touches.play(text, engine.clock().frameCount() + 1); }
     void back() {
         touches.pressBack();
         step();
     }
-    bool loaded(std::string_view scene) const { return engine.scenes().getSceneByName(scene) != nullptr; }
+    bool loaded(std::string_view scene) { return engine.scenes().getSceneByName(scene) != nullptr; }
     static std::vector<std::int32_t> route() { return *SaveDataManager::mScoreData.mCurrentRoutes; }
     static void setRoute(std::vector<std::int32_t> stages) { *SaveDataManager::mScoreData.mCurrentRoutes = std::move(stages); }
     static void flag(std::initializer_list<int> stages) {
@@ -68,9 +116,10 @@ protected:
     static void reach(std::initializer_list<int> stages) {
         for (const int s : stages) (*SaveDataManager::mScoreData.mClearedStages)[std::size_t(s)] = true;
     }
-    // The map's object at a path below "Canvas/Maps".
+    // The map's object at a path below "Canvas/Maps"; the map itself for "".
     engine::SceneObject* part(std::string_view path) {
-        engine::Transform* found = map().transform().find("Canvas/Maps/" + std::string(path));
+        const std::string full = path.empty() ? "Canvas/Maps" : "Canvas/Maps/" + std::string(path);
+        engine::Transform* found = map().transform().find(full);
         return found ? &found->sceneObject() : nullptr;
     }
     bool shown(std::string_view path) {

@@ -44,7 +44,7 @@ TEST_F(StageMapRecordTest, LeavingAStageRecordsRouteReachedFlagCountersAndTheSta
     };
     const Case cases[] = {
         {"a clear with stamina", {}, 13, 12, false, false, 5, {12, 13}, {12, 13}, {12}},
-        {"the last entry is not repeated", {12}, 13, 12, false, false, 5, {12, 13}, {12, 13}, {12}},
+        {"the last entry is not repeated", {12}, 13, 12, false, false, 5, {12, 13}, {13}, {12}},
         {"little stamina", {}, 13, 12, false, false, 4, {12, 13}, {12, 13}, {}},
         {"an always-flag stage", {}, 14, 13, false, false, 4, {13, 14}, {13, 14}, {13}},
         {"an always-flag stage left hungry", {}, 9999, 13, true, true, 0, {13, 9999}, {13, 9999}, {}},

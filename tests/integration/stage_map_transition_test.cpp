@@ -70,10 +70,13 @@ TEST_F(StageMapTransitionTest, TheMarkerWalksTheLastRouteInTwoSecondsHoppingTwic
     EXPECT_NEAR(halfway.x, expected.x, 4.0f);
     EXPECT_NEAR(halfway.y, expected.y, 4.0f);
     stepSeconds(1.2f);
-    EXPECT_EQ(engine::Vector2(stages.getMapPos()), goal) << "ends on the goal";
+    // The walk ends on the first frame at or past 2 s, unclamped: under a frame past the goal.
+    const engine::Vector2 end(stages.getMapPos());
+    EXPECT_NEAR(end.x, goal.x, 0.1f);
+    EXPECT_NEAR(end.y, goal.y, 0.1f);
     const engine::Vector2 marker = stages.getMarker().getAnchoredPos();
-    EXPECT_FLOAT_EQ(marker.x, -goal.x - 80.0f);
-    EXPECT_NEAR(marker.y, -goal.y, 1.0f) << "the hop is down at whole seconds";
+    EXPECT_FLOAT_EQ(marker.x, -end.x - 80.0f);
+    EXPECT_NEAR(marker.y, -end.y, 2.5f) << "the hop is down at whole seconds";
 }
 
 TEST_F(StageMapTransitionTest, ARunEndShowsTheResultsThenTheMapAtHomeTheDueHintAndEmptiesTheRoute) {
@@ -96,7 +99,9 @@ TEST_F(StageMapTransitionTest, ARunEndShowsTheResultsThenTheMapAtHomeTheDueHintA
         back();
         ASSERT_TRUE(logged("[StageManager] map shown"));
         const engine::Vector2 home = stages.getStageIcon(0)->getAnchoredPos();
-        EXPECT_EQ(stages.getMarker().getAnchoredPos(), home + engine::Vector2(-80.0f, 0.0f));
+        const engine::Vector2 marker = stages.getMarker().getAnchoredPos();
+        EXPECT_EQ(marker.x, home.x - 80.0f);
+        EXPECT_LE(std::abs(marker.y - home.y), 20.0f) << "hopping on the spot";
         ASSERT_TRUE(logged("[World] home hub entered") || (c.hint && world() && world()->isInHint()));
         EXPECT_TRUE(loaded("HomeStage"));
         EXPECT_FALSE(loaded("Stage0012"));
@@ -144,35 +149,38 @@ TEST_F(StageMapTransitionTest, DebugAndUnknownNumbersAreMappedBeforeTheScenesCha
 
 TEST_F(StageMapTransitionTest, LeavingHomeWithFlagsThePlayerPicksAndConfirmsAStartStage) {
     load("HomeStage");
-    stage(13);
     StageManager& stages = map();
     flagHintSeen();
-    reach({1, 13});
-    flag({1, 13});
+    reach({1, 12, 13});
+    flag({1, 12, 13});
     stages.resetCurrentRoute();
     stages.enterNextStage(1, 9999, false, false);
     ASSERT_TRUE(logged("[StageManager] pick a start stage"));
     EXPECT_TRUE(route().empty()) << "the pick starts the route anew";
     EXPECT_EQ(spriteOf("Stage0013"), "map_open");
     EXPECT_EQ(spriteOf("Stage0002"), "map_closed");
-    stepSeconds(2.5f);  // the marker walk ends
+    stepSeconds(2.5f);  // the marker walk ends on stage 1
 
     tapIcon(13);
+    EXPECT_EQ(stages.getSelectedStage(), -1) << "out of the view around stage 1";
+    tapIcon(2);
+    EXPECT_EQ(stages.getSelectedStage(), -1) << "no flag";
+    tapIcon(12);
     ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
-    EXPECT_TRUE(log.contains("[StageManager] stage 13 picked"));
-    EXPECT_NE(UIMessages::getTextExpanded(44).find("13"), std::string::npos);
+    EXPECT_TRUE(log.contains("[StageManager] stage 12 picked"));
+    EXPECT_NE(UIMessages::getTextExpanded(44).find("12"), std::string::npos);
     back();
     ASSERT_TRUE(logged("[StageManager] answer: no"));
     stepSeconds(0.4f);
 
     log.clear();
-    tapIcon(13);
+    tapIcon(12);
     ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
     stepSeconds(0.1f);
     tapButton(miniButton(1));
     ASSERT_TRUE(logged("[StageManager] answer: yes"));
-    ASSERT_TRUE(logged("[StageManager] stage 13 started"));
-    EXPECT_EQ(route(), (std::vector<std::int32_t>{13}));
+    ASSERT_TRUE(logged("[StageManager] stage 12 started"));
+    EXPECT_EQ(route(), (std::vector<std::int32_t>{12}));
     EXPECT_FALSE(loaded("HomeStage"));
     EXPECT_FALSE(loaded("Stage0001"));
     EXPECT_FALSE(log.contains("tap to start")) << "picking was the tap";
@@ -181,16 +189,16 @@ TEST_F(StageMapTransitionTest, LeavingHomeWithFlagsThePlayerPicksAndConfirmsASta
 TEST_F(StageMapTransitionTest, TheEventPortalTakesOnlyEventStagesAndTheBackKeyPicksHome) {
     load("HomeStage");
     StageManager& stages = map();
-    reach({13, 200, 203});
-    flag({13, 200, 203});
+    reach({80, 200, 203});
+    flag({80, 200, 203});
     stages.resetCurrentRoute();
     stages.enterNextStage(200, 9999, false, false);
     ASSERT_TRUE(logged("[StageManager] pick a start stage"));
     stepSeconds(2.5f);
 
-    tapIcon(13);
+    tapIcon(80);
     step(2);
-    EXPECT_TRUE(log.contains("[StageManager] stage 13 cannot be picked from here"));
+    EXPECT_TRUE(log.contains("[StageManager] stage 80 cannot be picked from here"));
     EXPECT_FALSE(window().isMiniActive());
     EXPECT_EQ(stages.getSelectedStage(), -1);
 

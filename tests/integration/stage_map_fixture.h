@@ -46,7 +46,9 @@ private:
 // 13-0. Stage scenes are copies of Stage0012 (WorldTest::stage).
 class StageMapTest : public WorldTest {
 protected:
-    StageMapTest() { engine::Input::setSource(&touches); }
+    explicit StageMapTest(engine::EngineSettings settings = {}) : WorldTest(std::move(settings)) {
+        engine::Input::setSource(&touches);
+    }
 
     // The map beside whatever is loaded, through its first frame.
     StageManager& map() {
@@ -78,13 +80,17 @@ protected:
         const engine::Vector2 half(float(input.getSWHalf()), float(input.getSHHalf()));
         return point * stages.getMapZoom() / input.getScreenRatio() + half;
     }
-    // A tap that picks the icon of that stage from where the map stands.
-    void tapIcon(int stageNumber) {
+    // A tap that picks the icon of that stage from where the map stands;
+    // a flick ends 60 pixels away.
+    void tapIcon(int stageNumber, bool flick = false) {
         const StageManager& stages = map();
         const engine::Vector2 at = stages.getStageIcon(stageNumber)->getAnchoredPos() +
                                    engine::Vector2(stages.getMapPos()) + engine::Vector2(0.0f, -25.0f);
         const engine::Vector2 pixel = pixelOnMap(at);
-        script(engine::format("down 1 0 {0} {1}\nup 3 0", int(std::lround(pixel.x)), int(std::lround(pixel.y))));
+        const int x = int(std::lround(pixel.x));
+        const int y = int(std::lround(pixel.y));
+        script(flick ? engine::format("down 1 0 {0} {1}\nmove 2 0 {2} {1}\nup 3 0", x, y, x + 60)
+                     : engine::format("down 1 0 {0} {1}\nup 3 0", x, y));
         step(4);
     }
     // A scripted tap at the middle of a button, found by the UI's own raycast.

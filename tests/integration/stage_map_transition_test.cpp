@@ -165,6 +165,9 @@ TEST_F(StageMapTransitionTest, LeavingHomeWithFlagsThePlayerPicksAndConfirmsASta
     EXPECT_EQ(stages.getSelectedStage(), -1) << "out of the view around stage 1";
     tapIcon(2);
     EXPECT_EQ(stages.getSelectedStage(), -1) << "no flag";
+    tapIcon(12, true);
+    EXPECT_EQ(stages.getSelectedStage(), -1) << "a flick cancels the pick";
+    EXPECT_FALSE(window().isMiniActive());
     tapIcon(12);
     ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
     EXPECT_TRUE(log.contains("[StageManager] stage 12 picked"));

@@ -24,6 +24,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -35,6 +37,28 @@ constexpr float cFlagSeconds = 1.1f;
 constexpr int cTutorialStart = 1001;
 
 bool hintSeen(HintType hint) { return SequenceData::GetInstance().isProgress(hintProgressBit(hint)); }
+
+// At most one first-time hint in a new scene; the stardrop's comes first.
+std::optional<HintType> sceneHint(bool isGameOver, bool isHungry) {
+    if (SequenceData::GetInstance().getStardrop() >= 1 && !hintSeen(HintType::Tutorial_Stardrop)) {
+        return HintType::Tutorial_Stardrop;
+    }
+    if (isGameOver && isHungry && !hintSeen(HintType::Tutorial_GameOver)) return HintType::Tutorial_GameOver;
+    return std::nullopt;
+}
+
+// The tutorial stages that bring in a new member.
+std::optional<HintType> tutorialHint(const World& world) {
+    const SequenceData* seq = world.getSequenceData();
+    if (!world.isTutorial() || !seq) return std::nullopt;
+    for (const auto& [stage, hint] : {std::pair{1005, HintType::Tutorial_Usa}, std::pair{1007, HintType::Tutorial_Tora}}) {
+        if (world.getStageID() == stage) {
+            if (seq->isProgress(hintProgressBit(hint))) return std::nullopt;
+            return hint;
+        }
+    }
+    return std::nullopt;
+}
 
 // A plain pointer in the awaited lambda: GCC 12 frees a captured shared_ptr
 // of a co_await temporary twice. Null: nothing to wait for.
@@ -147,35 +171,17 @@ engine::Sequence StageManager::seq_FlagHint() {
 engine::Sequence StageManager::seq_SceneHints(bool isGameOver, bool isHungry) {
     engine::Ref<World> world = findWorld();
     if (!world) co_return;
-    const SequenceData& seq = SequenceData::GetInstance();
-    HintType hint = HintType::Tutorial_Stardrop;
-    if (seq.getStardrop() >= 1 && !hintSeen(HintType::Tutorial_Stardrop)) {
-        hint = HintType::Tutorial_Stardrop;
-    } else if (isGameOver && isHungry && !hintSeen(HintType::Tutorial_GameOver)) {
-        hint = HintType::Tutorial_GameOver;
-    } else {
-        co_return;
-    }
-    world->openHint(hint);
+    const std::optional<HintType> hint = sceneHint(isGameOver, isHungry);
+    if (!hint) co_return;
+    world->openHint(*hint);
     co_await seq_WaitHint(*world);
     co_await engine::wait::seconds(cHintGap);
 }
 
 engine::Sequence StageManager::seq_TutorialHint(World& world) {
-    if (!world.isTutorial()) co_return;
-    const SequenceData* seq = world.getSequenceData();
-    const auto due = [&](int stage, HintType hint) {
-        return world.getStageID() == stage && seq && !seq->isProgress(hintProgressBit(hint));
-    };
-    HintType hint = HintType::Tutorial_Usa;
-    if (due(1005, HintType::Tutorial_Usa)) {
-        hint = HintType::Tutorial_Usa;
-    } else if (due(1007, HintType::Tutorial_Tora)) {
-        hint = HintType::Tutorial_Tora;
-    } else {
-        co_return;
-    }
-    world.openHint(hint);
+    const std::optional<HintType> hint = tutorialHint(world);
+    if (!hint) co_return;
+    world.openHint(*hint);
     co_await seq_WaitHint(world);
 }
 

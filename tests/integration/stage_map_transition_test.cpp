@@ -118,6 +118,36 @@ TEST_F(StageMapTransitionTest, ARunEndShowsTheResultsThenTheMapAtHomeTheDueHintA
     }
 }
 
+TEST_F(StageMapTransitionTest, TheTutorialStagesOfANewMemberShowItsHintAfterTheTapUnlessSeen) {
+    const struct {
+        int stage;
+        HintType hint;
+        bool seen;
+    } cases[] = {{1005, HintType::Tutorial_Usa, false},
+                 {1005, HintType::Tutorial_Usa, true},
+                 {1007, HintType::Tutorial_Tora, false},
+                 {1006, HintType::Tutorial_Usa, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stage) + (c.seen ? " seen" : ""));
+        playWithMap(c.stage - 1);
+        stage(c.stage);
+        progress().mProgress = 1 | (c.seen ? hintProgressBit(c.hint) : 0);
+        map().enterNextStage(c.stage, c.stage - 1, false, false);
+        ASSERT_TRUE(logged("[StageManager] tap to start"));
+        back();
+        const bool due = !c.seen && c.stage != 1006;
+        step(3);
+        ASSERT_EQ(world()->isInHint(), due);
+        if (due) {
+            EXPECT_TRUE(log.contains(std::string("[UIManagerHint] hint ") + std::string(enumName(c.hint))));
+            EXPECT_FALSE(log.contains("[StageManager] stage")) << "the stage waits for the hint";
+            back();
+        }
+        ASSERT_TRUE(logged("[StageManager] stage " + std::to_string(c.stage) + " started"));
+        log.clear();
+    }
+}
+
 TEST_F(StageMapTransitionTest, NoMapAfterAnEventRunOrForTheFirstTutorialStage) {
     playWithMap(203);
     map().enterNextStage(9999, 203, true, false);

@@ -130,6 +130,7 @@ engine::Sequence StageManager::seq_enterScene(int nextStage, int lastStage, bool
         resetAllHighlight();
         SequenceData& seq = SequenceData::GetInstance();
         seq.setUsedHowHelp(false);
+        storeRecord();
         seq.SaveData();
     }
     if (showMap) setMapVisible(false);

@@ -142,6 +142,16 @@ TEST_F(StageMapRecordTest, RouteQueriesAndTheEndRewardBits) {
     EXPECT_EQ(SaveDataManager::mScoreData.mFlaggedEnds, 4);
 }
 
+TEST_F(StageMapRecordTest, TheScoreGoalsStayOpenUntilATouchOrTheBackKey) {
+    StageManager& stages = freshMap();
+    stages.showScoreGoal();
+    EXPECT_TRUE(log.contains("[UIScoreBoard] goals"));
+    step(5);
+    EXPECT_TRUE(stages.isScoreGoalOpened());
+    back();
+    EXPECT_FALSE(stages.isScoreGoalOpened());
+}
+
 TEST_F(StageMapRecordTest, ARecordTheSaveDataManagerReplacedTakesTheMapsTablesAtTheNextSave) {
     StageManager& stages = freshMap();
     setRoute({12});

@@ -219,6 +219,24 @@ TEST_F(StageMapTransitionTest, LeavingHomeWithFlagsThePlayerPicksAndConfirmsASta
     EXPECT_FALSE(log.contains("tap to start")) << "picking was the tap";
 }
 
+TEST_F(StageMapTransitionTest, TheFirstTimeAFlagWaitsOnTheMapItsHintComesBeforeThePick) {
+    load("HomeStage");
+    StageManager& stages = map();
+    reach({1});
+    flag({1});
+    stages.resetCurrentRoute();
+    stages.enterNextStage(1, 9999, false, false);
+    ASSERT_TRUE(stepUntil([&] { return world()->isInHint(); }));
+    EXPECT_TRUE(log.contains("[UIManagerHint] hint Tutorial_Flag"));
+    const engine::Vector2 held = stages.getMarker().getAnchoredPos();
+    step(30);
+    EXPECT_EQ(stages.getMarker().getAnchoredPos(), held) << "the walk waits for the hint";
+    EXPECT_FALSE(log.contains("pick a start stage"));
+    back();
+    ASSERT_TRUE(logged("[StageManager] pick a start stage"));
+    EXPECT_TRUE(progress().isProgress(hintProgressBit(HintType::Tutorial_Flag)));
+}
+
 TEST_F(StageMapTransitionTest, TheEventPortalTakesOnlyEventStagesAndTheBackKeyPicksHome) {
     load("HomeStage");
     StageManager& stages = map();

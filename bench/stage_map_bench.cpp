@@ -106,7 +106,9 @@ void BM_MapFrameInATransition(benchmark::State& state) {
         Engine engine;
         app::addGameModules(engine);
         // The next stage: a scene with nothing in it, so that the map's work is the difference.
-        engine.library().addScene("Stage0013", {ObjectSpec{.name = "Field"}});
+        ObjectSpec field;
+        field.name = "Field";
+        engine.library().addScene("Stage0013", {field});
         tw::StageManager& stages = fullMap(engine.scenes());
         for (int i = 0; i < 3; ++i) engine.step();
         *tw::SaveDataManager::mScoreData.mCurrentRoutes = {12, 13};

@@ -78,7 +78,9 @@ TEST_F(StageMapDisplayTest, BadEntriesAreWarnedAndSkippedAndAMissingRouteStopsTh
         SCOPED_TRACE(c.marker + std::string(c.warning ? c.warning : ""));
         draw(c.route);
         EXPECT_EQ(log.count(engine::LogLevel::Warning), c.warning ? 1 : 0);
-        if (c.warning) EXPECT_TRUE(log.contains(c.warning));
+        if (c.warning) {
+            EXPECT_TRUE(log.contains(c.warning));
+        }
         EXPECT_TRUE(log.contains(c.marker));
     }
     draw({1, 13, 0});

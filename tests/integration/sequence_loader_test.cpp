@@ -13,7 +13,7 @@ namespace {
 class SequenceLoaderTest : public testing::StageMapTest {
 protected:
     SequenceLoader& master() {
-        load("Main");
+        open("Main");
         step();
         return *GameUtility::findComponent<SequenceLoader>(engine.scenes(), "MasterCanvas");
     }
@@ -96,7 +96,7 @@ TEST_F(SequenceLoaderTest, TheScoreScreenShowsTheScoreAndItsRetryStartsOverAtSta
 
 TEST_F(SequenceLoaderTest, TheStarterReplacesEverySceneByMainUnlessItNamesAnother) {
     EXPECT_EQ(SimpleLoadScene().LoadSceneName, "Main");
-    load("Start");
+    open("Start");
     step();
     EXPECT_FALSE(loaded("Start"));
     EXPECT_TRUE(loaded("Main"));

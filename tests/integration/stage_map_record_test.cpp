@@ -18,7 +18,7 @@ protected:
         record.mCurrentRoutes->clear();
         record.mClearedStages->fill(false);
         record.mFlaggedStages->fill(false);
-        load(StageManager::cSceneName);
+        open(StageManager::cSceneName);
         step();
         return *stages();
     }

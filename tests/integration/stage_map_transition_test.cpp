@@ -157,7 +157,7 @@ TEST_F(StageMapTransitionTest, NoMapAfterAnEventRunOrForTheFirstTutorialStage) {
     EXPECT_FALSE(loaded("Stage0203"));
 
     log.clear();
-    load(StageManager::cSceneName);
+    open(StageManager::cSceneName);
     step();
     map().continueNextStage(1001, -2);
     ASSERT_TRUE(logged("[StageManager] stage 1001 started"));
@@ -168,7 +168,7 @@ TEST_F(StageMapTransitionTest, NoMapAfterAnEventRunOrForTheFirstTutorialStage) {
 }
 
 TEST_F(StageMapTransitionTest, DebugAndUnknownNumbersAreMappedBeforeTheScenesChange) {
-    load(StageManager::cSceneName);
+    open(StageManager::cSceneName);
     step();
     map().continueNextStage(9005, 9005);
     ASSERT_TRUE(logged("[StageManager] tap to start"));

@@ -84,10 +84,16 @@ protected:
         return name;
     }
 
-    World& load(const std::string& scene, engine::LoadMode mode = engine::LoadMode::Single) {
+    void open(const std::string& scene, engine::LoadMode mode = engine::LoadMode::Single) {
         std::string error;
         EXPECT_TRUE(engine.scenes().loadSceneNow(scene, mode, error)) << error;
-        return *world();
+    }
+    // A scene with a hub.
+    World& load(const std::string& scene, engine::LoadMode mode = engine::LoadMode::Single) {
+        open(scene, mode);
+        World* hub = world();
+        EXPECT_NE(hub, nullptr) << scene << " has no _World";
+        return *hub;
     }
     World* world() { return GameUtility::findComponent<World>(engine.scenes(), "_World"); }
     Rumblet* ball() { return GameUtility::findComponent<Rumblet>(engine.scenes(), "Pip"); }

@@ -89,7 +89,7 @@ TEST_F(WorldTest, TheFirstFrameStartsTheStageUnlessThereIsNoneOrAStageManagerWil
         SCOPED_TRACE(std::to_string(c.stage) + (c.withStageManager ? " with a stage manager" : ""));
         const std::string scene = stage(c.stage);
         if (c.withStageManager) {
-            load(StageManager::cSceneName);
+            open(StageManager::cSceneName);
             load(scene, engine::LoadMode::Additive);
         } else {
             load(scene);

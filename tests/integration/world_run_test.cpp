@@ -25,7 +25,7 @@ protected:
     World& play(int number, bool withStageManager = false) {
         const std::string scene = stage(number);
         if (withStageManager) {
-            load(StageManager::cSceneName);
+            open(StageManager::cSceneName);
             load(scene, engine::LoadMode::Additive);
             engine.scenes().setActiveScene(*engine.scenes().getSceneByName(scene));
             step();

@@ -1,6 +1,7 @@
 #include "tests/integration/stage_map_fixture.h"
 
 #include "engine/base/time.h"
+#include "engine/scene/scene.h"
 #include "screens/ui_messages.h"
 #include "ui/ui_manager_window.h"
 
@@ -330,6 +331,25 @@ TEST_F(StageMapTransitionTest, AStageSceneThatCannotLoadIsWarnedAndHomeLoadsInst
     EXPECT_TRUE(loaded("HomeStage"));
     EXPECT_EQ(route(), (std::vector<std::int32_t>{13, 14})) << "as recorded";
     EXPECT_FALSE(stages.isLoading());
+}
+
+TEST_F(StageMapTransitionTest, WithoutAHomeToFallBackOnTheChangeEndsWithAnError) {
+    playWithMap(13);
+    StageManager& stages = map();
+    engine.library().setRoot(temp.path() / "no_assets");
+    stages.enterNextStage(14, 13, false, false);
+    ASSERT_TRUE(stepUntil([&] { return !stages.isLoading(); }));
+    EXPECT_TRUE(log.contains("[StageManager] seq_loadScene: Stage0014 did not load"));
+    EXPECT_TRUE(log.contains("[StageManager] home instead"));
+    EXPECT_TRUE(log.contains("[StageManager] seq_enterScene: no scene to go on in"));
+    EXPECT_GE(log.count(engine::LogLevel::Error), 1);
+    for (const engine::SceneObject* root : engine.scenes().getSceneByName(StageManager::cSceneName)->roots()) {
+        if (root->name() == "LoadingRibbon") {
+            EXPECT_FALSE(root->activeSelf()) << "the ribbon is put away";
+        }
+    }
+    EXPECT_FALSE(log.contains("[StageManager] stage"));
+    EXPECT_EQ(route(), (std::vector<std::int32_t>{13, 14})) << "as recorded";
 }
 
 }  // namespace

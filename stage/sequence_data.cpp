@@ -14,6 +14,7 @@
 #include "screens/ui_messages.h"
 #include "stage/save_data_manager.h"
 #include "stage/scenario_player.h"
+#include "stage/stage_module.h"
 
 #include <algorithm>
 #include <cassert>
@@ -40,16 +41,8 @@ std::int16_t low16(std::int32_t value) { return static_cast<std::int16_t>(static
 SequenceData& SequenceData::GetInstance() {
     engine::Engine* current = engine::Engine::current();
     assert(current && "SequenceData::GetInstance needs an engine");
-    if (SequenceData* instance = sInstance.get(); instance && &instance->engine() == current) return *instance;
-    engine::SceneManager& scenes = current->scenes();
-    engine::SceneObject& object = scenes.createObject(cObjectName);
-    SequenceData& made = object.addComponent<SequenceData>();
-    sInstance = &made;
-    scenes.keepAcrossScenes(object);
-    return made;
+    return current->get<StageModule>().progress();
 }
-
-void SequenceData::reset() { sInstance.reset(); }
 
 void SequenceData::awake() {
     engine::Time::setTargetFrameRate(cTargetFrameRate);

@@ -80,12 +80,8 @@ public:
     static constexpr std::int32_t cCloudRunning = 0;
     static constexpr std::int32_t cCloudSucceeded = 1;
 
-    // The one store, made on first use in the current engine (also after
-    // its object was destroyed, or in another engine).
+    // The current engine's, which needs a StageModule.
     static SequenceData& GetInstance();
-    // Forgets the instance, as before first use; for tests and the stage
-    // module's end. The object itself is the scene's.
-    static void reset();
 
     void LoadData(bool skipFile);
     // Copies the store into the record and writes the file, then starts a
@@ -407,8 +403,6 @@ private:
 
     // One backup or restore at a time; it reports into mCloudSaveResult.
     CloudBackup mCloud{cSaveName, cloudHooks()};
-
-    static inline engine::Ref<SequenceData> sInstance;
 };
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "engine/loop/engine.h"
 #include "engine/platform/app_info.h"
+#include "engine/scene/kept_object.h"
 #include "stage/save_data_manager.h"
 #include "stage/sequence_data.h"
 #include "stage/stage_components.h"
@@ -18,7 +19,13 @@ StageModule::StageModule(engine::Engine& engine) : mEngine(engine) {
 StageModule::~StageModule() {
     mEngine.removeModule(*this);
     SaveDataManager::setJapaneseDeviceProbe(nullptr);
-    SequenceData::reset();
+}
+
+SequenceData& StageModule::progress() {
+    if (SequenceData* live = mProgress.get()) return *live;
+    SequenceData& made = engine::createKeptComponent<SequenceData>(mEngine.scenes(), SequenceData::cObjectName);
+    mProgress = &made;
+    return made;
 }
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ref.h"
 #include "engine/loop/engine_module.h"
 
 namespace engine {
@@ -8,8 +9,10 @@ class Engine;
 
 namespace tw {
 
-// Stage flow and progress: registers the stage components and sets what the
-// progress store needs from the device. Its end forgets the store.
+class SequenceData;
+
+// Stage flow and progress: registers the stage components, holds the
+// engine's progress store and sets what it needs from the device.
 class StageModule : public engine::EngineModule {
 public:
     explicit StageModule(engine::Engine& engine);
@@ -17,8 +20,12 @@ public:
     StageModule(const StageModule&) = delete;
     StageModule& operator=(const StageModule&) = delete;
 
+    // Made on first use (again should its object go) and kept across scenes.
+    SequenceData& progress();
+
 private:
     engine::Engine& mEngine;
+    engine::Ref<SequenceData> mProgress;
 };
 
 }  // namespace tw

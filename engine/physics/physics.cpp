@@ -46,7 +46,7 @@ std::vector<Collider*> Physics::overlapSphere(Vector3 centre, float radius, Laye
 }
 
 Vector3 Physics::gravity() {
-    PhysicsModule* module = current();
+    PhysicsModule* module = bound("gravity");
     return module ? module->gravity() : cDefaultGravity;
 }
 

@@ -62,21 +62,11 @@ private:
 
 }  // namespace
 
-engine::Ref<BundleManager> BundleManager::mInstance;
-
 BundleManager& BundleManager::GetInstance() {
     engine::Engine* current = engine::Engine::current();
-    assert(current && current->find<OnlineModule>() && "BundleManager used without an online module");
-    if (BundleManager* live = mInstance.get(); live && &live->engine() == current) return *live;
-    engine::SceneManager& scenes = current->scenes();
-    engine::SceneObject& object = scenes.createObject(cObjectName);
-    BundleManager& made = object.addComponent<BundleManager>();
-    scenes.keepAcrossScenes(object);
-    mInstance = engine::Ref<BundleManager>(&made);
-    return made;
+    assert(current && "BundleManager used without an engine");
+    return current->get<OnlineModule>().bundleManager();
 }
-
-void BundleManager::reset() { mInstance = {}; }
 
 bool BundleManager::isPackaged(BundleID id) { return static_cast<int>(id) < static_cast<int>(BundleID::_PACKAGED_); }
 

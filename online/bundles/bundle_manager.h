@@ -40,11 +40,8 @@ public:
                                                          .connectTimeout = std::chrono::milliseconds(10'000),
                                                          .timeout = std::chrono::milliseconds(30'000)};
 
-    // Made on first use in the current engine, which needs an OnlineModule
-    // (again after its object was destroyed, or in another engine).
+    // The current engine's, which needs an OnlineModule.
     static BundleManager& GetInstance();
-    // Forgets the instance, as before first use; its object stays the scene's.
-    static void reset();
 
     // The file name ("pip", "hat_flower"); "INVALID" for _PACKAGED_ and
     // anything outside Chara_Pip..Stages_Miyako.
@@ -92,8 +89,6 @@ private:
     void setProgress(const BundleLoadRecord& record, float progress);
     void setContentSize(const BundleLoadRecord& record, std::int32_t bytes);
     std::shared_ptr<BundleLoadRecord> finished(BundleID id, std::int32_t result);
-
-    static engine::Ref<BundleManager> mInstance;
 
     std::map<BundleID, std::shared_ptr<engine::Bundle>> mLoadedBundles;
     std::map<BundleID, std::shared_ptr<BundleLoadRecord>> mInFlight;

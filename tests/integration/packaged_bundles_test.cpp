@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "screens/ui_element.h"
+#include "tests/engine/storage/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ namespace {
 
 // Every bundle authored under assets/bundles must load through its package address.
 TEST(PackagedBundles, EveryAuthoredBundleLoads) {
-    const std::filesystem::path cache = std::filesystem::temp_directory_path() / "tw_packaged_bundles_cache";
-    Engine engine{{.bundles = {.cacheFolder = cache}}};
+    const testing::TempFolder cache;
+    Engine engine{{.bundles = {.cacheFolder = cache.path()}}};
     app::addGameModules(engine);  // every component type the bundles carry
     engine.add<app::DemoModule>();
     BundlesModule& bundles = engine.get<BundlesModule>();
@@ -35,7 +36,6 @@ TEST(PackagedBundles, EveryAuthoredBundleLoads) {
         ASSERT_TRUE(request.isDone()) << name;
         EXPECT_EQ(request.error(), "") << name;
     }
-    std::filesystem::remove_all(cache);
 }
 
 // The packaged "pip" is the fallback character: a template and a sprite of
@@ -49,7 +49,8 @@ protected:
         engine.step();
     }
 
-    Engine engine{{.bundles = {.cacheFolder = std::filesystem::temp_directory_path() / "tw_packaged_pip"}}};
+    testing::TempFolder cache;
+    Engine engine{{.bundles = {.cacheFolder = cache.path()}}};
     BundleRequest request;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/bundles/bundle_address.h"
+#include "tests/engine/storage/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,8 @@ namespace engine {
 namespace {
 
 TEST(BundleAddress, MapsPackageAndWebAddressesAndRefusesTheRest) {
-    const std::filesystem::path package = std::filesystem::temp_directory_path() / "tw_bundle_address" / "bundles";
+    const testing::TempFolder temp;
+    const std::filesystem::path package = temp.path() / "bundles";
     std::filesystem::create_directories(package);
     using Kind = BundleAddress::Kind;
     struct Case {

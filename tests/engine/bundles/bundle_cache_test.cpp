@@ -1,6 +1,7 @@
 #include "engine/bundles/bundle_cache.h"
 
 #include "engine/base/log.h"
+#include "tests/engine/storage/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,9 +39,8 @@ protected:
         return names;
     }
 
-    // One folder per test: ctest runs them side by side.
-    std::filesystem::path mFolder = std::filesystem::temp_directory_path() / "tw_bundle_cache_test" /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name() / "bundles";
+    testing::TempFolder mTemp;
+    std::filesystem::path mFolder = mTemp.path() / "bundles";
     BundleCache cache{mFolder};
 };
 

@@ -3,6 +3,7 @@
 #include "engine/bundles/bundle_writer.h"
 #include "engine/bundles/bundles_module.h"
 #include "engine/loop/engine.h"
+#include "tests/engine/storage/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,7 @@ inline std::vector<std::uint8_t> pipBundle() {
 // temporary folders of the test's own.
 class BundlesTest : public ::testing::Test {
 protected:
-    BundlesTest() {
-        std::filesystem::remove_all(mRoot);
-        std::filesystem::create_directories(mRoot / "package");
-    }
-    ~BundlesTest() override { std::filesystem::remove_all(mRoot); }
+    BundlesTest() { std::filesystem::create_directories(mRoot / "package"); }
 
     void writePackaged(const std::string& relative, const std::string& text) {
         std::filesystem::create_directories((mRoot / "package" / relative).parent_path());
@@ -53,9 +50,8 @@ protected:
         return request.isDone();
     }
 
-    std::filesystem::path mRoot = std::filesystem::temp_directory_path() / "tw_bundles_tests" /
-                                  (std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-                                   "." + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempFolder mTemp;
+    std::filesystem::path mRoot = mTemp.path();
     Engine engine{{.bundles = {.packageFolder = mRoot / "package", .cacheFolder = mRoot / "cache"}}};
     BundlesModule& bundles = engine.get<BundlesModule>();
 };

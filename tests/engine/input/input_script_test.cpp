@@ -1,4 +1,5 @@
 #include "engine/input/input_script.h"
+#include "tests/engine/storage/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +118,8 @@ TEST(InputScript, EmptyTextIsAnEmptyScript) {
 }
 
 TEST(InputScript, ReadsAFileAndNamesItInErrors) {
-    const auto folder = std::filesystem::temp_directory_path() / "tw_input_script_test";
-    std::filesystem::create_directories(folder);
+    const testing::TempFolder temp;
+    const auto folder = temp.path();
     const auto path = folder / "input.txt";
     std::ofstream(path) << "down 1 0 5 5\nup 2\n";
 

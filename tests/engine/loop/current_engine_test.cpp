@@ -27,8 +27,11 @@ struct Stage {
 TEST(CurrentEngine, ANewEngineComesAndGoesWithoutDisturbingTheOthers) {
     auto first = std::make_unique<Stage>(0.0f);
     for (int i = 0; i < 3; ++i) first->engine.step();
+    const float firstTime = Time::time();
     auto second = std::make_unique<Stage>(10.0f);
     second->engine.step();
+    const float secondTime = Time::time();
+    EXPECT_LT(secondTime, firstTime);
     EXPECT_EQ(Engine::current(), &second->engine);
     EXPECT_EQ(Time::frameCount(), 1);
     EXPECT_TRUE(second->hitsBelow(10.0f));
@@ -42,11 +45,13 @@ TEST(CurrentEngine, ANewEngineComesAndGoesWithoutDisturbingTheOthers) {
     }
     EXPECT_EQ(Engine::current(), &second->engine);
     EXPECT_EQ(Time::frameCount(), 1);
+    EXPECT_EQ(Time::time(), secondTime);
     EXPECT_TRUE(second->hitsBelow(10.0f));
 
     second.reset();
     EXPECT_EQ(Engine::current(), &first->engine);
     EXPECT_EQ(Time::frameCount(), 3);
+    EXPECT_EQ(Time::time(), firstTime);
     EXPECT_TRUE(first->hitsBelow(0.0f));
     EXPECT_FALSE(first->hitsBelow(10.0f));
 }
@@ -81,6 +86,8 @@ TEST(CurrentEngine, WithNoEngineTheFacadesLogAndReadNeutral) {
     EXPECT_TRUE(log.contains("[Time] no engine; reading an idle clock"));
     EXPECT_TRUE(log.contains("[Input] touchCount: no engine"));
     EXPECT_TRUE(log.contains("[Physics] raycast: no engine"));
+    EXPECT_TRUE(log.contains("[Physics] gravity: no engine"));
+    EXPECT_EQ(log.entries().size(), 5u) << "one line a call";
 }
 
 TEST(CurrentEngine, ModulesAreFoundByTypeAndAddedOnce) {

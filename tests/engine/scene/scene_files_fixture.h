@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/engine.h"
+#include "tests/engine/storage/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,10 @@ namespace engine::testing {
 class SceneFilesTest : public ::testing::Test {
 protected:
     SceneFilesTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        mRoot = std::filesystem::temp_directory_path() / "tw_scene_tests" /
-                (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(mRoot);
         std::filesystem::create_directories(mRoot / "scenes");
         std::filesystem::create_directories(mRoot / "templates");
         engine.library().setRoot(mRoot);
     }
-    ~SceneFilesTest() override { std::filesystem::remove_all(mRoot); }
 
     void write(const std::string& folder, const std::string& name, const std::string& text) {
         std::ofstream(mRoot / folder / (name + ".json")) << text;
@@ -33,7 +29,8 @@ protected:
     SceneManager& scenes = engine.scenes();
 
 private:
-    std::filesystem::path mRoot;
+    TempFolder mTemp;
+    std::filesystem::path mRoot = mTemp.path();
 };
 
 }  // namespace engine::testing

@@ -9,8 +9,9 @@
 
 namespace app {
 
-DemoModule::DemoModule(engine::Engine& engine) {
-    engine::ComponentRegistry& registry = engine.components();
+DemoModule::DemoModule(engine::Engine& engine) { registerDemoComponents(engine.components()); }
+
+void registerDemoComponents(engine::ComponentRegistry& registry) {
     registry.add<Spinner>("Spinner");
     registry.add<Spawner>("Spawner");
     registry.add<EndEditEcho>("EndEditEcho");

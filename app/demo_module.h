@@ -3,6 +3,7 @@
 #include "engine/loop/engine_module.h"
 
 namespace engine {
+class ComponentRegistry;
 class Engine;
 }  // namespace engine
 
@@ -14,5 +15,8 @@ class DemoModule : public engine::EngineModule {
 public:
     explicit DemoModule(engine::Engine& engine);
 };
+
+// What the module registers, for parsers tested without an engine.
+void registerDemoComponents(engine::ComponentRegistry& registry);
 
 }  // namespace app

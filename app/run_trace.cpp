@@ -9,10 +9,10 @@ namespace {
 
 // Info lines of the classes whose news a player would notice (progress
 // loaded and saved, the run of a stage, windows and hints, what the HUD
-// shows, contacts in the demos).
+// shows, texts typed out, contacts in the demos).
 bool isPlayerVisible(std::string_view message) {
     for (std::string_view tag : {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]",
-                                 "[HudDemo]", "[WindowDemo]", "[TextTypeWriter]", "[StageManager]", "[UIScoreBoard]",
+                                 "[TextTypeWriter]", "[HudDemo]", "[WindowDemo]", "[StageManager]", "[UIScoreBoard]",
                                  "[SequenceLoader]", "[ScoreScene]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
         if (message.starts_with(tag)) return true;
     }

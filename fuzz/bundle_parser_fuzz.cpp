@@ -1,13 +1,12 @@
 // Feeds arbitrary bytes to the bundle reader, as they are and with the
 // header's checksum made to agree (so entries are reached), and builds what
-// unpacks against the engine's own component types.
+// unpacks against the engine's own component types and the demo props.
 #include "engine/bundles/bundle.h"
 #include "engine/bundles/bundle_format.h"
 #include "engine/bundles/bundle_reader.h"
 #include "engine/bundles/detail/bytes.h"
 #include "engine/scene/asset_resolvers.h"
-#include "engine/scene/component_registry.h"
-#include "engine/scene/scene_components.h"
+#include "fuzz/fuzz_components.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +19,7 @@ namespace {
 struct Setup {
     engine::ComponentRegistry registry;
     engine::AssetResolvers assets;
-    Setup() { engine::registerSceneComponents(registry); }
+    Setup() { registerFuzzedComponents(registry); }
 };
 
 }  // namespace

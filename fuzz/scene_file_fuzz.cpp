@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the scene-file parser, as a scene and as a
-// template, with the engine's own component types registered.
+// template, with the engine's own component types and the demo props
+// registered.
 #include "engine/scene/asset_resolvers.h"
-#include "engine/scene/component_registry.h"
-#include "engine/scene/scene_components.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/template.h"
+#include "fuzz/fuzz_components.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +19,7 @@ struct Setup {
     engine::AssetResolvers assets;
     engine::Template known{"Known"};
     Setup() {
-        engine::registerSceneComponents(registry);
+        registerFuzzedComponents(registry);
         // Loaded with a child, so instances of it reach their template's tree.
         engine::ObjectSpec root;
         root.name = "Known";

@@ -39,17 +39,14 @@ void UIMiniWindow::invokeChoise(std::int32_t messageId, std::int32_t firstId, st
     (void)startSequence(seq_Choise(), "seq_Choise");
 }
 
-void UIMiniWindow::setStageScore(const SequenceData* data) {
-    if (!open()) return;
-    mParts.setButtonsActive(false);
-    mParts.setText(std::to_string(data ? data->getScore() : 0));
-    (void)startSequence(seq_Score(), "seq_Score");
-}
+void UIMiniWindow::setStageScore(const SequenceData* data) { showScore(data ? data->getScore() : 0); }
 
-void UIMiniWindow::setGameScore(const SequenceData* data) {
+void UIMiniWindow::setGameScore(const SequenceData* data) { showScore(data ? data->getGameScore() : 0); }
+
+void UIMiniWindow::showScore(std::int32_t score) {
     if (!open()) return;
     mParts.setButtonsActive(false);
-    mParts.setText(std::to_string(data ? data->getGameScore() : 0));
+    mParts.setText(std::to_string(score));
     (void)startSequence(seq_Score(), "seq_Score");
 }
 

@@ -44,6 +44,7 @@ protected:
 
 private:
     bool open();
+    void showScore(std::int32_t score);
     void playSE(SoundEffect se);
     engine::Sequence seq_Choise();
     engine::Sequence seq_Score();

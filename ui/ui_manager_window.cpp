@@ -37,18 +37,19 @@ void UIManagerWindow::awake() {
     mCanvas = getComponent<engine::Canvas>();
     if (!mCanvas) engine::Log::warning("[UIManagerWindow] no canvas on " + sceneObject().name());
     mOwnInput = getComponent<TouchInput>();
-    mTalkWindow = std::make_unique<UIControllerElement>(transform(), "TalkWindow");
+    const engine::Transform& root = *mHolder->getTransform();
+    mTalkWindow = std::make_unique<UIControllerElement>(root, "TalkWindow");
     for (int j = 0; j < cChoiseCount; ++j) {
-        mChoiseButtons[j] = GameUtility::findComponent<UIButtonEX>(transform(), cChoiseNames[j]);
+        mChoiseButtons[j] = GameUtility::findComponent<UIButtonEX>(root, cChoiseNames[j]);
         if (!mChoiseButtons[j]) engine::Log::warning(std::string("[UIManagerWindow] no button ") + cChoiseNames[j]);
     }
-    mVideo4Choise.emplace("Choise01/Video4Choise", transform());
-    bindDialogs();
+    mVideo4Choise.emplace("Choise01/Video4Choise", root);
+    bindDialogs(root);
 }
 
-void UIManagerWindow::bindDialogs() {
-    const auto find = [this]<class T>(engine::Ref<T>& dialog, const char* name) {
-        dialog = GameUtility::findComponent<T>(transform(), name);
+void UIManagerWindow::bindDialogs(const engine::Transform& root) {
+    const auto find = [&]<class T>(engine::Ref<T>& dialog, const char* name) {
+        dialog = GameUtility::findComponent<T>(root, name);
         if (!dialog) {
             engine::Log::warning(std::string("[UIManagerWindow] no ") + name + " under " + sceneObject().name() +
                                  ": its operations do nothing");
@@ -84,6 +85,12 @@ void UIManagerWindow::lateUpdate() {
     mRouletteWatch.poll(help && help->isRouletteActive(),
                         help ? "sector " + std::to_string(help->getRouletteResult()) : "");
     mMemberLevelWatch.poll(isMemberLevelActive());
+}
+
+void UIManagerWindow::onDisable() {
+    mIsTalking = false;
+    mIsAsking = false;
+    mIsOpen = false;
 }
 
 void UIManagerWindow::setChoiseVisible(bool visible) {
@@ -139,24 +146,24 @@ void UIManagerWindow::disableChoise(bool first, bool second) {
     if (UIMiniWindow* mini = mMiniWindow.get()) mini->disableChoise(first, second);
 }
 
-void UIManagerWindow::setStageScore() {
-    const World* world = mWorld.get();
-    UIMiniWindow* mini = mMiniWindow.get();
-    if (!world) engine::Log::info("[UIManagerWindow] no World: no stage score");
-    if (!world || !mini) return;
-    const SequenceData* progress = world->getSequenceData();
-    mini->setStageScore(progress);
-    mMiniWatch.opened(mini->isActive(), "stage score " + std::to_string(progress ? progress->getScore() : 0));
-}
+void UIManagerWindow::setStageScore() { showScore(false); }
 
-void UIManagerWindow::setGameScore() {
+void UIManagerWindow::setGameScore() { showScore(true); }
+
+void UIManagerWindow::showScore(bool game) {
+    const std::string what = game ? "game score" : "stage score";
     const World* world = mWorld.get();
     UIMiniWindow* mini = mMiniWindow.get();
-    if (!world) engine::Log::info("[UIManagerWindow] no World: no game score");
+    if (!world) engine::Log::info("[UIManagerWindow] no World: no " + what);
     if (!world || !mini) return;
     const SequenceData* progress = world->getSequenceData();
-    mini->setGameScore(progress);
-    mMiniWatch.opened(mini->isActive(), "game score " + std::to_string(progress ? progress->getGameScore() : 0));
+    if (game) {
+        mini->setGameScore(progress);
+    } else {
+        mini->setStageScore(progress);
+    }
+    const int score = !progress ? 0 : game ? progress->getGameScore() : progress->getScore();
+    mMiniWatch.opened(mini->isActive(), what + " " + std::to_string(score));
 }
 
 void UIManagerWindow::invokeHowHelp(bool flag) {

@@ -18,7 +18,8 @@
 
 namespace engine {
 class Canvas;
-}
+class Transform;
+}  // namespace engine
 
 namespace tw {
 
@@ -41,7 +42,6 @@ class World;
 // ball it reads the root's own, which the manager advances itself.
 class UIManagerWindow : public engine::Component {
 public:
-    static constexpr float cDialogLetterWait = 0.03f;  // seconds per revealed character
     static constexpr float cOpenWait = 0.5f;           // seconds from the open animation to the first letter
     static constexpr float cCloseWait = 0.5f;          // seconds before a closed window is hidden
     static constexpr float cAnswerWait = 0.2f;         // seconds from an answer to the buttons' reverse
@@ -102,9 +102,13 @@ protected:
     void update() override;
     // Reports the dialogs that closed this frame.
     void lateUpdate() override;
+    // Its sequences stop with the object: no caller may wait on a talk or a
+    // question that can no longer end.
+    void onDisable() override;
 
 private:
-    void bindDialogs();
+    void bindDialogs(const engine::Transform& root);
+    void showScore(bool game);
     void playSE(SoundEffect se);
     void setTalkText(const std::string& text);
     TouchInput* ballInput() const;

@@ -97,7 +97,7 @@ engine::Sequence UIManagerWindow::seq_Talk(std::int32_t messageId, bool noWait) 
         const TextReveal::Step step = reveal.examine(i);
         if (step.unclosedTag) {
             engine::Log::warning("[UIManagerWindow] message " + std::to_string(messageId) +
-                                 ": a tag is never closed; shown whole");
+                                 " has a tag never closed; shown whole");
         }
         i = step.index;
         setTalkText(reveal.shown(i));

@@ -13,7 +13,7 @@ namespace {
 class SequenceLoaderTest : public testing::StageMapTest {
 protected:
     SequenceLoader& master() {
-        open("Main");
+        loadScene("Main");
         step();
         return *GameUtility::findComponent<SequenceLoader>(engine.scenes(), "MasterCanvas");
     }
@@ -96,7 +96,7 @@ TEST_F(SequenceLoaderTest, TheScoreScreenShowsTheScoreAndItsRetryStartsOverAtSta
 
 TEST_F(SequenceLoaderTest, TheStarterReplacesEverySceneByMainUnlessItNamesAnother) {
     EXPECT_EQ(SimpleLoadScene().LoadSceneName, "Main");
-    open("Start");
+    loadScene("Start");
     step();
     EXPECT_FALSE(loaded("Start"));
     EXPECT_TRUE(loaded("Main"));

@@ -53,7 +53,7 @@ protected:
     // The map beside whatever is loaded, through its first frame.
     StageManager& map() {
         if (StageManager* found = stages()) return *found;
-        open(StageManager::cSceneName, engine::LoadMode::Additive);
+        loadScene(StageManager::cSceneName, engine::LoadMode::Additive);
         step();
         return *stages();
     }
@@ -64,7 +64,7 @@ protected:
     // beside it; the stage started as the map would start it.
     World& playWithMap(int number) {
         const std::string scene = stage(number);
-        open(StageManager::cSceneName);
+        loadScene(StageManager::cSceneName);
         load(scene, engine::LoadMode::Additive);
         engine.scenes().setActiveScene(*engine.scenes().getSceneByName(scene));
         step();

@@ -18,7 +18,7 @@ protected:
         record.mCurrentRoutes->clear();
         record.mClearedStages->fill(false);
         record.mFlaggedStages->fill(false);
-        open(StageManager::cSceneName);
+        loadScene(StageManager::cSceneName);
         step();
         return *stages();
     }

@@ -158,7 +158,7 @@ TEST_F(StageMapTransitionTest, NoMapAfterAnEventRunOrForTheFirstTutorialStage) {
     EXPECT_FALSE(loaded("Stage0203"));
 
     log.clear();
-    open(StageManager::cSceneName);
+    loadScene(StageManager::cSceneName);
     step();
     map().continueNextStage(1001, -2);
     ASSERT_TRUE(logged("[StageManager] stage 1001 started"));
@@ -169,7 +169,7 @@ TEST_F(StageMapTransitionTest, NoMapAfterAnEventRunOrForTheFirstTutorialStage) {
 }
 
 TEST_F(StageMapTransitionTest, DebugAndUnknownNumbersAreMappedBeforeTheScenesChange) {
-    open(StageManager::cSceneName);
+    loadScene(StageManager::cSceneName);
     step();
     map().continueNextStage(9005, 9005);
     ASSERT_TRUE(logged("[StageManager] tap to start"));

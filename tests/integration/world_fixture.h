@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,15 +85,15 @@ protected:
         return name;
     }
 
-    void open(const std::string& scene, engine::LoadMode mode = engine::LoadMode::Single) {
+    void loadScene(const std::string& scene, engine::LoadMode mode = engine::LoadMode::Single) {
         std::string error;
         EXPECT_TRUE(engine.scenes().loadSceneNow(scene, mode, error)) << error;
     }
     // A scene with a hub.
     World& load(const std::string& scene, engine::LoadMode mode = engine::LoadMode::Single) {
-        open(scene, mode);
+        loadScene(scene, mode);
         World* hub = world();
-        EXPECT_NE(hub, nullptr) << scene << " has no _World";
+        if (!hub) throw std::runtime_error("no _World in " + scene);
         return *hub;
     }
     World* world() { return GameUtility::findComponent<World>(engine.scenes(), "_World"); }

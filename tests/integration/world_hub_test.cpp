@@ -89,7 +89,7 @@ TEST_F(WorldTest, TheFirstFrameStartsTheStageUnlessThereIsNoneOrAStageManagerWil
         SCOPED_TRACE(std::to_string(c.stage) + (c.withStageManager ? " with a stage manager" : ""));
         const std::string scene = stage(c.stage);
         if (c.withStageManager) {
-            open(StageManager::cSceneName);
+            loadScene(StageManager::cSceneName);
             load(scene, engine::LoadMode::Additive);
         } else {
             load(scene);
@@ -214,12 +214,14 @@ TEST_F(WorldTest, AShuffleStagePutsBallAndStarOnDifferentSpotsAndRemovesThem) {
         SCOPED_TRACE(std::to_string(c.stage) + " draws " + std::to_string(c.a) + "," + std::to_string(c.b));
         World& hub = load(stage(c.stage));
         engine::SceneObject& field = engine.scenes().createObject("FieldObj");
-        std::vector<engine::SceneObject*> spots;
+        std::vector<engine::Ref<engine::SceneObject>> spots;  // Refs: the shuffle destroys two
+        std::vector<engine::Vector3> spotAt;
         for (int i = 0; i < 4; ++i) {
             engine::SceneObject& spot = engine.scenes().createObject("Spot" + std::to_string(i), &field.transform());
             spot.transform().setPosition(engine::Vector3(2.0f * float(i), 0.5f, 5.0f));
             spot.addComponent<engine::SphereCollider>().setTrigger(true);
-            spots.push_back(&spot);
+            spots.emplace_back(&spot);
+            spotAt.push_back(spot.transform().position());
         }
         step();  // the first frame binds the star
         const engine::Vector3 starBefore = hub.getStarPos();
@@ -229,15 +231,16 @@ TEST_F(WorldTest, AShuffleStagePutsBallAndStarOnDifferentSpotsAndRemovesThem) {
         engine::Random::setSource(nullptr);
         EXPECT_EQ(draws.drawn(), 2u);
 
-        const engine::Vector3 spot = spots[std::size_t(c.ballSpot)]->transform().position();
+        const engine::Vector3 spot = spotAt[std::size_t(c.ballSpot)];
         EXPECT_EQ(ball()->transform().position().x, spot.x);
         EXPECT_EQ(ball()->transform().position().z, spot.z);
         const engine::Vector3 starExpected =
             c.starSpot < 0 ? starBefore
-                           : spots[std::size_t(c.starSpot)]->transform().position() + engine::Vector3(0, 0.8f, 0);
+                           : spotAt[std::size_t(c.starSpot)] + engine::Vector3(0, 0.8f, 0);
         EXPECT_EQ(hub.getStarPos(), starExpected);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(spots[std::size_t(i)]->isDestroyed(), i == c.ballSpot || i == c.starSpot) << "spot " << i;
+            const engine::Ref<engine::SceneObject>& at = spots[std::size_t(i)];
+            EXPECT_EQ(!at || at->isDestroyed(), i == c.ballSpot || i == c.starSpot) << "spot " << i;
         }
     }
 }

@@ -25,7 +25,7 @@ protected:
     World& play(int number, bool withStageManager = false) {
         const std::string scene = stage(number);
         if (withStageManager) {
-            open(StageManager::cSceneName);
+            loadScene(StageManager::cSceneName);
             load(scene, engine::LoadMode::Additive);
             engine.scenes().setActiveScene(*engine.scenes().getSceneByName(scene));
             step();
@@ -195,13 +195,14 @@ TEST_F(WorldRunTest, TheBossHintsShowOnceOnTheWayHomeAfterAWin) {
         SCOPED_TRACE(std::to_string(c.stage) + (c.hungry ? " hungry" : "") + (c.seen ? " seen" : ""));
         World& hub = play(c.stage);
         progress().mProgress = c.seen ? hintProgressBit(c.hint) : 0;
-        const auto& mesh = ball()->sceneObject().addComponent<engine::MeshRenderer>();
+        // A Ref: the ball goes with its scene when the run heads home.
+        const engine::Ref<engine::MeshRenderer> mesh = &ball()->sceneObject().addComponent<engine::MeshRenderer>();
         hub.gameOver(c.hungry);
         ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
         dismiss();
         step();
         EXPECT_EQ(hub.isInHint(), c.shows);
-        EXPECT_EQ(!mesh.enabled(), c.shows && c.stage == 300) << "hidden only for its hint";
+        EXPECT_EQ(mesh && !mesh->enabled(), c.shows && c.stage == 300) << "hidden only for its hint";
         if (c.shows) {
             dismiss();
             EXPECT_TRUE(progress().isProgress(hintProgressBit(c.hint)));

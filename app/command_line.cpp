@@ -26,6 +26,7 @@ constexpr FlagSpec cFlags[] = {
     {"--seed", "S", "seed of the shared random generator (default 0)"},
     {"--data", "DIR", "data folder for the save file and captures"},
     {"--screen", "WxH", "screen size in pixels (default 1080x1920)"},
+    {"--stage", "N", "load the stage map and enter stage N from the title, as a saved game continues"},
     {"--frame-time", "SECONDS", "length of one headless frame (default 1/60)"},
     {"--language", "CODE", "device language: ja, en, ko, zh, fr, es (default en)"},
     {"--character", "NAME", "build this character (Pip, Tora_White, ...) into the scene as the ball"},
@@ -72,6 +73,10 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
         auto n = engine::tryParseInt(value);
         if (!n || *n < 1 || *n > 99999) return bad("a frame number from 1 to 99999");
         o.captures.push_back(*n);
+    } else if (flag == "--stage") {
+        auto n = engine::tryParseInt(value);
+        if (!n) return bad("a stage number");
+        o.stage = *n;
     } else if (flag == "--frame-time") {
         auto t = engine::tryParseFloat(value);
         if (!t || !(*t > 0.0f) || *t > 1.0f) return bad("seconds between 0 and 1");

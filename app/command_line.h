@@ -21,6 +21,7 @@ struct RunOptions {
     std::optional<std::string> character;  // a RumbletID member name to build into the scene
     std::optional<std::string> decor;      // a DecorID member name it wears
     std::vector<std::int64_t> captures;    // frames whose screen is written to the data folder
+    std::optional<std::int32_t> stage;     // enter it through the stage map, as the title does
     bool showHelp = false;
     bool showVersion = false;
     bool listCharacters = false;

@@ -12,8 +12,8 @@ namespace {
 // shows, texts typed out, contacts in the demos).
 bool isPlayerVisible(std::string_view message) {
     for (std::string_view tag : {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]",
-                                 "[TextTypeWriter]", "[HudDemo]", "[WindowDemo]", "[ContactReporter]", "[EndEditEcho]",
-                                 "[TouchDemo]"}) {
+                                 "[TextTypeWriter]", "[HudDemo]", "[WindowDemo]", "[StageManager]", "[UIScoreBoard]",
+                                 "[SequenceLoader]", "[ScoreScene]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

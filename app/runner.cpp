@@ -8,6 +8,7 @@
 #include "app/scene_trace.h"
 #include "app/traced_input_source.h"
 #include "app/ui_controller_trace.h"
+#include "core/game_utility_scene.h"
 #include "engine/audio/audio_recorder.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
@@ -21,6 +22,7 @@
 #include "engine/render/screen_capture.h"
 #include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
+#include "stage/stage_manager.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>
@@ -107,7 +109,15 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     TraceHooks hooks(engine, trace, tracedInput);
 
     std::string error;
-    if (!engine.scenes().loadSceneNow(options.scene, engine::LoadMode::Single, error)) return fail(err, error);
+    const std::string firstScene = options.stage ? tw::StageManager::cSceneName : options.scene;
+    if (!engine.scenes().loadSceneNow(firstScene, engine::LoadMode::Single, error)) return fail(err, error);
+    if (options.stage) {
+        // The map takes the saved route on its first frame; the title then asks for the stage.
+        engine.step();
+        auto* stages = tw::GameUtility::findComponent<tw::StageManager>(engine.scenes(), tw::StageManager::cObjectName);
+        if (!stages) return fail(err, "the scene StageManager has no _StageManager");
+        stages->continueNextStage(*options.stage, tw::StageManager::cTitle);
+    }
     if (options.character) {
         engine.scenes()
             .createObject("CharacterShowcase")

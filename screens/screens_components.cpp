@@ -6,6 +6,7 @@
 #include "screens/ui_manager_ch.h"
 #include "screens/ui_member_level.h"
 #include "screens/ui_mini_window.h"
+#include "screens/ui_score_board.h"
 
 namespace tw {
 
@@ -15,6 +16,7 @@ void registerScreensComponents(engine::ComponentRegistry& registry) {
     registry.add<UIMiniWindow>("UIMiniWindow");
     registry.add<UIHowHelp>("UIHowHelp");
     registry.add<UIMemberLevel>("UIMemberLevel");
+    registry.add<UIScoreBoard>("UIScoreBoard");
 }
 
 }  // namespace tw

@@ -4,6 +4,9 @@
 #include "engine/scene/field_registrar.h"
 #include "stage/progress_starter.h"
 #include "stage/field_obj_manager.h"
+#include "stage/score_scene.h"
+#include "stage/sequence_loader.h"
+#include "stage/simple_load_scene.h"
 #include "stage/stage_manager.h"
 
 namespace tw {
@@ -12,6 +15,9 @@ void registerStageComponents(engine::ComponentRegistry& registry) {
     registry.add<ProgressStarter>("ProgressStarter");
     registry.add<StageManager>("StageManager");
     registry.add<FieldObjManager>("FieldObjManager");
+    registry.add<SequenceLoader>("SequenceLoader");
+    registry.add<ScoreScene>("ScoreScene");
+    registry.add<SimpleLoadScene>("SimpleLoadScene");
 }
 
 }  // namespace tw

@@ -2,144 +2,228 @@
 
 #include "core/audio_manager.h"
 #include "core/game_utility_scene.h"
+#include "core/touch_input.h"
 #include "core/world.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "home/home_stage.h"
+#include "screens/ui_score_board.h"
 #include "stage/save_data_manager.h"
 #include "stage/sequence_data.h"
-#include "ui/ui_manager_2d.h"
+#include "stage/stage_manager_warning.h"
+#include "ui/ui_stage_route.h"
 
-#include <memory>
-#include <vector>
+#include <algorithm>
 
 namespace tw {
 namespace {
 
-// The save record's own lists, which a reset of the record replaces.
-std::vector<std::int32_t>& currentRoute() {
-    auto& route = SaveDataManager::mScoreData.mCurrentRoutes;
-    if (!route) route = std::make_shared<std::vector<std::int32_t>>();
-    return *route;
-}
-
-ScoreData::StageFlags& clearedStages() {
-    auto& cleared = SaveDataManager::mScoreData.mClearedStages;
-    if (!cleared) cleared = std::make_shared<ScoreData::StageFlags>();
-    return *cleared;
-}
-
-bool isStageNumber(int stage) { return stage >= 0 && stage < ScoreData::cStageNum; }
+// They take a flag also with little stamina, unless it ran out.
+constexpr std::array cAlwaysFlagStages{1, 6, 9, 13, 20, 23, 26, 40, 44, 49, 65, 80, 200, 202, 205, 210, 214, 217, 220, 300};
+constexpr std::int32_t cFlagStamina = 4;  // more than this flags any stage with an icon
+constexpr std::uint64_t cStartedBit = 1;   // the title continues a saved game
 
 }  // namespace
 
-StageTheme StageManager::GetStageTheme(int stage) {
-    // The ranges overlap on purpose (below 7 wins over "up to 37"), so the order matters.
-    if (stage == 9999) return StageTheme::HomeStage;
-    if (stage < 7) return StageTheme::BlueSkyTown;
-    if (stage >= 40 && stage <= 59) return StageTheme::BlueSkyTown;
-    if (stage <= 37) {
-        return (stage >= 9 && stage <= 18) || stage == 26 ? StageTheme::SingingForest : StageTheme::SunshineHill;
+void StageManager::awake() {
+    engine::Transform& root = transform();
+    engine::Transform* maps = root.find("Canvas/Maps");
+    if (!maps) engine::Log::error("[StageManager] no Canvas/Maps: the map stays empty");
+    mMapRoot = maps ? &maps->sceneObject() : nullptr;
+    mBGMask = std::make_unique<UIControllerElement>(root, "Canvas/BGMask");
+    mScoreBoard = GameUtility::findComponent<UIScoreBoard>(sceneObject().manager(), "ScoreBoard");
+    if (maps) findIcons(*maps);
+    mMarker = std::make_unique<UIElement>(root, "Canvas/Maps/Pippip");
+    mFlagAnimation = std::make_unique<UIControllerElement>(root, "Canvas/Maps/FlagAnimation");
+    mSelectStartStage = std::make_unique<UIElement>(root, "Canvas/SelectStartStage");
+    mGauge = std::make_unique<UIElement>(root, "Canvas/SelectStartStage/GaugeBG");
+    mGauge->attachChild("Gauge");
+    mLoadingRibbon = sceneObject().manager().findObject("LoadingRibbon");
+    if (mLoadingRibbon) mLoadingRibbon->setActive(false);
+    if (maps) findRoutes(*maps);
+}
+
+void StageManager::findIcons(engine::Transform& maps) {
+    for (int n = 0; n < cIconSlots; n = n == cSkipStage ? 1000 : n + 1) {
+        engine::Transform* found = maps.find(engine::format("Stage{0:D4}", n));
+        if (!found) continue;
+        mStageIcons[std::size_t(n)] = std::make_unique<UIElement>(*found);
+        mStageIcons[std::size_t(n)]->attachChild("Flag");
     }
-    if (stage >= 65 && stage <= 79) return StageTheme::CanyonOfAdventure;
-    if (stage >= 80 && stage <= 99) return StageTheme::BreezyBeach;
-    if (stage >= 100 && stage <= 119) return StageTheme::Harbor;
-    if (stage >= 120 && stage <= 140) return StageTheme::Sweetland;
-    if (stage >= 200 && stage <= 209) return StageTheme::Halloween;
-    if (stage >= 1000 && stage <= 1010) return StageTheme::CityOfBeginning;
-    if (stage >= 210 && stage <= 222) return StageTheme::Snowland;
-    if (stage >= 300 && stage <= 320) return StageTheme::Miyako;
-    return StageTheme::Invalid;
 }
 
-std::shared_ptr<engine::SceneOperation> StageManager::LoadStageManagerScene(engine::SceneManager& scenes) {
-    return scenes.loadSceneAsync(cSceneName, engine::LoadMode::Additive);
+void StageManager::findRoutes(engine::Transform& maps) {
+    engine::Transform* routes = maps.find("Routes");
+    if (!routes) return;
+    for (UIStageRoute* found : routes->sceneObject().getComponentsInChildren<UIStageRoute>(true)) {
+        mRoutes.emplace_back(found);
+        engine::Ref<UIStageRoute>& slot = mRouteTable[found->From][found->To];
+        if (slot) {
+            engine::Log::warning(engine::format("[StageManager] a second route {0} -> {1} is left out", found->From,
+                                                found->To));
+            continue;
+        }
+        slot = found;
+    }
 }
 
-std::string StageManager::getStageSceneName(int stage) {
-    if (stage == cHomeStage) return "HomeStage";
-    if (stage == -2) return "Prologue";
-    if (stage == -1) return "Title";
-    return engine::format("Stage{0:D4}", stage);
+void StageManager::start() {
+    mInput = &sceneObject().addComponent<TouchInput>();
+    // The store loads the record on first use.
+    (void)SequenceData::GetInstance();
+    ScoreData& record = SaveDataManager::mScoreData;
+    mCurrentRoutes = record.mCurrentRoutes;
+    mClearedStages = record.mClearedStages;
+    mFlaggedStages = record.mFlaggedStages;
+    mFlaggedEnds = record.mFlaggedEnds;
+    resetAllHighlight();
+    mFlagAnimation->setActive(false);
+    mSelectStartStage->setActive(false);
+    mGauge->setActive(false);
+    setMapVisible(false);
 }
 
-int StageManager::getRouteLength() const { return static_cast<int>(currentRoute().size()); }
+UIElement* StageManager::icon(int slot) const {
+    return hasIconSlot(slot) ? mStageIcons[std::size_t(slot)].get() : nullptr;
+}
 
-int StageManager::getLastStage() const { return currentRoute().empty() ? -1 : currentRoute().back(); }
+const UIElement* StageManager::getStageIcon(int slot) const { return icon(slot); }
+
+UIStageRoute* StageManager::route(int from, int to) const {
+    const auto leaving = mRouteTable.find(from);
+    if (leaving == mRouteTable.end()) return nullptr;
+    const auto joining = leaving->second.find(to);
+    return joining == leaving->second.end() ? nullptr : joining->second.get();
+}
+
+bool StageManager::checkStageNumber(int stage, const char* method) {
+    if (isStageNumber(stage)) return true;
+    warnStageManager(method, engine::format("stage {0} is outside 0..9999", stage));
+    return false;
+}
 
 bool StageManager::isClearedStage(int stage) const {
-    return isStageNumber(stage) && clearedStages()[std::size_t(stage)];
+    return checkStageNumber(stage, "isClearedStage") && (*mClearedStages)[std::size_t(stage)];
 }
 
-void StageManager::addRoute(int stage) {
-    if (!isStageNumber(stage)) {
-        engine::Log::warning("[StageManager] stage " + std::to_string(stage) + " is not recorded in the route");
+bool StageManager::isFlaggedStage(int stage) const {
+    return checkStageNumber(stage, "isFlaggedStage") && (*mFlaggedStages)[std::size_t(stage)];
+}
+
+void StageManager::openFlaggedEnd(std::int32_t flag) {
+    mFlaggedEnds |= flag;
+    SaveDataManager::mScoreData.mFlaggedEnds = mFlaggedEnds;
+}
+
+void StageManager::showScoreGoal() {
+    if (!mScoreBoard) {
+        engine::Log::warning("[StageManager] no ScoreBoard to show the goals");
         return;
     }
-    currentRoute().push_back(stage);
-    clearedStages()[std::size_t(stage)] = true;
+    mScoreBoard->showScoreBoard(mInput.get(), SequenceData::GetInstance(), *this, true);
+}
+
+bool StageManager::isScoreGoalOpened() const { return mScoreBoard && mScoreBoard->isBoardOpen(); }
+
+int StageManager::getRouteLength() const { return static_cast<int>(mCurrentRoutes->size()); }
+
+int StageManager::getLastStage() const { return mCurrentRoutes->empty() ? -1 : mCurrentRoutes->back(); }
+
+int StageManager::getLastRoute() const { return mCurrentRoutes->empty() ? cHomeStage : mCurrentRoutes->back(); }
+
+int StageManager::getLastRoute(int index) const {
+    const int count = getRouteLength();
+    if (index < 0 || index >= count) return -1;
+    return (*mCurrentRoutes)[std::size_t(count - 1 - index)];
+}
+
+void StageManager::resetCurrentRoute() { mCurrentRoutes->clear(); }
+
+void StageManager::addRoute(int stage) {
+    mCurrentRoutes->push_back(stage);
+    if (checkStageNumber(stage, "addRoute")) (*mClearedStages)[std::size_t(stage)] = true;
+}
+
+void StageManager::setMapVisible(bool visible) {
+    if (mMapRoot) mMapRoot->setActive(visible);
+    engine::Log::info(std::string("[StageManager] map ") + (visible ? "shown" : "hidden"));
+}
+
+void StageManager::playSE(SoundEffect se) {
+    if (!mpAudio) mpAudio = GameUtility::findComponent<AudioManager>(sceneObject().manager(), "_Audio");
+    if (mpAudio) mpAudio->playSE(se);
+}
+
+World* StageManager::findWorld() const { return GameUtility::findComponent<World>(sceneObject().manager(), "_World"); }
+
+bool StageManager::refuseSecondChange(const char* method) const {
+    if (!mIsLoading) return false;
+    warnStageManager("seq_enterScene", "mIsLoading is already true");
+    engine::Log::warning(std::string("[StageManager] ") + method + " refused: a scene change runs");
+    return true;
 }
 
 void StageManager::enterNextStage(int nextStage, int lastStage, bool isGameOver, bool isHungry) {
-    // How the run ended picks the score board or the route on the map, and
-    // the flag a stage takes; the map comes with the stage map itself.
-    (void)isGameOver;
-    (void)isHungry;
+    if (refuseSecondChange("enterNextStage")) return;
     if (lastStage != getLastStage()) addRoute(lastStage);
     addRoute(nextStage);
-    SequenceData::GetInstance().SaveData();
-    (void)startSequence(seq_enterScene(nextStage, lastStage), "seq_enterScene");
-}
-
-void StageManager::retryStage(int stage) { (void)startSequence(seq_retryStage(stage), "seq_retryStage"); }
-
-engine::Sequence StageManager::seq_enterScene(int nextStage, int lastStage) {
-    engine::Ref<World> world;
-    co_await seq_changeScene(lastStage, nextStage, world);
-    if (world) world->startStage();
-}
-
-engine::Sequence StageManager::seq_retryStage(int stage) {
-    engine::Ref<World> world;
-    co_await seq_changeScene(stage, stage, world);
-    if (!world) co_return;
-    if (AudioManager* audio = world->getAudio()) audio->stopBGM();
-    world->startStage();
-    SequenceData& progress = SequenceData::GetInstance();
-    progress.restartStamina();
-    if (UIManager2D* hud = world->getUI2D()) hud->adjustFruit(progress.getStamina(), progress.getStaminaFruitsArray());
-}
-
-// `world` lives in the awaiting sequence's frame, which outlives this one.
-engine::Sequence StageManager::seq_changeScene(int leaving, int entering, engine::Ref<World>& world) {
-    co_await seq_unloadScene(leaving);
-    co_await seq_loadScene(entering);
-    co_await engine::wait::frame();
-    world = GameUtility::findComponent<World>(sceneObject().manager(), "_World");
-    if (!world) engine::Log::error("[StageManager] no _World in " + getStageSceneName(entering));
-}
-
-engine::Sequence StageManager::seq_loadScene(int stage) {
-    engine::SceneManager& scenes = sceneObject().manager();
-    const std::string name = getStageSceneName(stage);
-    const std::shared_ptr<engine::SceneOperation> load = scenes.loadSceneAsync(name, engine::LoadMode::Additive);
-    if (!load) co_return;  // the scene manager said why
-    // A plain pointer in the awaited lambda: GCC 12 frees a captured
-    // shared_ptr of a co_await temporary twice.
-    const engine::SceneOperation* loading = load.get();
-    co_await engine::wait::until([loading] { return loading->isDone(); });
-    if (engine::Scene* loaded = scenes.getSceneByName(name)) scenes.setActiveScene(*loaded);
-}
-
-engine::Sequence StageManager::seq_unloadScene(int stage) {
-    const std::shared_ptr<engine::SceneOperation> unload = sceneObject().manager().unloadSceneAsync(getStageSceneName(stage));
-    if (!unload) {
-        World::InGameWarning("StageManager", "seq_enterScene", "LastStage is Invalid. " + std::to_string(stage));
-        co_return;
+    SequenceData& seq = SequenceData::GetInstance();
+    recordFlag(lastStage, isHungry);
+    seq.addAchieveScore(1, 1);
+    seq.addBingoScore(BingoType::ClearedStage);
+    if (getRouteLength() >= 2) seq.addBingoScore(BingoType::ClearedInaRow);
+    if (lastStage == HomeStage::GetBingoClearedStageID(seq.getBingoLevel())) {
+        seq.addBingoScore(BingoType::ClearedStageID);
     }
-    const engine::SceneOperation* unloading = unload.get();
-    co_await engine::wait::until([unloading] { return unloading->isDone(); });
-    co_await engine::wait::frame();
+    // Not setProgress, which saves at once: the one save below writes the bit.
+    seq.mProgress |= cStartedBit;
+    storeRecord();
+    std::string walked;
+    for (const std::int32_t stage : *mCurrentRoutes) walked += " " + std::to_string(stage);
+    engine::Log::info("[StageManager] route" + walked);
+    seq.SaveData();
+    (void)startSequence(seq_enterScene(nextStage, lastStage, isGameOver, isHungry), "seq_enterScene");
+}
+
+void StageManager::recordFlag(int lastStage, bool isHungry) {
+    // Home and the tutorial have no flag; a number without an icon has none either.
+    if (lastStage == cHomeStage || IsTutorialStage(lastStage) || !icon(lastStage)) return;
+    if ((*mFlaggedStages)[std::size_t(lastStage)]) return;
+    const bool alwaysFlag = std::ranges::find(cAlwaysFlagStages, lastStage) != cAlwaysFlagStages.end();
+    if (SequenceData::GetInstance().getStamina() <= cFlagStamina && !(alwaysFlag && !isHungry)) return;
+    (*mFlaggedStages)[std::size_t(lastStage)] = true;
+    engine::Log::info(engine::format("[StageManager] flag planted on stage {0}", lastStage));
+    (void)startSequence(seq_plantFlag(lastStage), "seq_plantFlag");
+}
+
+void StageManager::storeRecord() {
+    ScoreData& record = SaveDataManager::mScoreData;
+    record.mCurrentRoutes = mCurrentRoutes;
+    record.mClearedStages = mClearedStages;
+    record.mFlaggedStages = mFlaggedStages;
+    record.mFlaggedEnds = mFlaggedEnds;
+}
+
+void StageManager::continueNextStage(int nextStage, int lastStage) {
+    if (refuseSecondChange("continueNextStage")) return;
+    (void)startSequence(seq_enterScene(nextStage, lastStage, false, false), "seq_enterScene");
+}
+
+void StageManager::retryStage(int stage) {
+    if (refuseSecondChange("retryStage")) return;
+    (void)startSequence(seq_retryStage(stage), "seq_retryStage");
+}
+
+void StageManager::describe(engine::FieldRegistrar<StageManager>& r) {
+    r.field("spStageOpened", &StageManager::spStageOpened)
+        .field("spStageClosed", &StageManager::spStageClosed)
+        .field("spRouteN", &StageManager::spRouteN)
+        .field("spRouteHL", &StageManager::spRouteHL)
+        .field("spRouteOS", &StageManager::spRouteOS)
+        .field("spRouteOSHL", &StageManager::spRouteOSHL);
 }
 
 }  // namespace tw

@@ -169,6 +169,16 @@ engine::Sequence BundleManager::seq_LoadBundle(BundleID id, std::shared_ptr<Bund
     record->result = BundleLoadRecord::cSucceeded;
 }
 
+std::shared_ptr<engine::SceneOperation> BundleManager::loadScene(BundleID id, std::string_view sceneName) {
+    const auto found = mLoadedBundles.find(id);
+    if (found == mLoadedBundles.end()) {
+        engine::Log::warning("[BundleManager] " + std::string(sceneName) + ": bundle " + getBundleName(id) +
+                             " is not loaded");
+        return nullptr;
+    }
+    return module<engine::BundlesModule>().loadScene(*found->second, sceneName);
+}
+
 void BundleManager::UnloadAsset(BundleID id) {
     const auto found = mLoadedBundles.find(id);
     if (found == mLoadedBundles.end()) return;

@@ -18,6 +18,7 @@
 namespace engine {
 class BundlesModule;
 class SceneManager;
+class SceneOperation;
 }  // namespace engine
 
 namespace tw {
@@ -71,6 +72,10 @@ public:
         if (found == mLoadedBundles.end()) return nullptr;
         return found->second->loadAsset<T>(assetName);
     }
+
+    // An additive load of a scene the held bundle carries. Null, logged,
+    // when the bundle is not held or carries no such scene.
+    std::shared_ptr<engine::SceneOperation> loadScene(BundleID id, std::string_view sceneName);
 
     // Assets already taken out stay usable.
     void UnloadAsset(BundleID id);

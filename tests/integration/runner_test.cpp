@@ -37,6 +37,44 @@ TEST(Runner, DemoRunIsIdenticalEveryTime) {
     EXPECT_NE(first.out.find("00200 run: ended"), std::string::npos);
 }
 
+// As the title continues a saved game: the map, then the stage after a tap.
+TEST(Runner, AStageIsReachedThroughTheMapAfterATapTheSameEveryRun) {
+    const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/stage_map.txt";
+    // Each run from a new game, in a data folder of its own.
+    const auto runOnce = [&script] {
+        engine::testing::TempFolder data;
+        const std::string dir = data.path().string();
+        return run({"--stage", "13", "--frames", "160", "--input", script, "--data", dir});
+    };
+    RunResult first = runOnce();
+    ASSERT_EQ(first.code, 0) << first.err;
+    RunResult second = runOnce();
+    EXPECT_EQ(first.out, second.out);
+    for (const char* line : {"00000 scene: loaded StageManager", "[StageManager] map shown",
+                             "[StageManager] seq_enterScene: LastStage is Invalid. -1", "scene: loaded Stage0013",
+                             "[StageManager] tap to start", "00104 input: up finger 0",
+                             "[StageManager] stage 13 started", "[StageManager] map hidden"}) {
+        EXPECT_NE(first.out.find(line), std::string::npos) << line;
+    }
+    EXPECT_LT(first.out.find("tap to start"), first.out.find("stage 13 started"));
+}
+
+TEST(Runner, TheStarterLoadsMainWhoseStageOneReloadsAtATapOnRetry) {
+    engine::testing::TempFolder data;
+    const std::string dir = data.path().string();
+    const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/Start.txt";
+    RunResult r = run({"--scene", "Start", "--frames", "240", "--input", script, "--data", dir});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* line : {"scene: unloaded Start", "scene: loaded Main", "[ScoreScene] Your Score: 0",
+                             "click: MasterCanvas/ScoreScreen/Buttons/ButtonRetry", "[ScoreScene] retry",
+                             "scene: unloaded Stage0001"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line;
+    }
+    const std::size_t first = r.out.find("[SequenceLoader] Stage0001 loaded");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(r.out.find("[SequenceLoader] Stage0001 loaded", first + 1), std::string::npos) << "loaded again";
+}
+
 TEST(Runner, RefusesBadInputWithOneLineAndCode2) {
     engine::testing::TempFolder data;
     data.put("bad.txt", "down 1 0 10 10\nup x 0\n");
@@ -54,6 +92,7 @@ TEST(Runner, RefusesBadInputWithOneLineAndCode2) {
         {{"--input", badScript}, "bad.txt:2:"},
         {{"--input", "/no/such/file.txt"}, "/no/such/file.txt"},
         {{"--language", "xx"}, "--language"},
+        {{"--stage", "x"}, "--stage"},
     };
     for (const Case& c : cases) {
         RunResult r = run(c.args);

@@ -49,7 +49,7 @@ private:
 // is a copy whose hub says n.
 class WorldTest : public ::testing::Test {
 protected:
-    WorldTest() {
+    explicit WorldTest(engine::EngineSettings settings = {}) : engine(std::move(settings)) {
         engine::DataFolder::setCurrent(temp.path());
         engine::LocalClock::set(engine::LocalDateTime{2024, 3, 11, 12, 0, 0, 0});
         engine::Random::seed(7);

@@ -38,12 +38,27 @@ protected:
         return *world();
     }
     UIManagerWindow& window() { return *GameUtility::findComponent<UIManagerWindow>(engine.scenes(), "UIRootWindow"); }
+    // Steps on, pressing the back key now and then while the stage map
+    // changes scenes: it closes the results and gives the tap to start.
+    bool passMap(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 1200 && !done(); ++frame) {
+            const StageManager* stages =
+                GameUtility::findComponent<StageManager>(engine.scenes(), StageManager::cObjectName);
+            if (stages && stages->isLoading() && frame % 30 == 29) input.press();
+            step();
+        }
+        return done();
+    }
     bool started(int number) {
-        return stepUntil([&] { return log.contains("[World] stage " + std::to_string(number) + " starts"); });
+        return passMap([&] { return log.contains("[World] stage " + std::to_string(number) + " starts"); });
+    }
+    bool homeEntered() {
+        return passMap([&] { return log.contains("[World] home hub entered"); });
     }
     static std::vector<std::int32_t> route() { return *SaveDataManager::mScoreData.mCurrentRoutes; }
     static void setRoute(std::vector<std::int32_t> stages) {
-        SaveDataManager::mScoreData.mCurrentRoutes = std::make_shared<std::vector<std::int32_t>>(std::move(stages));
+        // In place: the stage map holds the record's own list.
+        *SaveDataManager::mScoreData.mCurrentRoutes = std::move(stages);
     }
 };
 
@@ -154,7 +169,7 @@ TEST_F(WorldRunTest, AGameOverShowsTheGameScoreUnlessOnAnEventStageThenGoesHome)
         stepSeconds(3.1f);
         EXPECT_EQ(window().isMiniActive(), number != 200);
         if (window().isMiniActive()) dismiss();
-        ASSERT_TRUE(stepUntil([&] { return log.contains("[World] home hub entered"); }));
+        ASSERT_TRUE(homeEntered());
         EXPECT_EQ(log.contains("[UIManagerWindow] game score"), number != 200);
         EXPECT_TRUE(log.contains("[World] home asked for"));
         EXPECT_NE(engine.scenes().getSceneByName("HomeStage"), nullptr);
@@ -192,7 +207,7 @@ TEST_F(WorldRunTest, TheBossHintsShowOnceOnTheWayHomeAfterAWin) {
             dismiss();
             EXPECT_TRUE(progress().isProgress(hintProgressBit(c.hint)));
         }
-        ASSERT_TRUE(stepUntil([&] { return log.contains("[World] home hub entered"); }));
+        ASSERT_TRUE(homeEntered());
         log.clear();
     }
 }
@@ -278,7 +293,7 @@ TEST_F(WorldRunTest, AReplayedGameOverEndsAtHome) {
     replayed.startReplaymode();
     EXPECT_TRUE(replayed.getReplay()->isHungry());
     replayed.endReplaymode();
-    ASSERT_TRUE(stepUntil([&] { return log.contains("[World] home hub entered"); }));
+    ASSERT_TRUE(homeEntered());
 }
 
 }  // namespace

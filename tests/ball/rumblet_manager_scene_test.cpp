@@ -173,6 +173,22 @@ TEST_F(RumbletManagerSceneTest, EveryBrokenDownloadEndsTheWaitWithPipsModel) {
     server.stop();
 }
 
+// 8 bytes a second is no stall, so only the deadline can end it.
+TEST_F(RumbletManagerSceneTest, ATrickledBundleEndsAtItsDeadlineAndTheCharacterFallsBack) {
+    serve("gao", {.body = testing::authoredBundle("gao"), .trickle = {{.bytes = 4, .every = 500ms}}});
+    engine::LogCapture log;
+    ASSERT_TRUE(loadCharacter(RumbletID::Gao_Red));
+    EXPECT_EQ(manager->getRumbletObj(RumbletID::Gao_Red), manager->getRumbletObj(RumbletID::Pip));
+    EXPECT_TRUE(log.contains("[BundleManager] error : "));
+    EXPECT_TRUE(log.contains("timed out"));
+    EXPECT_TRUE(log.contains("[RumbletManager] Gao_Red: bundle gao did not load; using Pip's template and picture"));
+
+    serveAuthored("gao");
+    std::shared_ptr<const BundleLoadRecord> fast = BundleManager::GetInstance().LoadAsset(BundleID::Chara_Gao);
+    ASSERT_TRUE(stepUntil([&] { return fast->isLoaded(); }));
+    EXPECT_TRUE(fast->isSucceed());
+}
+
 TEST_F(RumbletManagerSceneTest, ABundleWithoutTheAssetAlsoFallsBack) {
     serve("gao", {.body = testing::authoredBundle("kero")});
     engine::LogCapture log;

@@ -35,7 +35,8 @@ inline std::string authoredBundle(const std::string& name) {
 
 // An engine with the game's ball and online modules, the packaged bundles,
 // a cache of the test's own and the content server on loopback. Downloads
-// give up after a second without a byte, so no test waits long.
+// give up after a second without a byte or two seconds in all, so no test
+// waits long.
 class GameBundlesTest : public ::testing::Test {
 protected:
     GameBundlesTest() {
@@ -73,7 +74,8 @@ protected:
     engine::NetModule net{engine};
     static constexpr engine::RequestLimits cImpatient{.maxBodyBytes = 1 << 20,
                                                       .stallLimit = std::chrono::seconds(1),
-                                                      .connectTimeout = std::chrono::milliseconds(1000)};
+                                                      .connectTimeout = std::chrono::milliseconds(1000),
+                                                      .timeout = std::chrono::milliseconds(2000)};
     engine::BundlesModule bundles{engine, net.requests(), {.cacheFolder = folder.path() / "cache", .limits = cImpatient}};
     CoreModule core{engine};  // ball templates carry its touch input
     BallModule ball{engine};

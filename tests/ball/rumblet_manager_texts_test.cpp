@@ -1,0 +1,70 @@
+#include "ball/rumblet_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/storage/text_resources.h"
+#include "screens/ui_messages.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tw {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Every text lookup the game's code can make, each enumeration value through
+// its lookup; what comes back empty is listed.
+std::vector<std::string> missingTexts() {
+    engine::LogCapture quiet;
+    std::vector<std::string> missing;
+    auto check = [&missing](const std::string& text, const std::string& lookup) {
+        if (text.empty()) missing.push_back(lookup);
+    };
+    for (int i = 0; i < RumbletManager::cRumbletMax; ++i) {
+        const auto id = static_cast<RumbletID>(i);
+        check(RumbletManager::GetCharaName(id), "GetCharaName(" + std::string(enumName(id)) + ")");
+    }
+    for (int level = 1; level <= CharaRecord::cLevelMax; ++level) {
+        check(RumbletManager::GetLevelText(level), "GetLevelText(" + std::to_string(level) + ")");
+    }
+    for (ItemID item : engine::enumValues<ItemID>()) {
+        if (item == ItemID::Invalid || item == ItemID::Max) continue;
+        check(RumbletManager::GetItemName(item), "GetItemName(" + std::string(enumName(item)) + ")");
+    }
+    for (int i = 0; i < RumbletManager::cDecorMax; ++i) {
+        const auto decor = static_cast<DecorID>(i);
+        check(RumbletManager::GetItemName(decor), "GetItemName(" + std::string(enumName(decor)) + ")");
+    }
+    return missing;
+}
+
+class RumbletManagerTexts : public ::testing::Test {
+protected:
+    RumbletManagerTexts() { UIMessages::reset(); }
+    ~RumbletManagerTexts() override { UIMessages::reset(); }
+};
+
+TEST_F(RumbletManagerTexts, EveryLookupFindsATextInJapaneseAndEnglish) {
+    for (Language language : {Language::JP, Language::EN}) {
+        SCOPED_TRACE(enumName(language));
+        ASSERT_TRUE(UIMessages::load(language));
+        EXPECT_THAT(missingTexts(), IsEmpty());
+    }
+    EXPECT_EQ(RumbletManager::GetCharaName(RumbletID::Gao_Red), "Red Gao");
+}
+
+TEST_F(RumbletManagerTexts, ATableWithoutOneNameFailsTheWalk) {
+    std::string text = engine::TextResources::load("Message00").value();
+    const std::size_t row = text.find("\n113,");  // Gao_Red
+    ASSERT_NE(row, std::string::npos);
+    text.erase(row, text.find('\n', row + 1) - row);
+    ASSERT_TRUE(UIMessages::loadFromText(Language::EN, text));
+    EXPECT_THAT(missingTexts(), ElementsAre("GetCharaName(Gao_Red)"));
+}
+
+}  // namespace
+}  // namespace tw

@@ -104,14 +104,11 @@ void SequenceRunner::finish(SequenceEntry& entry) {
     }
 }
 
-void SequenceRunner::suspend(SequenceEntry& entry, std::coroutine_handle<> at, WaitKind kind, double seconds) {
+void SequenceRunner::suspendTimed(SequenceEntry& entry, std::coroutine_handle<> at, WaitKind kind,
+                                  double seconds) {
     entry.leaf = at;
     entry.wait = kind;
     switch (kind) {
-    case WaitKind::Frame:
-        entry.readyFrom = mClock.frameCount() + 1;
-        mFrameQueue.push_back(&entry);
-        break;
     case WaitKind::Seconds:
         entry.readyFrom = mClock.frameCount() + 1;
         entry.deadline = mClock.timeExact() + seconds;
@@ -132,9 +129,10 @@ void SequenceRunner::suspend(SequenceEntry& entry, std::coroutine_handle<> at, W
         mEndOfFrameQueue.push_back(&entry);
         break;
     case WaitKind::None:
+    case WaitKind::Frame:
     case WaitKind::Predicate:
     case WaitKind::Handle:
-        assert(false && "suspended with a kind that has its own entry point");
+        assert(false && "suspended with a kind that has its own entry point");  // Frame: suspend()
         break;
     }
 }
@@ -196,7 +194,12 @@ void SequenceRunner::drain(std::vector<SequenceEntry*>& queue, Ready isReady) {
 }
 
 void SequenceRunner::resumeFrameWaits() {
-    drain(mFrameQueue, [this](SequenceEntry& e) { return ready(e); });
+    // Read once: resuming cannot move the frame. Plain frame waits, the bulk
+    // of the queue, need no more than that.
+    const std::int64_t frame = mClock.frameCount();
+    drain(mFrameQueue, [this, frame](SequenceEntry& e) {
+        return frame >= e.readyFrom && (e.wait == WaitKind::Frame || ready(e));
+    });
 }
 
 void SequenceRunner::resumeFixedStepWaits() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/frame_clock.h"
 #include "engine/sequence/sequence_entry.h"
 #include "engine/sequence/sequence_handle.h"
 
@@ -10,7 +11,6 @@
 
 namespace engine {
 
-class FrameClock;
 class Sequence;
 class SequenceHost;
 
@@ -38,12 +38,20 @@ public:
     void resumeEndOfFrameWaits();  // the frame's end
     void releaseEnded();
 
-    // Called by the awaiters inside a suspended coroutine.
-    void suspend(SequenceEntry& entry, std::coroutine_handle<> at, WaitKind kind, double seconds);
+    // Called by the awaiters inside a suspended coroutine. A frame wait, the
+    // most common by far, is queued inline: no call and no switch per frame.
+    void suspend(SequenceEntry& entry, std::coroutine_handle<> at, WaitKind kind, double seconds) {
+        if (kind != WaitKind::Frame) return suspendTimed(entry, at, kind, seconds);
+        entry.leaf = at;
+        entry.wait = kind;
+        entry.readyFrom = mClock.frameCount() + 1;
+        mFrameQueue.push_back(&entry);
+    }
     void suspendWhile(SequenceEntry& entry, std::coroutine_handle<> at, bool (*stillWaiting)(void*), void* object);
     void suspendOn(SequenceEntry& entry, std::coroutine_handle<> at, SequenceEntry& awaited);
 
 private:
+    void suspendTimed(SequenceEntry& entry, std::coroutine_handle<> at, WaitKind kind, double seconds);
     void resume(SequenceEntry& entry);
     void finish(SequenceEntry& entry);
     void fail(SequenceEntry& entry);

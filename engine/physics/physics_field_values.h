@@ -3,7 +3,7 @@
 #include "engine/base/math_types.h"
 #include "engine/scene/field_context.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,6 @@
 #include "engine/loop/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/component_log.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
@@ -15,12 +14,6 @@ namespace engine {
 
 namespace {
 
-// One module per engine; components find theirs through their scene manager.
-std::vector<std::pair<const SceneManager*, PhysicsModule*>>& modules() {
-    static std::vector<std::pair<const SceneManager*, PhysicsModule*>> all;
-    return all;
-}
-
 Pose compose(Vector3 position, Quaternion rotation, Vector3 offsetPosition, Quaternion offsetRotation) {
     return {position + rotation * offsetPosition, rotation * offsetRotation};
 }
@@ -29,15 +22,11 @@ Pose compose(Vector3 position, Quaternion rotation, Vector3 offsetPosition, Quat
 
 PhysicsModule::PhysicsModule(Engine& engine) : mEngine(engine) {
     registerPhysicsComponents(engine.components());
-    modules().emplace_back(&engine.scenes(), this);
-    Physics::bind(this);
     engine.addModule(*this);
 }
 
 PhysicsModule::~PhysicsModule() {
     mEngine.removeModule(*this);
-    Physics::unbind(this);
-    std::erase_if(modules(), [this](const auto& entry) { return entry.second == this; });
     // Components may outlive the module; they must not reach back into it.
     for (Collider* collider : mColliders) {
         collider->mModule = nullptr;
@@ -49,13 +38,6 @@ PhysicsModule::~PhysicsModule() {
         body->mId = {};
         body->mCollider = nullptr;
     }
-}
-
-PhysicsModule* PhysicsModule::of(const SceneManager& scenes) {
-    for (const auto& [manager, module] : modules()) {
-        if (manager == &scenes) return module;
-    }
-    return nullptr;
 }
 
 // --- the frame

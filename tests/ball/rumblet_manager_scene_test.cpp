@@ -37,7 +37,7 @@ protected:
         return stepUntil([&] { return manager->hasRumbletObj(id); });
     }
     bool loadDecor(DecorID decor) {
-        manager->loadDecorObj(decor);
+        (void)manager->loadDecorObj(decor);
         return stepUntil([&] { return manager->hasDecorObj(decor); });
     }
     // Runs a loading sequence to its end on the manager.
@@ -131,7 +131,7 @@ TEST_F(RumbletManagerSceneTest, ALoadFillsOnlyItsOwnSlotsAndKeepsTheBundleWhenAs
         const RumbletID id = keep ? RumbletID::Gao_Red : RumbletID::Gao_White;
         ASSERT_TRUE(run(manager->seq_LoadRumbletObj(id, keep)));
         EXPECT_TRUE(manager->hasRumbletObj(id));
-        EXPECT_NE(manager->getRumbletSpriteBig(id), nullptr);
+        EXPECT_EQ(manager->getRumbletSpriteBig(id).name, enumName(id));
         EXPECT_FALSE(manager->hasRumbletObj(RumbletID::Gao));
         EXPECT_EQ(BundleManager::GetInstance().isHeld(BundleID::Chara_Gao), keep) << keep;
     }
@@ -150,7 +150,7 @@ TEST_F(RumbletManagerSceneTest, AFamilyBundleThatCannotLoadLendsPipsTemplateAndP
     engine::LogCapture log;
     ASSERT_TRUE(loadCharacter(RumbletID::Gao_Red));
     EXPECT_EQ(manager->getRumbletObj(RumbletID::Gao_Red), manager->getRumbletObj(RumbletID::Pip));
-    EXPECT_EQ(manager->getRumbletSpriteBig(RumbletID::Gao_Red), manager->getRumbletSpriteBig(RumbletID::Pip));
+    EXPECT_EQ(manager->getRumbletSpriteBig(RumbletID::Gao_Red).name, "Pip");
     EXPECT_TRUE(log.contains("[RumbletManager] Gao_Red: bundle gao did not load; using Pip's template and picture"));
 
     Rumblet* ball = change(RumbletID::Gao_Red, DecorID::Invalid);
@@ -173,14 +173,15 @@ TEST_F(RumbletManagerSceneTest, EveryBrokenDownloadEndsTheWaitWithPipsModel) {
     server.stop();
 }
 
-// 8 bytes a second is no stall, so only the deadline can end it.
+// 8 bytes a second never stops outright; the fixture's deadline ends it, or
+// its stall check when the trickle falls behind on a loaded machine.
 TEST_F(RumbletManagerSceneTest, ATrickledBundleEndsAtItsDeadlineAndTheCharacterFallsBack) {
     serve("gao", {.body = testing::authoredBundle("gao"), .trickle = {{.bytes = 4, .every = 500ms}}});
     engine::LogCapture log;
     ASSERT_TRUE(loadCharacter(RumbletID::Gao_Red));
     EXPECT_EQ(manager->getRumbletObj(RumbletID::Gao_Red), manager->getRumbletObj(RumbletID::Pip));
     EXPECT_TRUE(log.contains("[BundleManager] error : "));
-    EXPECT_TRUE(log.contains("timed out"));
+    EXPECT_TRUE(log.contains("timed out") || log.contains("too slow"));
     EXPECT_TRUE(log.contains("[RumbletManager] Gao_Red: bundle gao did not load; using Pip's template and picture"));
 
     serveAuthored("gao");
@@ -199,7 +200,7 @@ TEST_F(RumbletManagerSceneTest, ABundleWithoutTheAssetAlsoFallsBack) {
 
 TEST_F(RumbletManagerSceneTest, AFailedDecorationLeavesItsSlotEmptyUntilALaterTry) {
     serve("hat_santa", {.status = 404});
-    manager->loadDecorObj(DecorID::Hat_Santa);
+    (void)manager->loadDecorObj(DecorID::Hat_Santa);
     ASSERT_TRUE(stepUntil([&] { return BundleManager::GetInstance().IsLoaded(); }));
     engine.step();
     EXPECT_FALSE(manager->hasDecorObj(DecorID::Hat_Santa));

@@ -1,34 +1,19 @@
 // Per-frame cost of live sequences against virtual calls, and heap
 // allocations per frame in steady state (the target is zero).
+#include "bench/heap_count.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/sequence/sequence.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
 
-std::atomic<long long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
+using bench::gAllocations;
 using namespace engine;
 
 class Counter : public Component {

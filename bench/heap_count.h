@@ -12,10 +12,12 @@ inline std::atomic<long long> gAllocations{0};
 
 }  // namespace bench
 
-void* operator new(std::size_t size) {
+// Out of line: inlined, the optimiser would see a malloc paired with a
+// delete and warn of a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     bench::gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }

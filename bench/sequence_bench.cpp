@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -65,6 +65,12 @@ std::vector<std::unique_ptr<Ticker>> makeTickers(int n) {
         }
     }
     return tickers;
+}
+
+double threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 [[gnu::noinline]] void tickAll(const std::vector<std::unique_ptr<Ticker>>& tickers) {
@@ -125,23 +131,24 @@ void BM_SequenceToVirtualRatio(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) engine.step();
     const std::vector<std::unique_ptr<Ticker>> tickers = makeTickers(n);
 
+    // Thread CPU time, so a loaded machine's preemption is charged to neither.
     constexpr int cRounds = 200;
     double sequenceSeconds = 0.0;
     double directSeconds = 0.0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+        const double t0 = threadSeconds();
         for (int r = 0; r < cRounds; ++r) {
             engine.clock().beginFrame();
             engine.sequences().resumeFrameWaits();
         }
-        auto t1 = std::chrono::steady_clock::now();
+        const double t1 = threadSeconds();
         for (int r = 0; r < cRounds; ++r) {
             tickAll(tickers);
             benchmark::ClobberMemory();
         }
-        auto t2 = std::chrono::steady_clock::now();
-        sequenceSeconds += std::chrono::duration<double>(t1 - t0).count();
-        directSeconds += std::chrono::duration<double>(t2 - t1).count();
+        const double t2 = threadSeconds();
+        sequenceSeconds += t1 - t0;
+        directSeconds += t2 - t1;
     }
     state.counters["sequence_over_virtual"] = directSeconds > 0.0 ? sequenceSeconds / directSeconds : 0.0;
 }

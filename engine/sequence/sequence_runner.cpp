@@ -68,12 +68,18 @@ void SequenceRunner::stopAll(const SequenceHost& host) {
     }
 }
 
-void SequenceRunner::resume(SequenceEntry& entry) {
+// Inlined into the drains, so a step costs no call and no register saves of
+// its own.
+[[gnu::always_inline]] inline void SequenceRunner::resume(SequenceEntry& entry) {
     entry.wait = WaitKind::None;
     entry.running = true;
     entry.leaf.resume();
     entry.running = false;
-    if (entry.failed) {
+    // The common end of a step. A chain that failed or ended waits on nothing.
+    if (entry.wait == WaitKind::Frame && !entry.stopRequested) {
+        entry.readyFrom = mClock.frameCount() + 1;
+        mFrameQueue.push_back(&entry);
+    } else if (entry.failed) {
         fail(entry);
     } else if (entry.stopRequested || entry.root.done()) {
         finish(entry);
@@ -104,10 +110,7 @@ void SequenceRunner::finish(SequenceEntry& entry) {
     }
 }
 
-void SequenceRunner::suspendTimed(SequenceEntry& entry, std::coroutine_handle<> at, WaitKind kind,
-                                  double seconds) {
-    entry.leaf = at;
-    entry.wait = kind;
+void SequenceRunner::suspendTimed(SequenceEntry& entry, WaitKind kind, double seconds) {
     switch (kind) {
     case WaitKind::Seconds:
         entry.readyFrom = mClock.frameCount() + 1;
@@ -132,7 +135,7 @@ void SequenceRunner::suspendTimed(SequenceEntry& entry, std::coroutine_handle<> 
     case WaitKind::Frame:
     case WaitKind::Predicate:
     case WaitKind::Handle:
-        assert(false && "suspended with a kind that has its own entry point");  // Frame: suspend()
+        assert(false && "suspended with a kind that has its own entry point");  // Frame: resume()
         break;
     }
 }

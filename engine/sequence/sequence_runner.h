@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/frame_clock.h"
 #include "engine/sequence/sequence_entry.h"
 #include "engine/sequence/sequence_handle.h"
 
@@ -11,6 +10,7 @@
 
 namespace engine {
 
+class FrameClock;
 class Sequence;
 class SequenceHost;
 
@@ -39,19 +39,18 @@ public:
     void releaseEnded();
 
     // Called by the awaiters inside a suspended coroutine. A frame wait, the
-    // most common by far, is queued inline: no call and no switch per frame.
+    // most common by far, only marks the entry: resume() queues it once the
+    // coroutine is back, so the coroutine itself makes no call.
     void suspend(SequenceEntry& entry, std::coroutine_handle<> at, WaitKind kind, double seconds) {
-        if (kind != WaitKind::Frame) return suspendTimed(entry, at, kind, seconds);
         entry.leaf = at;
         entry.wait = kind;
-        entry.readyFrom = mClock.frameCount() + 1;
-        mFrameQueue.push_back(&entry);
+        if (kind != WaitKind::Frame) suspendTimed(entry, kind, seconds);
     }
     void suspendWhile(SequenceEntry& entry, std::coroutine_handle<> at, bool (*stillWaiting)(void*), void* object);
     void suspendOn(SequenceEntry& entry, std::coroutine_handle<> at, SequenceEntry& awaited);
 
 private:
-    void suspendTimed(SequenceEntry& entry, std::coroutine_handle<> at, WaitKind kind, double seconds);
+    void suspendTimed(SequenceEntry& entry, WaitKind kind, double seconds);
     void resume(SequenceEntry& entry);
     void finish(SequenceEntry& entry);
     void fail(SequenceEntry& entry);

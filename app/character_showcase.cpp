@@ -3,9 +3,11 @@
 #include "ball/rumblet.h"
 #include "ball/rumblet_manager.h"
 #include "core/game_utility_scene.h"
+#include "engine/platform/app_info.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_manager.h"
 #include "online/bundles/bundle_manager.h"
+#include "screens/ui_messages.h"
 
 #include <string>
 
@@ -20,11 +22,12 @@ std::string origin(tw::BundleID bundle) {
 
 void listCharacters(std::ostream& out) {
     tw::RumbletManager::LoadCharaData();
+    tw::UIMessages::load(engine::AppInfo::isJapanese() ? tw::Language::JP : tw::Language::EN);
     for (int i = 0; i < tw::RumbletManager::cRumbletMax; ++i) {
         const auto id = static_cast<tw::RumbletID>(i);
         const tw::FamilyID family = tw::RumbletManager::GetFamily(id);
         const tw::BundleID bundle = tw::RumbletManager::Family2BandleID(family);
-        out << i << ' ' << enumName(id) << " family " << enumName(family) << " bundle "
+        out << i << ' ' << enumName(id) << " \"" << tw::RumbletManager::GetCharaName(id) << "\" family " << enumName(family) << " bundle "
             << tw::BundleManager::getBundleName(bundle)
             << (static_cast<int>(bundle) < static_cast<int>(tw::BundleID::_PACKAGED_) ? " (packaged)" : " (server)")
             << '\n';

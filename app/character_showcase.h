@@ -13,8 +13,9 @@
 
 namespace app {
 
-// Lists the characters the game knows, one line each: id, name, family,
-// bundle and where that bundle comes from.
+// Lists the characters the game knows, one line each: id, name, shown name
+// (Japanese on a Japanese device, else English), family, bundle and where
+// that bundle comes from.
 void listCharacters(std::ostream& out);
 
 // Puts one character, wearing a decoration, into the running scene as the

@@ -162,6 +162,8 @@ int runTiddlewhirl(const std::vector<std::string_view>& args, std::ostream& out,
         return 0;
     }
     if (parsed.options.listCharacters) {
+        engine::AppInfo::reset();
+        if (parsed.options.language) (void)engine::AppInfo::setSystemLanguage(*parsed.options.language);
         listCharacters(out);
         return 0;
     }

@@ -39,6 +39,7 @@ bool CharaRecord::clampToRanges() {
     bool changed = clampField(power, 1, cPowerMax);
     changed |= clampField(level, 1, cLevelMax);
     changed |= clampField(skillLevel, 1, cSkillLevelMax);
+    changed |= clampField(exp, 0, cExpMax - 1);
     changed |= clampField(size, 0, static_cast<int>(BallSize::Big));
     changed |= clampField(angle, 0, static_cast<int>(ShotAngle::High));
     return changed;

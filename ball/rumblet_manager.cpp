@@ -95,8 +95,12 @@ RumbletManager::RumbletManager()
 void RumbletManager::awake() {
     for (RumbletID id : cDrawExcluded) drawExcluded[static_cast<std::size_t>(id)] = true;
     RumbletList.resize(cRumbletMax);
+    RumbletSpriteList.resize(cRumbletMax);
+    RumbletSpriteListBig.resize(cRumbletMax);
     DecorList.resize(cDecorMax);
+    DecorSpriteList.resize(cDecorMax);
     PresentBox.resize(cPresentMax);
+    PresentBoxSprites.resize(cPresentMax);
 }
 
 void RumbletManager::LoadCharaData() {
@@ -243,8 +247,12 @@ const engine::Template* RumbletManager::getDecorObj(DecorID decor) const {
 
 void RumbletManager::describe(engine::FieldRegistrar<RumbletManager>& r) {
     r.field("RumbletList", &RumbletManager::RumbletList)
+        .field("RumbletSpriteList", &RumbletManager::RumbletSpriteList)
+        .field("RumbletSpriteListBig", &RumbletManager::RumbletSpriteListBig)
         .field("DecorList", &RumbletManager::DecorList)
-        .field("PresentBox", &RumbletManager::PresentBox);
+        .field("DecorSpriteList", &RumbletManager::DecorSpriteList)
+        .field("PresentBox", &RumbletManager::PresentBox)
+        .field("PresentBoxSprites", &RumbletManager::PresentBoxSprites);
 }
 
 }  // namespace tw

@@ -45,7 +45,8 @@ public:
     static constexpr int cPresentMax = 8;
     static constexpr int cDrawAttempts = 100;
 
-    // Template slots the manager's template may fill; the pictures come from bundles.
+    // The lists the manager's template fills; bundles add templates and
+    // large pictures as they load.
     static void describe(engine::FieldRegistrar<RumbletManager>& r);
 
     RumbletManager();

@@ -49,14 +49,14 @@ void RumbletManager::takeCharacter(RumbletID id, std::shared_ptr<const engine::T
     if (!picture.empty()) RumbletSpriteListBig[static_cast<std::size_t>(index)] = std::move(picture);
 }
 
-// The manager's template gives Pip's model but not its large picture, so a
-// template alone does not count as loaded: Pip's own bundle then fills the picture the fallback lends.
+// The manager's template gives Pip's model and large picture, the fallback
+// of every character whose bundle fails.
 engine::Sequence RumbletManager::seq_LoadRumbletObj(RumbletID id, bool keepBundle) {
     if (static_cast<int>(id) < 0 || static_cast<int>(id) >= cRumbletMax) {
         engine::Log::warning("[RumbletManager] seq_LoadRumbletObj: no character " + std::to_string(static_cast<int>(id)));
         co_return;
     }
-    if (hasRumbletObj(id) && !getRumbletSpriteBig(id).empty()) co_return;
+    if (hasRumbletObj(id)) co_return;
     const BundleID bundle = Family2BandleID(GetFamily(id));
     bool held = false;
     co_await seq_AwaitBundle(bundle, held);
@@ -77,7 +77,6 @@ engine::Sequence RumbletManager::seq_LoadRumbletObj(RumbletID id, bool keepBundl
             engine::Log::warning("[RumbletManager] " + name + (held ? " is missing from bundle " : ": bundle ") +
                                  BundleManager::getBundleName(bundle) + (held ? "" : " did not load") +
                                  "; using Pip's template and picture");
-            if (getRumbletSpriteBig(RumbletID::Pip).empty()) co_await seq_LoadRumbletObj(RumbletID::Pip, false);
             if (!model) RumbletList[static_cast<std::size_t>(id)] = getRumbletObj(RumbletID::Pip);
             if (picture.empty()) RumbletSpriteListBig[static_cast<std::size_t>(id)] = getRumbletSpriteBig(RumbletID::Pip);
         }

@@ -1,9 +1,12 @@
 // Load and save of the largest image play makes (five members, all 102
-// characters owned, a 200-stage route), each beside a bare write + fsync of
-// the same bytes; the ratio counter is the manager's time over the bare one.
+// characters owned, a 200-stage route), each beside a reference step in the
+// same loop: a save beside a bare write + fsync of the same bytes, a load
+// beside a parse of the same bytes from memory. The ratio counter is the
+// manager's time over the reference's.
 #include "engine/base/log.h"
 #include "engine/storage/data_folder.h"
 #include "stage/save_data_manager.h"
+#include "stage/save_image.h"
 #include "tests/stage/score_data_samples.h"
 
 #include <benchmark/benchmark.h>
@@ -62,43 +65,50 @@ void bareWriteAndSync(const std::vector<std::uint8_t>& bytes) {
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// Runs `step` under the benchmark's clock and a bare write of `image` beside
-// it, and reports the bare time and the ratio.
-template <class Step>
-void againstBareWrite(benchmark::State& state, const std::vector<std::uint8_t>& image, Step step) {
+void parseOnly(const std::vector<std::uint8_t>& bytes) {
+    tw::ScoreData parsed;
+    if (tw::SaveImage::read(bytes, parsed) != tw::ImageCheck::Passed) std::abort();
+    benchmark::DoNotOptimize(parsed.mMoney);
+}
+
+// Runs `step` under the benchmark's clock and `reference` beside it, and
+// reports the reference's time (as `referenceName`_us) and the ratio.
+template <class Step, class Reference>
+void against(benchmark::State& state, const std::vector<std::uint8_t>& image, const std::string& referenceName,
+             Step step, Reference reference) {
     double own = 0;
-    double bare = 0;
+    double other = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         step();
         const Clock::time_point middle = Clock::now();
-        bareWriteAndSync(image);
+        reference(image);
         const Clock::time_point end = Clock::now();
         own += seconds(middle - start);
-        bare += seconds(end - middle);
+        other += seconds(end - middle);
         state.SetIterationTime(seconds(middle - start));
     }
-    state.counters["bare_write_fsync_us"] = benchmark::Counter(bare * 1e6 / double(state.iterations()));
-    state.counters["ratio_to_bare"] = own / bare;
+    state.counters[referenceName + "_us"] = benchmark::Counter(other * 1e6 / double(state.iterations()));
+    state.counters["ratio_to_" + referenceName] = own / other;
     state.counters["image_bytes"] = double(image.size());
 }
 
 void BM_SaveFullImage(benchmark::State& state) {
     prepare();
     const std::vector<std::uint8_t> image = tw::SaveDataManager::Save(true).value();
-    againstBareWrite(state, image, [] {
+    against(state, image, "bare_write_fsync", [] {
         if (!tw::SaveDataManager::Save(false)) std::abort();
-    });
+    }, bareWriteAndSync);
 }
 
 void BM_LoadFullImage(benchmark::State& state) {
     prepare();
     const std::vector<std::uint8_t> image = tw::SaveDataManager::Save(true).value();
     if (!tw::SaveDataManager::Save(false)) std::abort();
-    againstBareWrite(state, image, [] {
+    against(state, image, "parse", [] {
         tw::SaveDataManager::Load(false);
         benchmark::DoNotOptimize(tw::SaveDataManager::mScoreData.mMoney);
-    });
+    }, parseOnly);
     if (tw::SaveDataManager::mScoreData.mCurrentRoutes->size() != 200) std::abort();  // it really loaded
 }
 

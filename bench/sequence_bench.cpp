@@ -1,32 +1,19 @@
-// Per-frame cost of live sequences against direct virtual calls, and heap
+// Per-frame cost of live sequences against virtual calls, and heap
 // allocations per frame in steady state (the target is zero).
+#include "bench/heap_count.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/sequence/sequence.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <chrono>
-#include <cstdlib>
-#include <new>
+#include <ctime>
+#include <memory>
+#include <vector>
 
 namespace {
 
-std::atomic<long long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
+using bench::gAllocations;
 using namespace engine;
 
 class Counter : public Component {
@@ -40,13 +27,55 @@ public:
     }
 };
 
-// The same work as a sequence step, through a virtual call.
-class Direct {
+// The reference: the same work as a sequence step, through a virtual call.
+// Four derived types, interleaved in the array and reached through base
+// pointers, so the compiler cannot resolve the call at compile time (the
+// loop in tickAll holds an indirect call; check with objdump -d).
+class Ticker {
 public:
-    virtual ~Direct() = default;
-    virtual void tick() { ++count; }
+    virtual ~Ticker() = default;
+    virtual void tick() = 0;
     int count = 0;
 };
+class TickOne : public Ticker {
+public:
+    void tick() override { ++count; }
+};
+class TickTwo : public Ticker {
+public:
+    void tick() override { count += 2; }
+};
+class TickBack : public Ticker {
+public:
+    void tick() override { --count; }
+};
+class TickTwice : public Ticker {
+public:
+    void tick() override { count = count * 2 + 1; }
+};
+
+std::vector<std::unique_ptr<Ticker>> makeTickers(int n) {
+    std::vector<std::unique_ptr<Ticker>> tickers;
+    for (int i = 0; i < n; ++i) {
+        switch (i % 4) {
+        case 0: tickers.push_back(std::make_unique<TickOne>()); break;
+        case 1: tickers.push_back(std::make_unique<TickTwo>()); break;
+        case 2: tickers.push_back(std::make_unique<TickBack>()); break;
+        default: tickers.push_back(std::make_unique<TickTwice>()); break;
+        }
+    }
+    return tickers;
+}
+
+double threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+[[gnu::noinline]] void tickAll(const std::vector<std::unique_ptr<Ticker>>& tickers) {
+    for (const auto& ticker : tickers) ticker->tick();
+}
 
 void BM_Sequences(benchmark::State& state) {
     const int n = int(state.range(0));
@@ -67,12 +96,10 @@ void BM_Sequences(benchmark::State& state) {
     benchmark::DoNotOptimize(host.count);
 }
 
-void BM_DirectCalls(benchmark::State& state) {
-    const int n = int(state.range(0));
-    std::vector<std::unique_ptr<Direct>> targets;
-    for (int i = 0; i < n; ++i) targets.push_back(std::make_unique<Direct>());
+void BM_VirtualCalls(benchmark::State& state) {
+    const std::vector<std::unique_ptr<Ticker>> tickers = makeTickers(int(state.range(0)));
     for (auto _ : state) {
-        for (auto& t : targets) t->tick();
+        tickAll(tickers);
         benchmark::ClobberMemory();
     }
 }
@@ -94,7 +121,7 @@ void BM_FrameWithSequences(benchmark::State& state) {
     state.counters["allocs_per_frame"] = double(gAllocations.load() - before) / double(frames);
 }
 
-// Sequences over direct calls, as one number per size.
+// Sequences over virtual calls, as one number per size.
 void BM_SequenceToVirtualRatio(benchmark::State& state) {
     const int n = int(state.range(0));
     Engine engine;
@@ -102,26 +129,26 @@ void BM_SequenceToVirtualRatio(benchmark::State& state) {
     std::vector<SequenceHandle> handles;
     for (int i = 0; i < n; ++i) handles.push_back(host.startSequence(host.seq_Count()));
     for (int i = 0; i < 3; ++i) engine.step();
-    std::vector<std::unique_ptr<Direct>> targets;
-    for (int i = 0; i < n; ++i) targets.push_back(std::make_unique<Direct>());
+    const std::vector<std::unique_ptr<Ticker>> tickers = makeTickers(n);
 
+    // Thread CPU time, so a loaded machine's preemption is charged to neither.
     constexpr int cRounds = 200;
     double sequenceSeconds = 0.0;
     double directSeconds = 0.0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+        const double t0 = threadSeconds();
         for (int r = 0; r < cRounds; ++r) {
             engine.clock().beginFrame();
             engine.sequences().resumeFrameWaits();
         }
-        auto t1 = std::chrono::steady_clock::now();
+        const double t1 = threadSeconds();
         for (int r = 0; r < cRounds; ++r) {
-            for (auto& t : targets) t->tick();
+            tickAll(tickers);
             benchmark::ClobberMemory();
         }
-        auto t2 = std::chrono::steady_clock::now();
-        sequenceSeconds += std::chrono::duration<double>(t1 - t0).count();
-        directSeconds += std::chrono::duration<double>(t2 - t1).count();
+        const double t2 = threadSeconds();
+        sequenceSeconds += t1 - t0;
+        directSeconds += t2 - t1;
     }
     state.counters["sequence_over_virtual"] = directSeconds > 0.0 ? sequenceSeconds / directSeconds : 0.0;
 }
@@ -129,6 +156,6 @@ void BM_SequenceToVirtualRatio(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Sequences)->Arg(100)->Arg(1000);
-BENCHMARK(BM_DirectCalls)->Arg(100)->Arg(1000);
+BENCHMARK(BM_VirtualCalls)->Arg(100)->Arg(1000);
 BENCHMARK(BM_FrameWithSequences)->Arg(100)->Arg(1000);
 BENCHMARK(BM_SequenceToVirtualRatio)->Arg(100)->Arg(1000);

@@ -59,24 +59,32 @@ bool UIMessages::loadFromText(Language language, std::string_view text, std::str
 
     // Parsed aside and swapped in whole, so a bad file cannot leave a half table.
     const std::size_t column = static_cast<std::size_t>(value) + 1;
+    const std::size_t englishColumn = static_cast<std::size_t>(Language::EN) + 1;
     std::map<int, std::string> texts;
+    int inEnglish = 0;  // rows without a text of this language show their EN text
     const std::vector<std::string> lines = engine::splitLines(text);
     for (std::size_t i = cHeaderLines; i < lines.size(); ++i) {
         std::string line = lines[i];
         std::replace(line.begin(), line.end(), '@', '\n');
         const std::vector<std::string_view> fields = splitFields(line);
-        if (fields.size() < 3 || fields[0].empty()) continue;
+        if (fields.size() <= englishColumn || fields[0].empty()) continue;
 
         const std::string where = "line " + std::to_string(i + 1);
-        if (fields.size() <= column) return fail(where + " has no " + std::string(enumName(language)) + " text");
+        const bool hasColumn = fields.size() > column;
+        inEnglish += !hasColumn;
         const int id = engine::parseInt(fields[0]);
-        std::string message(fields[column]);
+        std::string message(fields[hasColumn ? column : englishColumn]);
         std::replace(message.begin(), message.end(), '*', ',');
         if (!texts.emplace(id, std::move(message)).second) {
             return fail(where + " repeats message id " + std::to_string(id));
         }
     }
 
+    if (inEnglish > 0) {
+        engine::Log::warning("[UIMessages] " + std::string(source) + ": " + std::to_string(inEnglish) + " of " +
+                             std::to_string(texts.size()) + " texts have no " + std::string(enumName(language)) +
+                             " text and show the EN one");
+    }
     // The first load keeps variables set before it; later ones start afresh.
     if (mLoaded) clearVariables();
     mTexts = std::move(texts);

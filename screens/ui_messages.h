@@ -12,7 +12,8 @@ namespace tw {
 
 // The localized texts of one language, by message id, from the text resource
 // "Message00": two header lines, then rows "id,JP,EN,KR,CH,TW,FR,SP" with no
-// quoting or trimming; in a text "@" is a line break and "*" a comma.
+// quoting or trimming; in a text "@" is a line break and "*" a comma. A row
+// without a column for the language shows its EN text (one warning a load).
 // One table for the whole game, so every member is static; reset() returns
 // it to program start for tests.
 class UIMessages {

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/storage/data_folder.h"
+#include "stage/save_checksum.h"
 
 #include <utility>
 
@@ -26,6 +27,7 @@ std::string SaveDataManager::GetSavePath() { return (engine::DataFolder::current
 engine::Result<Bytes> SaveDataManager::Save(bool asBytes) {
     mScoreData.mVersion = cVersion;
     Bytes image = SaveImage::write(mScoreData);
+    SaveChecksum::stamp(image);
     if (asBytes) return engine::Result<Bytes>::success(std::move(image));
     engine::Status written = fileStore().write(cFileName, image);
     if (!written) return engine::Result<Bytes>::failure(written.error());
@@ -42,7 +44,17 @@ void SaveDataManager::logRejection(ImageCheck check) {
     case ImageCheck::BadHash:
         engine::Log::info("[SaveDataManager] Data Hash is invalid. ScoreData is initialized.");
         return;
+    case ImageCheck::BadChecksum:
+        engine::Log::info("[SaveDataManager] Checksum is invalid. ScoreData is initialized.");
+        return;
     }
+}
+
+ImageCheck SaveDataManager::verify(std::span<const std::uint8_t> image, ScoreData& into) {
+    std::size_t length = 0;
+    const ImageCheck read = SaveImage::read(image, into, &length);
+    if (read != ImageCheck::Passed) return read;
+    return SaveChecksum::matches(image.first(length)) ? ImageCheck::Passed : ImageCheck::BadChecksum;
 }
 
 void SaveDataManager::adopt(ScoreData&& loaded) {
@@ -77,7 +89,7 @@ void SaveDataManager::startFresh(engine::FileStore& store, bool keepRejectedFile
 bool SaveDataManager::Load(bool fromBytes, std::span<const std::uint8_t> image) {
     ScoreData scratch;
     if (fromBytes) {
-        const ImageCheck check = SaveImage::read(image, scratch);
+        const ImageCheck check = SaveDataManager::verify(image, scratch);
         logRejection(check);
         if (check != ImageCheck::Passed) return false;
         adopt(std::move(scratch));
@@ -90,7 +102,7 @@ bool SaveDataManager::Load(bool fromBytes, std::span<const std::uint8_t> image) 
         return true;
     }
     engine::Result<Bytes> bytes = store.read(cFileName);
-    const ImageCheck check = bytes ? SaveImage::read(bytes.value(), scratch) : ImageCheck::Malformed;
+    const ImageCheck check = bytes ? SaveDataManager::verify(bytes.value(), scratch) : ImageCheck::Malformed;
     if (check == ImageCheck::Passed) {
         adopt(std::move(scratch));
         return true;

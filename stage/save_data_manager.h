@@ -18,7 +18,9 @@
 namespace tw {
 
 // Owns the one live ScoreData and moves it to and from "score.dat" in the
-// data folder, or to and from bytes for the cloud backup. Writes are atomic
+// data folder, or to and from bytes for the cloud backup. Every image it
+// makes carries a checksum (SaveChecksum) that the loader checks after the
+// version and the data hash. Writes are atomic
 // (the file is always the old image or the new one); a file that fails a
 // check is renamed to "score.dat.bad" (never over an earlier one) before a
 // fresh record is written. Nothing throws.
@@ -64,6 +66,8 @@ public:
 
 private:
     static engine::FileStore fileStore();
+    // The image's read and then its checksum.
+    static ImageCheck verify(std::span<const std::uint8_t> image, ScoreData& into);
     static void adopt(ScoreData&& loaded);
     static void logRejection(ImageCheck check);
     static void startFresh(engine::FileStore& store, bool keepRejectedFile);

@@ -44,7 +44,8 @@ template <class Array>
 void readBools(BinaryReader& reader, Array& values) {
     const std::vector<std::uint8_t> bytes = reader.readBytes(values.size());
     if (bytes.empty()) return;  // failed: the reader stays failed and the image is refused
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = bytes[i] != 0;
+    const std::uint8_t* from = bytes.data();
+    for (bool& value : values) value = *from++ != 0;
 }
 
 }  // namespace
@@ -157,7 +158,7 @@ std::vector<std::uint8_t> SaveImage::write(const ScoreData& r) {
     return w.take();
 }
 
-ImageCheck SaveImage::read(std::span<const std::uint8_t> bytes, ScoreData& r) {
+ImageCheck SaveImage::read(std::span<const std::uint8_t> bytes, ScoreData& r, std::size_t* length) {
     BinaryReader in(bytes);
     r.mVersion = in.readInt32();
     if (in.failed()) return ImageCheck::Malformed;
@@ -244,6 +245,7 @@ ImageCheck SaveImage::read(std::span<const std::uint8_t> bytes, ScoreData& r) {
 
     const std::int32_t storedHash = in.readInt32();
     if (in.failed()) return ImageCheck::Malformed;
+    if (length) *length = bytes.size() - in.remaining();
     return storedHash == DataHash::of(r) ? ImageCheck::Passed : ImageCheck::BadHash;
 }
 

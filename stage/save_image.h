@@ -11,8 +11,9 @@
 
 namespace tw {
 
-// What a read found, in the order the checks run.
-enum class ImageCheck { Passed, Malformed, BadVersion, BadHash };
+// What a read found, in the order the checks run; the checksum is checked
+// after a read that passed (SaveChecksum).
+enum class ImageCheck { Passed, Malformed, BadVersion, BadHash, BadChecksum };
 
 // The byte layout of a ScoreData: little-endian, no padding, the version
 // first and the data hash last. Only the member block, the owned count and
@@ -27,7 +28,8 @@ public:
     // bytes after the hash are ignored. Malformed covers a short image, an
     // owned count outside 0..102 and a route count that cannot fit. On
     // anything but Passed `into` holds a partial parse: discard it.
-    static ImageCheck read(std::span<const std::uint8_t> bytes, ScoreData& into);
+    // `length`, when given, receives the bytes up to the end of the hash.
+    static ImageCheck read(std::span<const std::uint8_t> bytes, ScoreData& into, std::size_t* length = nullptr);
 
     // Eleven int32; prevExp is not stored.
     static void writeCharaRecord(engine::BinaryWriter& writer, const CharaRecord& record);

@@ -50,7 +50,37 @@ void ScenarioPlayer::loadScenarioData() {
     loadScenarioText(text.value());
 }
 
-void ScenarioPlayer::loadScenarioText(std::string_view text) { mCommands = ScenarioScript::parse(text); }
+void ScenarioPlayer::loadScenarioText(std::string_view text) {
+    mCommands = ScenarioScript::parse(text);
+    warnOfJumpsOutOfTheirScenario();
+}
+
+// A run's label search starts at its BEGIN and goes on to the end of the
+// script, so a label missing from a scenario is found in a later one.
+void ScenarioPlayer::warnOfJumpsOutOfTheirScenario() {
+    const int count = static_cast<int>(mCommands.size());
+    int begin = -1;
+    int next = -1;  // the next scenario's BEGIN, or the end
+    for (int i = 0; i < count; ++i) {
+        const ScenarioCommand& command = mCommands[i];
+        if (command.Op == ScenarioOp::BEGIN) {
+            begin = i;
+            next = i + 1;
+            while (next < count && mCommands[next].Op != ScenarioOp::BEGIN) ++next;
+            continue;
+        }
+        // JUMPVAL's label depends on a value known only while playing.
+        const bool jumps = command.Op == ScenarioOp::JUMP || command.Op == ScenarioOp::JUMPIF ||
+                           (command.Op == ScenarioOp::ANSWER && command.Arg1 >= 0);
+        if (begin < 0 || !jumps) continue;
+        const int target = findCommand(ScenarioOp::LABEL, command.Arg1, begin);
+        if (target >= next) {
+            engine::Log::warning("[ScenarioPlayer] scenario " + std::to_string(mCommands[begin].Arg1) + ": command " +
+                                 std::to_string(i) + " jumps to label " + std::to_string(command.Arg1) +
+                                 ", which lies in a later scenario");
+        }
+    }
+}
 
 int ScenarioPlayer::findCommand(ScenarioOp op, int operand, int start) {
     const int count = static_cast<int>(mCommands.size());

@@ -77,6 +77,7 @@ private:
     static bool ask(const ScenarioCommand& command, int emote1, int questionId);
     static bool answer();
     static bool jumpTo(int label);
+    static void warnOfJumpsOutOfTheirScenario();
     static bool endRun(std::string_view reason);
     static void waitOn(const BusyCheck& busy);
 

@@ -4,8 +4,10 @@
 #include "engine/base/local_clock.h"
 #include "online/debug_engine.h"
 #include "stage/bingo_card.h"
+#include "stage/currency_caps.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace tw {
@@ -21,9 +23,9 @@ bool checkIndex(int index, int count, const char* operation, const char* what) {
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 int typeIndex(BingoType type) { return static_cast<int>(type); }
 
-// Counters wrap in uint32 instead of overflowing.
-void addWrapping(std::int32_t& counter, std::int32_t n) {
-    counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + static_cast<std::uint32_t>(n));
+// Counters stop at the int32 limit; a wrap would turn a loaded count negative.
+void addSaturating(std::int32_t& counter, std::int32_t n) {
+    counter = CurrencyCaps::gain(counter, n, std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ std::int32_t SequenceData::getBingoScore(BingoType type) const {
 
 void SequenceData::addBingoScore(BingoType type, std::int32_t n) {
     if (!checkIndex(typeIndex(type), cMaxBingoScore, "addBingoScore", "type")) return;
-    addWrapping((*mBingoScore)[at(typeIndex(type))], n);
+    addSaturating((*mBingoScore)[at(typeIndex(type))], n);
 }
 
 void SequenceData::resetBingoScore(BingoType type) {
@@ -66,7 +68,7 @@ std::int32_t SequenceData::getAchieveScore(int index) const {
 
 void SequenceData::addAchieveScore(int index, std::int32_t n) {
     if (!checkIndex(index, cAchieveScoreMax, "addAchieveScore", "index")) return;
-    addWrapping((*mAchieveScore)[at(index)], n);
+    addSaturating((*mAchieveScore)[at(index)], n);
 }
 
 std::int32_t SequenceData::getAchieveClass(int index) const {
@@ -76,7 +78,7 @@ std::int32_t SequenceData::getAchieveClass(int index) const {
 
 void SequenceData::addAchieveClass(int index) {
     if (!checkIndex(index, cAchieveScoreMax, "addAchieveClass", "index")) return;
-    addWrapping((*mAchieveClass)[at(index)], 1);
+    addSaturating((*mAchieveClass)[at(index)], 1);
 }
 
 bool SequenceData::isAchievedAll(int index) const {

@@ -7,6 +7,7 @@
 #include "stage/stage_scoring.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace tw {
@@ -29,6 +30,10 @@ constexpr int cAchieveFruits = 2;
 constexpr int cAchieveMoney = 3;
 constexpr int cAchieveShots = 5;
 constexpr int cAchieveSkills = 6;
+
+// Totals and experience have no cap of their own; a damaged save near the
+// int32 limit must stop there instead of overflowing.
+constexpr std::int32_t cTotalMax = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
@@ -125,9 +130,9 @@ void SequenceData::adjustStageScore() {
         if (mShotNum <= 3) addBingoScore(BingoType::ClearedInThree);
     }
 
-    ++mTotalStage;
-    mTotalFruits += getFruitsNum();
-    mTotalScore += mScore;
+    mTotalStage = CurrencyCaps::gain(mTotalStage, 1, cTotalMax);
+    mTotalFruits = CurrencyCaps::gain(mTotalFruits, getFruitsNum(), cTotalMax);
+    mTotalScore = CurrencyCaps::gain(mTotalScore, mScore, cTotalMax);
     recordStamina();
 
     addAchieveScore(cAchieveFruits, getFruitsNum());
@@ -156,7 +161,7 @@ void SequenceData::gainStageExperience() {
         CharaRecord* owned = getOwned(member->id);
         if (!owned) continue;
         owned->prevExp = owned->exp;
-        owned->exp += StageScoring::expGain(member->level);
+        owned->exp = CurrencyCaps::gain(owned->exp, StageScoring::expGain(member->level), cTotalMax);
         if (owned->exp >= CharaRecord::cExpMax) {
             ++owned->level;
             owned->exp -= CharaRecord::cExpMax;
@@ -189,7 +194,7 @@ void SequenceData::adjustGameScore() {
 }
 
 void SequenceData::calcTotalScore() {
-    mTotalScore += mScore;
+    mTotalScore = CurrencyCaps::gain(mTotalScore, mScore, cTotalMax);
     recordStamina();
 }
 

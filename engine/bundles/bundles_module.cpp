@@ -5,6 +5,7 @@
 #include "engine/loop/engine.h"
 #include "engine/net/web_requests.h"
 #include "engine/storage/asset_paths.h"
+#include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
 
 #include <algorithm>
@@ -15,10 +16,20 @@ namespace {
 BundleSettings withDefaults(BundleSettings settings) {
     if (settings.packageFolder.empty()) settings.packageFolder = AssetPaths::root() / "bundles";
     if (settings.cacheFolder.empty()) settings.cacheFolder = DataFolder::current() / "bundles";
+    if (!settings.limits) settings.limits = BundlesModule::downloadLimits(BuildSettings::current());
     return settings;
 }
 
 }  // namespace
+
+RequestLimits BundlesModule::downloadLimits(const BuildSettings& build) {
+    RequestLimits limits;
+    limits.maxBodyBytes = BundleFormat::cMaxBundleBytes;
+    limits.stallLimit = std::chrono::seconds(build.bundleSlowWindowSeconds);
+    limits.minBytesPerSecond = std::size_t(build.bundleMinBytesPerSecond);
+    limits.timeout = std::chrono::seconds(build.bundleDeadlineSeconds);
+    return limits;
+}
 
 BundlesModule::BundlesModule(Engine& engine, BundleSettings settings)
     : BundlesModule(engine, std::make_unique<WebRequests>(), nullptr, std::move(settings)) {}
@@ -44,7 +55,7 @@ BundlesModule::~BundlesModule() {
 }
 
 BundleRequest BundlesModule::request(std::string_view url, std::uint32_t version, std::uint32_t checksum) {
-    detail::BundleLoadServices services{mCache, mWeb, mEngine.library().sources(), mSettings.limits,
+    detail::BundleLoadServices services{mCache, mWeb, mEngine.library().sources(), *mSettings.limits,
                                         mSettings.packageFolder};
     auto load = std::make_shared<detail::BundleLoad>(std::string(url), version, checksum, services);
     if (!load->isDone()) mLoads.push_back(load);
@@ -70,7 +81,7 @@ std::shared_ptr<SceneOperation> BundlesModule::loadScene(const Bundle& bundle, s
 
 void BundlesModule::backgroundWork() {
     if (mOwnWeb) mOwnWeb->step();
-    detail::BundleLoadServices services{mCache, mWeb, mEngine.library().sources(), mSettings.limits,
+    detail::BundleLoadServices services{mCache, mWeb, mEngine.library().sources(), *mSettings.limits,
                                         mSettings.packageFolder};
     for (const auto& load : mLoads) load->advance(services);
     std::erase_if(mLoads, [](const auto& load) { return load->isDone(); });

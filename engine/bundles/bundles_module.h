@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,14 @@ namespace engine {
 
 class Engine;
 class SceneOperation;
+struct BuildSettings;
 class WebRequests;
 
 struct BundleSettings {
     std::filesystem::path packageFolder{};  // empty: <assets root>/bundles
     std::filesystem::path cacheFolder{};    // empty: <data folder>/bundles
-    RequestLimits limits{.maxBodyBytes = BundleFormat::cMaxBundleBytes};  // each download
+    // Each download; none: downloadLimits of the build's settings.
+    std::optional<RequestLimits> limits{};
 };
 
 // Asset bundles for the engine: requests through the cache, advanced in the
@@ -37,6 +40,9 @@ public:
     ~BundlesModule() override;
     BundlesModule(const BundlesModule&) = delete;
     BundlesModule& operator=(const BundlesModule&) = delete;
+
+    // A bundle's size cap, the build's deadline and its slowest rate.
+    static RequestLimits downloadLimits(const BuildSettings& build);
 
     BundleCache& cache() { return mCache; }
     WebRequests& web() { return mWeb; }
@@ -65,7 +71,7 @@ private:
     };
 
     Engine& mEngine;
-    BundleSettings mSettings;
+    BundleSettings mSettings;  // its limits always set
     std::unique_ptr<WebRequests> mOwnWeb;
     WebRequests& mWeb;
     BundleCache mCache;

@@ -16,24 +16,24 @@ enum class WaitKind : std::uint8_t { None, Frame, Seconds, Realtime, FixedStep, 
 // One started sequence: the root coroutine it owns, the innermost coroutine
 // of its nested chain, and what that chain waits for. Lives until the
 // runner's end-of-frame release, so queues may hold plain pointers to it.
-struct SequenceEntry : RefTarget {
-    SequenceRunner* runner = nullptr;
-    SequenceHost* host = nullptr;
-    std::string name;
-    std::coroutine_handle<> root;
+// What a resume reads comes first, so a frame wait touches one cache line.
+struct alignas(64) SequenceEntry : RefTarget {
     std::coroutine_handle<> leaf;
-
-    WaitKind wait = WaitKind::None;
-    double deadline = 0.0;       // seconds on the wait's clock
+    std::coroutine_handle<> root;
+    SequenceRunner* runner = nullptr;
     std::int64_t readyFrom = 0;  // frame, fixed step or end-of-frame pass the wait may end in
-    bool (*stillWaiting)(void*) = nullptr;
-    void* waitObject = nullptr;
-    SequenceEntry* awaited = nullptr;
-
+    double deadline = 0.0;       // seconds on the wait's clock
+    WaitKind wait = WaitKind::None;
     bool running = false;
     bool stopRequested = false;
     bool ended = false;
     bool failed = false;
+
+    bool (*stillWaiting)(void*) = nullptr;
+    void* waitObject = nullptr;
+    SequenceEntry* awaited = nullptr;
+    SequenceHost* host = nullptr;
+    std::string name;
     std::string failure;
 };
 

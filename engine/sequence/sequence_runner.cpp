@@ -68,12 +68,18 @@ void SequenceRunner::stopAll(const SequenceHost& host) {
     }
 }
 
-void SequenceRunner::resume(SequenceEntry& entry) {
+// Inlined into the drains, so a step costs no call and no register saves of
+// its own.
+[[gnu::always_inline]] inline void SequenceRunner::resume(SequenceEntry& entry) {
     entry.wait = WaitKind::None;
     entry.running = true;
     entry.leaf.resume();
     entry.running = false;
-    if (entry.failed) {
+    // The common end of a step. A chain that failed or ended waits on nothing.
+    if (entry.wait == WaitKind::Frame && !entry.stopRequested) {
+        entry.readyFrom = mClock.frameCount() + 1;
+        mFrameQueue.push_back(&entry);
+    } else if (entry.failed) {
         fail(entry);
     } else if (entry.stopRequested || entry.root.done()) {
         finish(entry);
@@ -104,14 +110,8 @@ void SequenceRunner::finish(SequenceEntry& entry) {
     }
 }
 
-void SequenceRunner::suspend(SequenceEntry& entry, std::coroutine_handle<> at, WaitKind kind, double seconds) {
-    entry.leaf = at;
-    entry.wait = kind;
+void SequenceRunner::suspendTimed(SequenceEntry& entry, WaitKind kind, double seconds) {
     switch (kind) {
-    case WaitKind::Frame:
-        entry.readyFrom = mClock.frameCount() + 1;
-        mFrameQueue.push_back(&entry);
-        break;
     case WaitKind::Seconds:
         entry.readyFrom = mClock.frameCount() + 1;
         entry.deadline = mClock.timeExact() + seconds;
@@ -132,9 +132,10 @@ void SequenceRunner::suspend(SequenceEntry& entry, std::coroutine_handle<> at, W
         mEndOfFrameQueue.push_back(&entry);
         break;
     case WaitKind::None:
+    case WaitKind::Frame:
     case WaitKind::Predicate:
     case WaitKind::Handle:
-        assert(false && "suspended with a kind that has its own entry point");
+        assert(false && "suspended with a kind that has its own entry point");  // Frame: resume()
         break;
     }
 }
@@ -196,7 +197,12 @@ void SequenceRunner::drain(std::vector<SequenceEntry*>& queue, Ready isReady) {
 }
 
 void SequenceRunner::resumeFrameWaits() {
-    drain(mFrameQueue, [this](SequenceEntry& e) { return ready(e); });
+    // Read once: resuming cannot move the frame. Plain frame waits, the bulk
+    // of the queue, need no more than that.
+    const std::int64_t frame = mClock.frameCount();
+    drain(mFrameQueue, [this, frame](SequenceEntry& e) {
+        return frame >= e.readyFrom && (e.wait == WaitKind::Frame || ready(e));
+    });
 }
 
 void SequenceRunner::resumeFixedStepWaits() {

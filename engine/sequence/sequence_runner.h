@@ -38,12 +38,19 @@ public:
     void resumeEndOfFrameWaits();  // the frame's end
     void releaseEnded();
 
-    // Called by the awaiters inside a suspended coroutine.
-    void suspend(SequenceEntry& entry, std::coroutine_handle<> at, WaitKind kind, double seconds);
+    // Called by the awaiters inside a suspended coroutine. A frame wait, the
+    // most common by far, only marks the entry: resume() queues it once the
+    // coroutine is back, so the coroutine itself makes no call.
+    void suspend(SequenceEntry& entry, std::coroutine_handle<> at, WaitKind kind, double seconds) {
+        entry.leaf = at;
+        entry.wait = kind;
+        if (kind != WaitKind::Frame) suspendTimed(entry, kind, seconds);
+    }
     void suspendWhile(SequenceEntry& entry, std::coroutine_handle<> at, bool (*stillWaiting)(void*), void* object);
     void suspendOn(SequenceEntry& entry, std::coroutine_handle<> at, SequenceEntry& awaited);
 
 private:
+    void suspendTimed(SequenceEntry& entry, WaitKind kind, double seconds);
     void resume(SequenceEntry& entry);
     void finish(SequenceEntry& entry);
     void fail(SequenceEntry& entry);

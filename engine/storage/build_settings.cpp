@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -38,6 +40,17 @@ public:
         if (const nlohmann::json* value = find(key, "a boolean")) {
             if (value->is_boolean()) out = value->get<bool>();
             else mProblems.push_back(std::string("\"") + key + "\" must be a boolean");
+        }
+    }
+
+    void readPositive(const char* key, int& out) {
+        if (const nlohmann::json* value = find(key, "a positive whole number")) {
+            if (value->is_number_integer() && value->get<std::int64_t>() > 0 &&
+                value->get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+                out = value->get<int>();
+            } else {
+                mProblems.push_back(std::string("\"") + key + "\" must be a positive whole number");
+            }
         }
     }
 
@@ -82,6 +95,9 @@ BuildSettings BuildSettings::parse(std::string_view json, std::string_view origi
     keys.read("applicationId", settings.applicationId);
     keys.read("version", settings.version);
     keys.read("developmentBuild", settings.developmentBuild);
+    keys.readPositive("bundleDeadlineSeconds", settings.bundleDeadlineSeconds);
+    keys.readPositive("bundleMinBytesPerSecond", settings.bundleMinBytesPerSecond);
+    keys.readPositive("bundleSlowWindowSeconds", settings.bundleSlowWindowSeconds);
     std::string problems = keys.problems();
     if (!problems.empty()) return rejected(origin, problems);
     return settings;

@@ -18,6 +18,12 @@ struct BuildSettings {
     std::string applicationId = "example.tiddlewhirl";
     std::string version = "0.1.0";
     bool developmentBuild = false;
+    // Every bundle download ends within the deadline, and fails sooner when
+    // it moves fewer than bundleMinBytesPerSecond over a bundleSlowWindow:
+    // a phone on a slow network still gets a bundle of a few hundred KiB.
+    int bundleDeadlineSeconds = 120;
+    int bundleMinBytesPerSecond = 1024;
+    int bundleSlowWindowSeconds = 10;
 
     // All or nothing: one missing key, wrong type or syntax error rejects
     // the whole text with one error line naming every bad key, and gives the

@@ -83,15 +83,16 @@ TEST(CharaRecord, SizeWithoutRadiusIsLoggedAndReadAsSmall) {
 TEST(CharaRecord, ClampPullsFieldsIntoTheirRanges) {
     struct Case {
         const char* label;
-        int power, level, skillLevel, size, angle;
-        int wantPower, wantLevel, wantSkillLevel, wantSize, wantAngle;
+        int power, level, skillLevel, exp, size, angle;
+        int wantPower, wantLevel, wantSkillLevel, wantExp, wantSize, wantAngle;
         bool changed;
     };
     const Case cases[] = {
-        {"in range", 20, 1, 3, 2, 3, 20, 1, 3, 2, 3, false},
-        {"above", 21, 99, 4, 3, 4, 20, 20, 3, 2, 3, true},
-        {"below", 0, -5, 0, -1, -2, 1, 1, 1, 0, 0, true},
-        {"extremes", INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, 1, 20, 1, 2, 0, true},
+        {"in range", 20, 1, 3, 9999, 2, 3, 20, 1, 3, 9999, 2, 3, false},
+        {"above", 21, 99, 4, 10000, 3, 4, 20, 20, 3, 9999, 2, 3, true},
+        {"below", 0, -5, 0, -1, -1, -2, 1, 1, 1, 0, 0, 0, true},
+        {"extremes", INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, 1, 20, 1, 9999, 2, 0, true},
+        {"only exp", 20, 1, 3, 2147483000, 2, 3, 20, 1, 3, 9999, 2, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -101,14 +102,14 @@ TEST(CharaRecord, ClampPullsFieldsIntoTheirRanges) {
         record.skillLevel = c.skillLevel;
         record.size = static_cast<BallSize>(c.size);
         record.angle = static_cast<ShotAngle>(c.angle);
-        record.exp = 123456;  // not a clamped field
+        record.exp = c.exp;
         EXPECT_EQ(record.clampToRanges(), c.changed);
         EXPECT_EQ(record.power, c.wantPower);
         EXPECT_EQ(record.level, c.wantLevel);
         EXPECT_EQ(record.skillLevel, c.wantSkillLevel);
         EXPECT_EQ(static_cast<int>(record.size), c.wantSize);
         EXPECT_EQ(static_cast<int>(record.angle), c.wantAngle);
-        EXPECT_EQ(record.exp, 123456);
+        EXPECT_EQ(record.exp, c.wantExp);
     }
 }
 

@@ -53,6 +53,22 @@ protected:
     RumbletManager* manager = nullptr;
 };
 
+// The manager's template gives every picture and present before any bundle loads.
+TEST_F(RumbletManagerSceneTest, TheTemplateFillsEveryPictureAndPresent) {
+    for (int i = 0; i < RumbletManager::cRumbletMax; ++i) {
+        const auto id = static_cast<RumbletID>(i);
+        SCOPED_TRACE(enumName(id));
+        EXPECT_EQ(manager->getRumbletSprite(id).name, "Icon_" + std::string(enumName(id)));
+        EXPECT_EQ(manager->getRumbletSpriteBig(id).name, "Picture_" + std::string(enumName(id)));
+        EXPECT_GT(manager->getRumbletSpriteBig(id).width, 0);
+    }
+    for (int i = 0; i < RumbletManager::cDecorMax; ++i) {
+        EXPECT_FALSE(manager->getDecorSprite(static_cast<DecorID>(i)).empty()) << i;
+    }
+    for (int i = 0; i < RumbletManager::cPresentMax; ++i) EXPECT_FALSE(manager->getPresentBoxSprite(i).empty()) << i;
+    for (int draw = 0; draw < 20; ++draw) EXPECT_NE(manager->getRandomPresent(), nullptr);
+}
+
 TEST_F(RumbletManagerSceneTest, AHatIsScaledAndTiltedAndTheOldBallIsGoneAtOnce) {
     ASSERT_TRUE(loadCharacter(RumbletID::Kero_Hosome));
     ASSERT_TRUE(loadDecor(DecorID::Hat_Crown));
@@ -145,12 +161,11 @@ TEST_F(RumbletManagerSceneTest, ALoadFillsOnlyItsOwnSlotsAndKeepsTheBundleWhenAs
 TEST_F(RumbletManagerSceneTest, AFamilyBundleThatCannotLoadLendsPipsTemplateAndPicture) {
     std::string bundle = testing::authoredBundle("gao");
     serve("gao", {.body = bundle, .cutAfterBytes = bundle.size() / 3});
-    ASSERT_TRUE(run(manager->seq_LoadRumbletObj(RumbletID::Pip, false)));  // the fallback's own picture
 
     engine::LogCapture log;
     ASSERT_TRUE(loadCharacter(RumbletID::Gao_Red));
     EXPECT_EQ(manager->getRumbletObj(RumbletID::Gao_Red), manager->getRumbletObj(RumbletID::Pip));
-    EXPECT_EQ(manager->getRumbletSpriteBig(RumbletID::Gao_Red).name, "Pip");
+    EXPECT_EQ(manager->getRumbletSpriteBig(RumbletID::Gao_Red).name, "Picture_Pip");
     EXPECT_TRUE(log.contains("[RumbletManager] Gao_Red: bundle gao did not load; using Pip's template and picture"));
 
     Rumblet* ball = change(RumbletID::Gao_Red, DecorID::Invalid);
@@ -171,6 +186,23 @@ TEST_F(RumbletManagerSceneTest, EveryBrokenDownloadEndsTheWaitWithPipsModel) {
         EXPECT_EQ(manager->getRumbletObj(id), manager->getRumbletObj(RumbletID::Pip));
     }
     server.stop();
+}
+
+// 8 bytes a second never stops outright; the fixture's deadline ends it, or
+// its stall check when the trickle falls behind on a loaded machine.
+TEST_F(RumbletManagerSceneTest, ATrickledBundleEndsAtItsDeadlineAndTheCharacterFallsBack) {
+    serve("gao", {.body = testing::authoredBundle("gao"), .trickle = {{.bytes = 4, .every = 500ms}}});
+    engine::LogCapture log;
+    ASSERT_TRUE(loadCharacter(RumbletID::Gao_Red));
+    EXPECT_EQ(manager->getRumbletObj(RumbletID::Gao_Red), manager->getRumbletObj(RumbletID::Pip));
+    EXPECT_TRUE(log.contains("[BundleManager] error : "));
+    EXPECT_TRUE(log.contains("timed out") || log.contains("too slow"));
+    EXPECT_TRUE(log.contains("[RumbletManager] Gao_Red: bundle gao did not load; using Pip's template and picture"));
+
+    serveAuthored("gao");
+    std::shared_ptr<const BundleLoadRecord> fast = BundleManager::GetInstance().LoadAsset(BundleID::Chara_Gao);
+    ASSERT_TRUE(stepUntil([&] { return fast->isLoaded(); }));
+    EXPECT_TRUE(fast->isSucceed());
 }
 
 TEST_F(RumbletManagerSceneTest, ABundleWithoutTheAssetAlsoFallsBack) {

@@ -7,17 +7,35 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace app {
 namespace {
 
-TEST(CharacterShowcaseRun, ListsEveryCharacterWithItsBundle) {
-    std::ostringstream out, err;
-    ASSERT_EQ(runTiddlewhirl({"--list-characters"}, out, err), 0) << err.str();
-    const std::string text = out.str();
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 102);
-    EXPECT_NE(text.find("0 Pip family Pip bundle pip (packaged)\n"), std::string::npos);
-    EXPECT_NE(text.find("101 Hato_White family Hiyo bundle hiyo (server)\n"), std::string::npos);
+TEST(CharacterShowcaseRun, ListsEveryCharacterWithItsNameAndBundle) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {
+        {{"--list-characters"}, "0 Pip \"Pip\" family Pip bundle pip (packaged)\n",
+         "101 Hato_White \"White Hato\" family Hiyo bundle hiyo (server)\n"},
+        {{"--list-characters", "--language", "ja"}, "0 Pip \"ピップ\" family Pip bundle pip (packaged)\n",
+         "101 Hato_White \"しろハト\" family Hiyo bundle hiyo (server)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        std::ostringstream out, err;
+        ASSERT_EQ(runTiddlewhirl(c.args, out, err), 0) << err.str();
+        const std::string text = out.str();
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 102);
+        EXPECT_EQ(text.find("\"\""), std::string::npos) << "a character without a name";
+        EXPECT_NE(text.find(c.first), std::string::npos) << text;
+        EXPECT_NE(text.find(c.last), std::string::npos);
+        EXPECT_TRUE(err.str().empty()) << err.str();
+    }
 }
 
 TEST(CharacterShowcaseRun, BuildsAPackagedCharacterIntoTheScene) {

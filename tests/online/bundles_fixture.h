@@ -35,7 +35,8 @@ inline std::string authoredBundle(const std::string& name) {
 
 // An engine with the game's ball and online modules, the packaged bundles,
 // a cache of the test's own and the content server on loopback. Downloads
-// give up after a second without a byte, so no test waits long.
+// give up after a second without a byte or two seconds in all, so no test
+// waits long.
 class GameBundlesTest : public ::testing::Test {
 protected:
     GameBundlesTest() {
@@ -70,7 +71,8 @@ protected:
     engine::testing::TempFolder folder;
     static constexpr engine::RequestLimits cImpatient{.maxBodyBytes = 1 << 20,
                                                       .stallLimit = std::chrono::seconds(1),
-                                                      .connectTimeout = std::chrono::milliseconds(1000)};
+                                                      .connectTimeout = std::chrono::milliseconds(1000),
+                                                      .timeout = std::chrono::milliseconds(2000)};
     engine::Engine engine{{.bundles = {.cacheFolder = folder.path() / "cache", .limits = cImpatient}}};
     engine::PhysicsModule& physics = engine.get<engine::PhysicsModule>();
     engine::NetModule& net = engine.get<engine::NetModule>();

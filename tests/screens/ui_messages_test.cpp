@@ -111,7 +111,6 @@ TEST_F(UIMessagesTest, AFailedLoadKeepsTheWorkingTableAndVariables) {
     const Case cases[] = {
         {Language::EN, "h\nh\n1,a,b\n2,c,d\n1,e,f\n", "[UIMessages] test: line 5 repeats message id 1"},
         {Language::EN, "h\nh\nx,a,b\ny,c,d\n", "[UIMessages] test: line 4 repeats message id 0"},
-        {Language::KR, cTable, "[UIMessages] test: line 3 has no KR text"},
         {Language::EN, "one line, no line feed", "[UIMessages] test: no header lines"},
         {static_cast<Language>(9), cTable, "[UIMessages] test: no language 9"},
     };
@@ -123,6 +122,16 @@ TEST_F(UIMessagesTest, AFailedLoadKeepsTheWorkingTableAndVariables) {
         EXPECT_EQ(UIMessages::getText(10), "A");
         EXPECT_EQ(UIMessages::getTextExpanded(33), "3分");
     }
+}
+
+TEST_F(UIMessagesTest, ALanguageWithoutItsColumnShowsTheEnglishTextOfThatRow) {
+    engine::LogCapture log;
+    ASSERT_TRUE(UIMessages::loadFromText(Language::KR, "id,JP,EN,KR\nh\n1,a,b,c\n2,d,e\n3,f,g\n", "test"));
+    EXPECT_EQ(UIMessages::getText(1), "c");
+    EXPECT_EQ(UIMessages::getText(2), "e");
+    EXPECT_EQ(UIMessages::getText(3), "g");
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].message, "[UIMessages] test: 2 of 3 texts have no KR text and show the EN one");
 }
 
 TEST_F(UIMessagesTest, HeaderOnlyTextLoadsAnEmptyTable) {

@@ -1,5 +1,7 @@
 #include "stage/save_data_manager.h"
 
+#include "stage/save_checksum.h"
+
 #include "engine/base/log.h"
 #include "engine/storage/data_folder.h"
 #include "tests/engine/storage/temp_folder.h"
@@ -19,6 +21,7 @@ using ::testing::ElementsAre;
 constexpr const char* cVersionLine = "[SaveDataManager] Version is invalid. ScoreData is initialized.";
 constexpr const char* cHashLine = "[SaveDataManager] Data Hash is invalid. ScoreData is initialized.";
 constexpr const char* cMalformedLine = "[SaveDataManager] Data is short or malformed.";
+constexpr const char* cChecksumLine = "[SaveDataManager] Checksum is invalid. ScoreData is initialized.";
 
 // Every test gets its own data folder and a manager as before first use.
 class SaveDataManagerTest : public ::testing::Test {
@@ -106,8 +109,12 @@ TEST_F(SaveDataManagerTest, FileRoundTripGivesEveryValueBack) {
     EXPECT_FALSE((*SaveDataManager::mScoreData.mMembers)[2]);
 }
 
-TEST_F(SaveDataManagerTest, UncoveredFieldsMayChangeOnDisk) {
+// Images from before the checksum hold 0 in its slot; only the data hash
+// guards them, so a field it does not cover may differ.
+TEST_F(SaveDataManagerTest, AnImageWithoutAChecksumLoadsAsBefore) {
     Bytes image = imageOf(ScoreData());
+    ASSERT_NE(SaveChecksum::stored(image), 0u);
+    std::memset(image.data() + image.size() - 8, 0, 4);
     image[408] = 42;  // money
     putFile(image);
     SaveDataManager::reset();
@@ -139,6 +146,9 @@ TEST_F(SaveDataManagerTest, DamagedFilesAreKeptAsideAndReplacedByAFreshRecord) {
     const Case cases[] = {
         {"version 98", patched(0, 98), cVersionLine},
         {"a flipped hash byte", flippedHash, cHashLine},
+        {"money changed", patched(408 + 5 * 44, 77), cChecksumLine},
+        {"a stage flag flipped", patched(5000, 0x02020202), cChecksumLine},
+        {"the checksum changed", patched(good.size() - 8, 1), cChecksumLine},
         {"empty file", {}, cMalformedLine},
         {"cut inside the version", cut(2), cMalformedLine},
         {"cut inside the progress", cut(9), cMalformedLine},
@@ -198,6 +208,8 @@ TEST_F(SaveDataManagerTest, ByteLoadReplacesTheRecordOnlyWhenItPasses) {
     oldVersion[0] = 98;
     Bytes badHash = good;
     badHash.back() ^= 0x40;
+    Bytes badChecksum = good;
+    badChecksum[408 + 5 * 44] ^= 0x01;  // money, which the hash does not cover
 
     struct Case {
         const char* label;
@@ -207,6 +219,7 @@ TEST_F(SaveDataManagerTest, ByteLoadReplacesTheRecordOnlyWhenItPasses) {
     const Case cases[] = {
         {"another version", oldVersion, cVersionLine},
         {"a failed hash", badHash, cHashLine},
+        {"a failed checksum", badChecksum, cChecksumLine},
         {"empty", {}, cMalformedLine},
         {"ends before the hash", Bytes(good.begin(), good.end() - 4), cMalformedLine},
     };
@@ -254,6 +267,7 @@ TEST_F(SaveDataManagerTest, LoadedValuesOutOfRangeAreClamped) {
     wild.skillLevel = 9;
     wild.size = static_cast<BallSize>(5);
     wild.angle = static_cast<ShotAngle>(-3);
+    wild.exp = 2'147'483'000;
     (*record.mMembers)[1] = wild;
     (*record.mOwned)[80] = wild;
     const Bytes image = imageOf(std::move(record));
@@ -270,6 +284,7 @@ TEST_F(SaveDataManagerTest, LoadedValuesOutOfRangeAreClamped) {
         EXPECT_EQ(chara.skillLevel, 3);
         EXPECT_EQ(chara.size, BallSize::Big);
         EXPECT_EQ(chara.angle, ShotAngle::Zero);
+        EXPECT_EQ(chara.exp, 9999);
     }
 }
 
@@ -297,6 +312,37 @@ TEST_F(SaveDataManagerTest, FailedSaveKeepsThePreviousImageLoadable) {
     EXPECT_EQ(SaveDataManager::mScoreData.mMoney, 100);
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "score.dat.bad"));
 }
+
+// The largest image play makes, one eighth of its bits per shard so the
+// shards run side by side. Most flips are the checksum's; the hash bytes and
+// the covered growth are the data hash's, counts and presence bytes the
+// parse's. Flipping the one set bit of a checksum would leave 0, the mark of
+// an older image: that image loads.
+class EveryFlippedBit : public SaveDataManagerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryFlippedBit, OfAFullImageIsRejected) {
+    constexpr std::size_t cShards = 8;
+    Bytes image = imageOf(samples::fullScoreData(200));
+    ASSERT_NE(SaveChecksum::stored(image), 0u);
+    SaveDataManager::reset();
+    const std::size_t bits = image.size() * 8;
+    const std::size_t shard = std::size_t(GetParam());
+    engine::LogCapture log;
+    std::size_t loaded = 0;
+    for (std::size_t bit = bits * shard / cShards; bit < bits * (shard + 1) / cShards; ++bit) {
+        const auto mask = static_cast<std::uint8_t>(1u << (bit % 8));
+        image[bit / 8] ^= mask;
+        const bool olderImage = SaveChecksum::stored(image) == 0;
+        const bool accepted = SaveDataManager::Load(true, image);
+        image[bit / 8] ^= mask;
+        log.clear();
+        if (accepted != olderImage) ADD_FAILURE() << "bit " << bit << (accepted ? " loaded" : " refused");
+        loaded += accepted;
+    }
+    EXPECT_EQ(SaveDataManager::mScoreData.mVersion, loaded > 0 ? 99 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveDataManager, EveryFlippedBit, ::testing::Range(0, 8));
 
 TEST_F(SaveDataManagerTest, ImageCutAtAnyOffsetIsRefused) {
     const Bytes good = imageOf(samples::distinctScoreData());

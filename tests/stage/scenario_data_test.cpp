@@ -48,6 +48,19 @@ TEST_F(ScenarioDataTest, TheScriptUsesEveryCommandAndOnlyItsLastAnswerHasNoLabel
     EXPECT_LT(commands[lastAnswer].Arg1, 0);
 }
 
+// A run searches labels from its BEGIN onwards; a label used twice could
+// send one scenario's jump into another.
+TEST_F(ScenarioDataTest, EveryLabelIsUniqueAcrossTheScript) {
+    ScenarioPlayer::loadScenarioData();
+    std::set<int> labels;
+    for (const ScenarioCommand& command : ScenarioPlayer::getCommands()) {
+        if (command.Op == ScenarioOp::LABEL) {
+            EXPECT_TRUE(labels.insert(command.Arg1).second) << command.Arg1;
+        }
+    }
+    EXPECT_FALSE(labels.empty());
+}
+
 // Loading again must not append a second copy of the script.
 TEST_F(ScenarioDataTest, LoadingTwiceKeepsOneCopy) {
     ScenarioPlayer::loadScenarioData();

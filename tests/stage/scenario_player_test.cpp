@@ -207,6 +207,15 @@ TEST_F(ScenarioPlayerTest, FaultsEndTheRunWithAWarning) {
     }
 }
 
+// The run would still follow such a jump; the load says it is a fault.
+TEST_F(ScenarioPlayerTest, LoadingWarnsOfAJumpThatLandsInALaterScenario) {
+    engine::LogCapture log;
+    load({"BEGIN,1,,,", "ASK,2,20,0,0", "ANSWER,2,10,,", "ANSWER,-1,11,,", "LABEL,2,,,", "JUMPIF,6,,40,",
+          "JUMPVAL,7,,41,", "FINISH,,,,", "BEGIN,2,,,", "LABEL,6,,,", "JUMP,6,,,", "FINISH,,,,"});
+    ASSERT_EQ(log.count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.contains("[ScenarioPlayer] scenario 1: command 5 jumps to label 6, which lies in a later scenario"));
+}
+
 TEST_F(ScenarioPlayerTest, EmptySlotsAreSkipped) {
     load({"BEGIN,1,,,", "TALK,,1,2,3", "ASK,2,20,0,0", "ANSWER,-1,10,,", "ANSWER,-1,11,,", "HINT,1,2,,", "EFFECT,1,,,",
           "LEAVE,1,,,", "CLOSE,,,,", "FINISH,,,,"});

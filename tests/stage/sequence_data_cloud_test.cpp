@@ -1,4 +1,5 @@
 #include "stage/save_image.h"
+#include "stage/save_checksum.h"
 #include "tests/stage/progress_fixture.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,9 @@ protected:
         record.mMembers = std::make_shared<ScoreData::MemberSlots>();
         (*record.mMembers)[0] = chara(RumbletID::Gao, 7);
         (*record.mOwned)[static_cast<std::size_t>(RumbletID::Gao)] = chara(RumbletID::Gao, 7);
-        return SaveImage::write(record);
+        Bytes image = SaveImage::write(record);
+        SaveChecksum::stamp(image);  // as the game writes it
+        return image;
     }
     void putCloud(const Bytes& bytes) const {
         temp.put(cCloudFile, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tw {
 namespace {
 
@@ -293,6 +295,35 @@ TEST_F(EconomyTest, AStageIsScoredAndItsMembersGrow) {
     EXPECT_EQ(*s.getMember(1), owned(RumbletID::Usa));
     EXPECT_EQ(owned(RumbletID::Tora).exp, 123);
     EXPECT_EQ(s.getMember(2)->exp, 7);
+}
+
+// A damaged save near the int32 limit: the slot comes back in range, and a
+// stage end on it neither overflows nor loses the level-up.
+TEST_F(EconomyTest, AStageEndOnADamagedSlotStaysInRange) {
+    constexpr std::int32_t cMax = std::numeric_limits<std::int32_t>::max();
+    SequenceData& damaged = store();
+    owned(RumbletID::Pip).exp = 2'147'483'000;
+    damaged.mTotalScore = cMax - 5;
+    damaged.mTotalFruits = cMax;
+    damaged.mTotalStage = cMax;
+    ASSERT_TRUE(damaged.SaveData());
+
+    engine::LogCapture log;
+    relaunch();
+    mStore = nullptr;
+    SequenceData& s = store();
+    EXPECT_TRUE(log.contains("loaded values were out of range and have been clamped"));
+    EXPECT_EQ(owned(RumbletID::Pip).exp, 9999);
+
+    s.resetStageScore();
+    s.addFruit(Apple);
+    s.addFruit(Apple);  // the second fruit makes the stage score positive
+    s.adjustStageScore();
+    EXPECT_EQ(owned(RumbletID::Pip).level, 2);
+    EXPECT_EQ(owned(RumbletID::Pip).exp, 999);  // 9999 + 1000, over one level
+    EXPECT_EQ(s.getTotalScore(), cMax);
+    EXPECT_EQ(s.mTotalFruits, cMax);
+    EXPECT_EQ(s.mTotalStage, cMax);
 }
 
 TEST_F(EconomyTest, AGivenUpStageIsScoredButCountsNoChallenge) {

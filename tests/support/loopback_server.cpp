@@ -92,7 +92,22 @@ void LoopbackServer::respond(const httplib::Request& request, httplib::Response&
     waitUnlessStopping(answer->delay);
     response.status = answer->status;
     for (const auto& [name, value] : answer->headers) response.set_header(name, value);
+    if (answer->trickle && !answer->chunked && !answer->cutAfterBytes) {
+        trickleBody(response, *answer);
+        return;
+    }
     sendBody(response, *answer, answer->echo ? request.body : answer->body);
+}
+
+void LoopbackServer::trickleBody(httplib::Response& response, const ScriptedAnswer& answer) {
+    const ScriptedAnswer::Trickle trickle = *answer.trickle;
+    response.set_content_provider(
+        answer.body.size(), answer.contentType,
+        [this, body = answer.body, trickle](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (!waitUnlessStopping(trickle.every)) return false;  // drops the connection
+            sink.write(body.data() + offset, std::min(trickle.bytes, body.size() - offset));
+            return true;
+        });
 }
 
 std::optional<ScriptedAnswer> LoopbackServer::answerFor(const std::string& path) const {
@@ -101,9 +116,9 @@ std::optional<ScriptedAnswer> LoopbackServer::answerFor(const std::string& path)
     return found != mScripts.end() ? std::optional<ScriptedAnswer>(found->second) : std::nullopt;
 }
 
-void LoopbackServer::waitUnlessStopping(std::chrono::milliseconds delay) {
+bool LoopbackServer::waitUnlessStopping(std::chrono::milliseconds delay) {
     std::unique_lock lock(mMutex);
-    mWake.wait_for(lock, delay, [this] { return mStopping; });
+    return !mWake.wait_for(lock, delay, [this] { return mStopping; });
 }
 
 }  // namespace engine::testing

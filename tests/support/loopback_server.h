@@ -37,6 +37,13 @@ struct ScriptedAnswer {
     std::optional<std::size_t> cutAfterBytes{};
     // The body is what the request sent instead.
     bool echo = false;
+    // Unless chunked or cut: announces the whole body's length, then sends
+    // `bytes` of it every `every` of real time; stopping the server cuts it.
+    struct Trickle {
+        std::size_t bytes = 1;
+        std::chrono::milliseconds every{100};
+    };
+    std::optional<Trickle> trickle{};
 };
 
 struct ReceivedRequest {
@@ -66,8 +73,10 @@ public:
 
 private:
     void respond(const httplib::Request& request, httplib::Response& response);
+    void trickleBody(httplib::Response& response, const ScriptedAnswer& answer);
     std::optional<ScriptedAnswer> answerFor(const std::string& path) const;
-    void waitUnlessStopping(std::chrono::milliseconds delay);
+    // False when the server is stopping.
+    bool waitUnlessStopping(std::chrono::milliseconds delay);
 
     std::unique_ptr<httplib::Server> mServer;
     int mPort = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/crc32.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -7,8 +9,7 @@
 
 namespace engine::detail {
 
-// CRC-32 as zlib and PNG compute it (reflected, polynomial 0xEDB88320).
-std::uint32_t crc32(std::span<const std::uint8_t> bytes);
+using engine::crc32;
 // FNV-1a, 64 bits; for file names, not for integrity.
 std::uint64_t fnv1a64(std::string_view text);
 // Lower-case, zero-padded to digits.

@@ -119,7 +119,8 @@ void CurlMulti::start(std::shared_ptr<RequestState> state, TransferSetup setup) 
         .set(CURLOPT_WRITEFUNCTION, &onBody)
         .set(CURLOPT_WRITEDATA, transfer.get());
     if (setup.limits.stallLimit.count() > 0) {
-        options.set(CURLOPT_LOW_SPEED_LIMIT, 1L).set(CURLOPT_LOW_SPEED_TIME, long(setup.limits.stallLimit.count()));
+        const long floor = long(std::max<std::size_t>(1, setup.limits.minBytesPerSecond));
+        options.set(CURLOPT_LOW_SPEED_LIMIT, floor).set(CURLOPT_LOW_SPEED_TIME, long(setup.limits.stallLimit.count()));
     }
     switch (setup.method) {
     case HttpMethod::Get:

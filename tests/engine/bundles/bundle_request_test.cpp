@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 #include "engine/bundles/bundle_reader.h"
 #include "engine/net/web_requests.h"
+#include "engine/storage/build_settings.h"
 #include "tests/engine/bundles/bundles_fixture.h"
 #include "tests/support/loopback_server.h"
 
@@ -142,11 +143,40 @@ TEST_F(BundleRequestTest, AStalledDownloadFailsWithinItsLimit) {
     server.script("/stall", {.body = text(testing::pipBundle()), .delay = 5s});
     BundlesModule patient(engine, {.packageFolder = mRoot / "package",
                                    .cacheFolder = mRoot / "cache",
-                                   .limits = {.stallLimit = 1s}});
+                                   .limits = RequestLimits{.stallLimit = 1s}});
     BundleRequest request = patient.request(server.url("/stall"), 10);
     ASSERT_TRUE(stepUntilDone(request));
     EXPECT_EQ(request.progress(), 1.0f);
     EXPECT_FALSE(request.error().empty());
+    server.stop();
+}
+
+// A body trickled at 8 bytes a second never stalls outright; the build's
+// deadline or its slowest rate ends it.
+TEST_F(BundleRequestTest, ATrickledDownloadEndsAtTheBuildsDeadlineOrItsSlowestRate) {
+    LoopbackServer server;
+    server.script("/trickle", {.body = text(testing::pipBundle()), .trickle = {{.bytes = 4, .every = 500ms}}});
+    struct Case {
+        const char* label;
+        BuildSettings build;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"deadline", {.bundleDeadlineSeconds = 1, .bundleMinBytesPerSecond = 1, .bundleSlowWindowSeconds = 60},
+         "timed out"},
+        {"slowest rate", {.bundleDeadlineSeconds = 60, .bundleMinBytesPerSecond = 1024, .bundleSlowWindowSeconds = 1},
+         "too slow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        BuildSettings::setCurrent(c.build);
+        BundlesModule module(engine, {.packageFolder = mRoot / "package", .cacheFolder = mRoot / "cache"});
+        BundleRequest request = module.request(server.url("/trickle"), 10);
+        ASSERT_TRUE(stepUntilDone(request));
+        EXPECT_THAT(request.error(), HasSubstr(c.reason));
+        EXPECT_FALSE(module.cache().holds(server.url("/trickle"), 10));
+    }
+    BuildSettings::resetCurrent();
     server.stop();
 }
 

@@ -21,6 +21,9 @@ constexpr const char* cValid = R"({
   "applicationId": "app",
   "version": "9.9.9",
   "developmentBuild": true,
+  "bundleDeadlineSeconds": 60,
+  "bundleMinBytesPerSecond": 512,
+  "bundleSlowWindowSeconds": 5,
   "someLaterKey": 1
 })";
 
@@ -34,7 +37,10 @@ TEST(BuildSettings, ReadsEveryKey) {
                                        .adsGameId = "ads",
                                        .applicationId = "app",
                                        .version = "9.9.9",
-                                       .developmentBuild = true}));
+                                       .developmentBuild = true,
+                                       .bundleDeadlineSeconds = 60,
+                                       .bundleMinBytesPerSecond = 512,
+                                       .bundleSlowWindowSeconds = 5}));
     EXPECT_TRUE(log.entries().empty());
 }
 
@@ -54,6 +60,10 @@ TEST(BuildSettings, MalformedTextIsOneErrorAndAllDefaults) {
         {std::string(cValid).replace(std::string(cValid).find("true"), 4, "\"yes\""),
          "\"developmentBuild\" must be a boolean"},
         {std::string(cValid).replace(std::string(cValid).find("\"9.9.9\""), 7, "99"), "\"version\" must be a string"},
+        {std::string(cValid).replace(std::string(cValid).find("60"), 2, "0"),
+         "\"bundleDeadlineSeconds\" must be a positive whole number"},
+        {std::string(cValid).replace(std::string(cValid).find("512"), 3, "0.5"),
+         "\"bundleMinBytesPerSecond\" must be a positive whole number"},
         {"{\"serverUrl\": ", "invalid JSON"},
         {"", "invalid JSON"},
         {"[1, 2]", "the top level must be an object"},

@@ -1,0 +1,91 @@
+#include "ball/rumblet_manager.h"
+#include "ball/skill_id.h"
+#include "screens/ui_messages.h"
+#include "stage/stage_theme.h"
+
+#include "engine/base/log.h"
+#include "engine/storage/text_resources.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tw {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Every text lookup the game's code can make, each enumeration value through
+// its lookup; what comes back empty is listed.
+std::vector<std::string> missingTexts() {
+    engine::LogCapture quiet;
+    std::vector<std::string> missing;
+    auto check = [&missing](const std::string& text, const std::string& lookup) {
+        if (text.empty()) missing.push_back(lookup);
+    };
+    for (int i = 0; i < RumbletManager::cRumbletMax; ++i) {
+        const auto id = static_cast<RumbletID>(i);
+        check(RumbletManager::GetCharaName(id), "GetCharaName(" + std::string(enumName(id)) + ")");
+    }
+    for (int level = 1; level <= CharaRecord::cLevelMax; ++level) {
+        check(RumbletManager::GetLevelText(level), "GetLevelText(" + std::to_string(level) + ")");
+    }
+    for (ItemID item : engine::enumValues<ItemID>()) {
+        if (item == ItemID::Invalid || item == ItemID::Max) continue;
+        check(RumbletManager::GetItemName(item), "GetItemName(" + std::string(enumName(item)) + ")");
+    }
+    for (int i = 0; i < RumbletManager::cDecorMax; ++i) {
+        const auto decor = static_cast<DecorID>(i);
+        check(RumbletManager::GetItemName(decor), "GetItemName(" + std::string(enumName(decor)) + ")");
+    }
+    // The stage banner and the skill panel look their ids up inline.
+    for (StageTheme theme : engine::enumValues<StageTheme>()) {
+        if (theme == StageTheme::Invalid || theme == StageTheme::Max) continue;
+        check(UIMessages::getText(5000 + int(theme)), "stage theme " + std::string(enumName(theme)));
+    }
+    for (int id : {5500, 5501, 60}) check(UIMessages::getText(id), "message " + std::to_string(id));
+    for (SkillID skill : engine::enumValues<SkillID>()) {
+        if (skill == SkillID::Invalid || skill == SkillID::NoSkill || skill == SkillID::Max) continue;
+        check(UIMessages::getText(int(skill)), "skill " + std::string(enumName(skill)));
+    }
+    return missing;
+}
+
+class MessageTableData : public ::testing::Test {
+protected:
+    MessageTableData() { UIMessages::reset(); }
+    ~MessageTableData() override { UIMessages::reset(); }
+};
+
+TEST_F(MessageTableData, EveryLookupFindsATextInJapaneseAndEnglish) {
+    for (Language language : {Language::JP, Language::EN}) {
+        SCOPED_TRACE(enumName(language));
+        ASSERT_TRUE(UIMessages::load(language));
+        EXPECT_THAT(missingTexts(), IsEmpty());
+    }
+    EXPECT_EQ(RumbletManager::GetCharaName(RumbletID::Gao_Red), "Red Gao");
+}
+
+TEST_F(MessageTableData, ATableWithoutOneNameFailsTheWalk) {
+    std::string text = engine::TextResources::load("Message00").value();
+    const std::size_t row = text.find("\n113,");  // Gao_Red
+    ASSERT_NE(row, std::string::npos);
+    text.erase(row, text.find('\n', row + 1) - row);
+    ASSERT_TRUE(UIMessages::loadFromText(Language::EN, text));
+    EXPECT_THAT(missingTexts(), ElementsAre("GetCharaName(Gao_Red)"));
+}
+
+// Only JP and EN have columns; every other language reads EN, never blanks.
+TEST_F(MessageTableData, ALanguageWithoutAColumnShowsEveryTextInEnglish) {
+    engine::LogCapture log;
+    ASSERT_TRUE(UIMessages::load(Language::FR));
+    EXPECT_THAT(missingTexts(), IsEmpty());
+    EXPECT_EQ(RumbletManager::GetCharaName(RumbletID::Gao_Red), "Red Gao");
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
+}
+
+}  // namespace
+}  // namespace tw

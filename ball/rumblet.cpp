@@ -86,7 +86,12 @@ void Rumblet::setScale(float t) {
 }
 
 void Rumblet::releaseRigidBody() {
-    if (engine::RigidBody* body = getComponent<engine::RigidBody>()) body->setKinematic(false);
+    engine::RigidBody* body = getComponent<engine::RigidBody>();
+    if (!body || !body->isKinematic()) return;
+    body->setKinematic(false);
+    // A body carried by code would keep the speed of its last carry.
+    body->setVelocity(engine::Vector3(0.0f));
+    body->setAngularVelocity(engine::Vector3(0.0f));
 }
 
 void Rumblet::shoot(engine::Vector3 force, engine::Quaternion rotation, float torque) {

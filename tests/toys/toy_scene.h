@@ -41,6 +41,7 @@ protected:
         ball = scenes.instantiate(*engine.library().getTemplate("Pip"))->getComponent<Rumblet>();
         ball->setCharaState(CharaState::Shoot);
         sounds();
+        log.clear();
     }
     ~ToySceneTest() override {
         resetClassWideState();

@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/scene/transform.h"
+#include "stage/sequence_data.h"
 #include "tests/toys/toy_scene.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,16 @@ TEST_F(GoalStarTest, ASecondRaiseDuringARiseMovesTheStarInTheSameFramesTowardsAH
     EXPECT_FLOAT_EQ(star.getSpinSpeed(), 20.0f);
     step(60 * 4);
     EXPECT_GT(at.position().y, afterOne + 2.5f);
+}
+
+TEST_F(GoalStarTest, TheShotBallReachingTheStarRaisesItGivesItsDropAndClears) {
+    star.IsStarDrop = true;
+    ball->setPos(at.position());
+    step(3);
+    EXPECT_GT(at.position().y, 1.0f);
+    EXPECT_EQ(played("Star"), 1);
+    EXPECT_EQ(SequenceData::GetInstance().getStardrop(), 1);
+    EXPECT_EQ(ball->getCharaState(), CharaState::Freeze);
 }
 
 }  // namespace

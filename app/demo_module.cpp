@@ -2,6 +2,7 @@
 
 #include "app/contact_reporter.h"
 #include "app/end_edit_echo.h"
+#include "app/shot_driver.h"
 #include "app/spawner.h"
 #include "app/spinner.h"
 #include "engine/loop/engine.h"
@@ -15,6 +16,7 @@ DemoModule::DemoModule(engine::Engine& engine) {
     registry.add<Spawner>("Spawner");
     registry.add<EndEditEcho>("EndEditEcho");
     registry.add<ContactReporter>("ContactReporter");
+    registry.add<ShotDriver>("ShotDriver");
 }
 
 }  // namespace app

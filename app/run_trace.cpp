@@ -9,10 +9,11 @@ namespace {
 
 // Info lines of the classes whose news a player would notice (progress
 // loaded and saved, the run of a stage, windows and hints, what the HUD
-// shows, contacts in the demos).
+// shows, the star drop and the goal's rise, contacts and shots in the demos).
 bool isPlayerVisible(std::string_view message) {
     for (std::string_view tag : {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]",
-                                 "[HudDemo]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
+                                 "[HudDemo]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]", "[StarDrop]",
+                                 "[GoalStar]", "[ShotDriver]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include "app/game_modules.h"
 #include "app/run_trace.h"
 #include "app/scene_trace.h"
+#include "app/toy_trace.h"
 #include "app/traced_input_source.h"
 #include "app/ui_controller_trace.h"
 #include "engine/audio/audio_recorder.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/application.h"
 #include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
+#include "toys/toy_base.h"
 #include "ui/ui_controller.h"
 
 #include <optional>
@@ -41,7 +43,8 @@ public:
           mRecorder(engine.get<engine::AudioModule>().kit().recorder()),
           mUi(engine.get<engine::UiModule>()),
           mScenes(trace),
-          mControllers(trace) {
+          mControllers(trace),
+          mToys(trace) {
         mSoundListener = mRecorder.addListener([&trace](const engine::AudioRecord& r) { trace.line("sound", r.line()); });
         mUi.setClickObserver([&trace](const std::string& path) { trace.line("click", path); });
         mUi.setSubmitObserver([&trace](const std::string& path, const std::string& text) {
@@ -50,8 +53,10 @@ public:
         mEngine.scenes().setObserver(&mScenes);
         engine::Input::setSource(&input);
         tw::UIController::setObserver(&mControllers);
+        tw::ToyBase::setObserver(&mToys);
     }
     ~TraceHooks() {
+        tw::ToyBase::setObserver(nullptr);
         tw::UIController::setObserver(nullptr);
         engine::Input::setSource(nullptr);
         mEngine.scenes().setObserver(nullptr);
@@ -69,6 +74,7 @@ private:
     int mSoundListener = 0;
     SceneTrace mScenes;
     UIControllerTrace mControllers;
+    ToyTrace mToys;
 };
 
 int fail(std::ostream& err, std::string_view message) {

@@ -1,7 +1,9 @@
 #include "stage/goal_star.h"
 
 #include "core/transform_utility.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/transform.h"
 
@@ -9,7 +11,10 @@
 
 namespace tw {
 
-void GoalStar::raiseUp() { (void)startSequence(seq_RaiseUp(), "seq_RaiseUp"); }
+void GoalStar::raiseUp() {
+    engine::Log::info("[GoalStar] " + sceneObject().name() + " rises");
+    (void)startSequence(seq_RaiseUp(), "seq_RaiseUp");
+}
 
 void GoalStar::update() {
     transform().rotate(engine::Vector3(0.0f, 1.0f, 0.0f), mSpinSpeed);

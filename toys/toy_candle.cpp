@@ -14,7 +14,10 @@ void ToyCandle::awake() {
 }
 
 ToyState ToyCandle::onBind(int contactPart, int reserved) {
-    if (contactPart < 0) return ToyState::None;
+    if (contactPart < 0) {
+        notify(ToyAct::Pass);
+        return ToyState::None;
+    }
     hideEffect();
     return ToyActivator::onBind(contactPart, reserved);
 }

@@ -9,7 +9,7 @@ namespace tw {
 class Rumblet;
 class ToyBase;
 
-#define TW_TOY_ACT_MEMBERS(X) X(Take, 0) X(Push) X(Launch) X(Release)
+#define TW_TOY_ACT_MEMBERS(X) X(Take, 0) X(Push) X(Pass) X(Launch) X(Release)
 TW_ENUM(ToyAct, std::int32_t, TW_TOY_ACT_MEMBERS)
 
 // Watches toys act on the ball (the runner traces them). The ball is null

@@ -3,6 +3,7 @@
 #include "ball/rumblet.h"
 #include "core/game_utility_math.h"
 #include "core/game_utility_scene.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion_math.h"
 #include "engine/base/vector_math.h"
@@ -20,8 +21,8 @@ void ToyBezierRail::awake() {
     DebugEngine::WARNING(static_cast<bool>(mCurve), "[ToyBezierRail] No Bezier Curve is found.");
     if (!(Speed > 0.0f)) {
         // A ride that never advances would hold the ball for ever.
-        engine::Log::warning("[ToyBezierRail] " + sceneObject().name() + " has Speed " + std::to_string(Speed) +
-                             "; it rides at 1");
+        engine::Log::warning(engine::format("[ToyBezierRail] {0} has Speed {1}; it rides at {2}", sceneObject().name(),
+                                            Speed, cDefaultSpeed));
         Speed = cDefaultSpeed;
     }
 }

@@ -141,7 +141,7 @@ TEST_F(ToyBezierRailTest, WithoutACurveOrAnchorsTheBallFliesOnSilently) {
 TEST_F(ToyBezierRailTest, ASpeedOfZeroWarnsAndRidesAtOne) {
     ToyBezierRail& still = rail({cStart, cStart + Vector3(0.0f, 0.0f, 6.0f)}, 0.0f, Vector3(0.0f));
     EXPECT_EQ(still.Speed, 1.0f);
-    EXPECT_TRUE(log.contains("[ToyBezierRail] Rail has Speed 0"));
+    EXPECT_TRUE(log.contains("[ToyBezierRail] Rail has Speed 0; it rides at 1"));
     ride();
     EXPECT_TRUE(watch.launch);
 }

@@ -81,8 +81,8 @@ public:
     // 1 is the ball's own size, 0 the small ball's; t is clamped to 0..1.
     void setScale(float t);
     float getRadius() const { return CharaRecord::getRadius(mData.size); }
-    engine::Quaternion getShootRotate() const { return mShootRotate; }
     void setShootRotate(engine::Quaternion rotation) { mShootRotate = rotation; }
+    // Dynamic again; a body that was kinematic starts from rest.
     void releaseRigidBody();
     // Frees the body, then changes its velocity by rotation × force and its
     // spin by torque about the rotation's right axis, whatever the mass.

@@ -2,6 +2,7 @@
 
 #include "app/contact_reporter.h"
 #include "app/end_edit_echo.h"
+#include "app/shot_driver.h"
 #include "app/spawner.h"
 #include "app/spinner.h"
 #include "engine/loop/engine.h"
@@ -16,6 +17,7 @@ void registerDemoComponents(engine::ComponentRegistry& registry) {
     registry.add<Spawner>("Spawner");
     registry.add<EndEditEcho>("EndEditEcho");
     registry.add<ContactReporter>("ContactReporter");
+    registry.add<ShotDriver>("ShotDriver");
 }
 
 }  // namespace app

@@ -10,7 +10,7 @@ class Engine;
 namespace app {
 
 // The demo scenes' own components (Spinner, Spawner, EndEditEcho,
-// ContactReporter): small props that show the engine at work in the runner.
+// ContactReporter, ShotDriver): small props that show the engine at work in the runner.
 class DemoModule : public engine::EngineModule {
 public:
     explicit DemoModule(engine::Engine& engine);

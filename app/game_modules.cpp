@@ -8,6 +8,7 @@
 #include "online/online_module.h"
 #include "screens/screens_module.h"
 #include "stage/stage_module.h"
+#include "toys/toys_module.h"
 #include "ui/ui_animation_module.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void addGameModules(engine::Engine& engine) {
     engine.add<tw::BallModule>();
     engine.add<tw::OnlineModule>();
     engine.add<tw::StageModule>();
+    engine.add<tw::ToysModule>();
     engine.add<tw::UIAnimationModule>();
     engine.add<tw::ScreensModule>();
     engine.add<tw::HomeModule>();

@@ -9,11 +9,13 @@ namespace {
 
 // Info lines of the classes whose news a player would notice (progress
 // loaded and saved, the run of a stage, windows and hints, what the HUD
-// shows, texts typed out, contacts in the demos).
+// shows, texts typed out, the star drop and the goal's rise, contacts and
+// shots in the demos).
 bool isPlayerVisible(std::string_view message) {
-    for (std::string_view tag : {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]",
-                                 "[TextTypeWriter]", "[HudDemo]", "[WindowDemo]", "[StageManager]", "[UIScoreBoard]",
-                                 "[SequenceLoader]", "[ScoreScene]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
+    for (std::string_view tag :
+         {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]", "[TextTypeWriter]",
+          "[HudDemo]", "[WindowDemo]", "[StageManager]", "[UIScoreBoard]", "[SequenceLoader]", "[ScoreScene]",
+          "[StarDrop]", "[GoalStar]", "[ShotDriver]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include "app/game_modules.h"
 #include "app/run_trace.h"
 #include "app/scene_trace.h"
+#include "app/toy_trace.h"
 #include "app/traced_input_source.h"
 #include "app/ui_controller_trace.h"
 #include "core/game_utility_scene.h"
@@ -23,6 +24,7 @@
 #include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
 #include "stage/stage_manager.h"
+#include "toys/toy_base.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>
@@ -46,7 +48,8 @@ public:
           mRecorder(engine.get<engine::AudioModule>().kit().recorder()),
           mUi(engine.get<engine::UiModule>()),
           mScenes(trace),
-          mControllers(trace) {
+          mControllers(trace),
+          mToys(trace) {
         mSoundListener = mRecorder.addListener([&trace](const engine::AudioRecord& r) { trace.line("sound", r.line()); });
         mUi.setClickObserver([&trace](const std::string& path) { trace.line("click", path); });
         mUi.setSubmitObserver([&trace](const std::string& path, const std::string& text) {
@@ -55,8 +58,10 @@ public:
         mEngine.scenes().setObserver(&mScenes);
         engine::Input::setSource(&input);
         tw::UIController::setObserver(&mControllers);
+        tw::ToyBase::setObserver(&mToys);
     }
     ~TraceHooks() {
+        tw::ToyBase::setObserver(nullptr);
         tw::UIController::setObserver(nullptr);
         engine::Input::setSource(nullptr);
         mEngine.scenes().setObserver(nullptr);
@@ -74,6 +79,7 @@ private:
     int mSoundListener = 0;
     SceneTrace mScenes;
     UIControllerTrace mControllers;
+    ToyTrace mToys;
 };
 
 int fail(std::ostream& err, std::string_view message) {

@@ -3,6 +3,7 @@
 #include "ball/chara_record.h"
 #include "ball/chara_state.h"
 #include "ball/rumblet_id.h"
+#include "ball/toy_state.h"
 
 #include "engine/base/math_types.h"
 #include "engine/base/quaternion_math.h"
@@ -13,6 +14,9 @@
 #include "engine/scene/scene_object.h"
 
 namespace tw {
+
+class AudioManager;
+class World;
 
 // The player's ball and the character riding it. This holds what the
 // character manager needs to build and swap balls: the character's record,
@@ -64,7 +68,42 @@ public:
     void startIntro() { mState = CharaState::Idle; }
     void startHomeStage() { mState = CharaState::Idle; }
 
+    // ---- What the toys use: least forms until the ball's play lands ----
+    // The World on "_World" and its sound player; null without them.
+    World* getWorld() const;
+    AudioManager* getAudio() const;
+    engine::Vector3 getPos() const { return transform().position(); }
+    void setPosRot(engine::Vector3 position, engine::Quaternion rotation) {
+        transform().setPositionAndRotation(position, rotation);
+    }
+    // Turns about a world axis, in degrees.
+    void rotate(engine::Vector3 axis, float degrees);
+    // 1 is the ball's own size, 0 the small ball's; t is clamped to 0..1.
+    void setScale(float t);
+    float getRadius() const { return CharaRecord::getRadius(mData.size); }
+    void setShootRotate(engine::Quaternion rotation) { mShootRotate = rotation; }
+    // Dynamic again; a body that was kinematic starts from rest.
+    void releaseRigidBody();
+    // Frees the body, then changes its velocity by rotation × force and its
+    // spin by torque about the rotation's right axis, whatever the mass.
+    void shoot(engine::Vector3 force, engine::Quaternion rotation, float torque);
+    void shoot(engine::Vector3 force, float torque) { shoot(force, mShootRotate, torque); }
+    // An impulse: the velocity changes by force / mass.
+    void addForce(engine::Vector3 force);
+    ToyState getToyState() const { return mToyState; }
+    void releaseToyState() { mToyState = ToyState::None; }
+    // The stage clear: the ball freezes and the hub finishes the stage.
+    void gameClear(int nextStage);
+
+protected:
+    // A shot ball offers itself to the toy or goal it enters.
+    void onTriggerEnter(engine::Collider& other) override;
+
 private:
+    void bindToy(engine::Collider& other);
+    void reachGoal(engine::Collider& other);
+    ToyState mToyState = ToyState::None;
+
     RumbletID mRumbletID = RumbletID::Invalid;
     CharaRecord mData;
     engine::Ref<engine::SceneObject> mDecoration;

@@ -1,0 +1,71 @@
+#include "toys/toy_base.h"
+
+#include "ball/rumblet.h"
+#include "core/audio_manager.h"
+#include "core/game_utility_math.h"
+#include "core/world.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/scene/scene_object.h"
+#include "stage/field_obj_manager.h"
+
+namespace tw {
+namespace {
+
+ToyObserver* gObserver = nullptr;
+
+}  // namespace
+
+void ToyBase::setObserver(ToyObserver* observer) { gObserver = observer; }
+
+ToyState ToyBase::startBind(Rumblet& ball, int contactPart, int reserved) {
+    if (mIsBound) return ToyState::None;
+    mIsBound = true;
+    mRumblet = &ball;
+    World* world = ball.getWorld();
+    FieldObjManager* manager = world ? world->getFieldObjManager() : nullptr;
+    if (manager) {
+        manager->registerToRelease(*this);
+    } else {
+        // Nothing will release this toy: it keeps refusing the ball.
+        engine::Log::warning("[ToyBase] " + sceneObject().name() + " found no field object manager to release it");
+    }
+    mAudio = ball.getAudio();
+    const ToyState state = onBind(contactPart, reserved);
+    if (state != ToyState::None) notify(ToyAct::Take);
+    return state;
+}
+
+void ToyBase::release() {
+    mIsBound = false;
+    notify(ToyAct::Release);
+}
+
+ToyState ToyBase::onBind(int, int) { return ToyState::None; }
+
+void ToyBase::playToySE(SoundEffect se) {
+    if (AudioManager* audio = mAudio.get()) audio->playSE(se);
+}
+
+engine::Sequence ToyBase::seq_MoveRumblet(engine::Vector3 from, engine::Vector3 to, float duration, float spinSpeed) {
+    const engine::wait::FixedStep step = engine::wait::fixedStep();
+    const float start = engine::Time::time();
+    for (;;) {
+        Rumblet* ball = mRumblet.get();
+        if (!ball) co_return;
+        const float t = GameUtility::divide(engine::Time::time() - start, duration);
+        if (t > 1.0f) {
+            ball->setPos(to);
+            co_return;
+        }
+        ball->setPos(from + (to - from) * t);
+        ball->rotate(engine::Vector3(1.0f, 0.0f, 0.0f), spinSpeed * engine::Time::deltaTime());
+        co_await step;
+    }
+}
+
+void ToyBase::notify(ToyAct act) const {
+    if (gObserver) gObserver->toyActed(*this, act, mRumblet.get());
+}
+
+}  // namespace tw

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ball/toy_state.h"
+#include "core/sound_effect.h"
+#include "engine/base/math_types.h"
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+#include "engine/sequence/sequence.h"
+#include "toys/toy_observer.h"
+
+namespace tw {
+
+class AudioManager;
+class Rumblet;
+
+// The base of every stage gimmick. A shot ball offers itself with
+// startBind; the toy takes it (and moves it itself) or lets it fly on, and
+// either way stays bound, refusing the ball, until the field object manager
+// releases it when the ball comes to rest.
+class ToyBase : public engine::Component {
+public:
+    static void setObserver(ToyObserver* observer);
+
+    // None when the toy is bound already or does not take the ball, else
+    // the state in which it holds the ball.
+    ToyState startBind(Rumblet& ball, int contactPart, int reserved);
+    virtual void release();
+
+    bool isBound() const { return mIsBound; }
+
+protected:
+    // The toy's answer to a new bind; mRumblet and mAudio are set.
+    virtual ToyState onBind(int contactPart, int reserved);
+
+    // Silent when the ball had no sound player or it has gone.
+    void playToySE(SoundEffect se);
+    // Carries the ball in a straight line, spinning it about world x at
+    // spinSpeed degrees a second; duration in seconds of game time.
+    engine::Sequence seq_MoveRumblet(engine::Vector3 from, engine::Vector3 to, float duration, float spinSpeed);
+    void notify(ToyAct act) const;
+
+    engine::Ref<AudioManager> mAudio;
+    engine::Ref<Rumblet> mRumblet;
+    bool mIsBound = false;
+};
+
+}  // namespace tw

@@ -27,6 +27,8 @@ void logUnknown(const char* what, const char* action) {
     Log::error(std::string("[PhysicsWorld] ") + action + ": unknown or destroyed " + what + " id");
 }
 
+constexpr btScalar kTouchDistance = 0.001f;  // metres
+
 void setFlag(btCollisionObject& object, int flag, bool on) {
     const int flags = object.getCollisionFlags();
     object.setCollisionFlags(on ? flags | flag : flags & ~flag);
@@ -386,20 +388,21 @@ void BulletWorld::collectContacts() {
 
         TouchingPair pair;
         pair.kind = first->isTrigger || second->isTrigger ? ContactKind::Trigger : ContactKind::Collision;
-        pair.contactCount = count;
+        // Bullet keeps points up to its margin (about 2 cm) before touching;
+        // a pair lives only while its closest points are this close.
+        const btScalar reach = pair.kind == ContactKind::Trigger ? btScalar(0) : kTouchDistance;
         PairSide sideFirst{first->id, first->owner, first->body, {}};
         PairSide sideSecond{second->id, second->owner, second->body, {}};
-        bool overlapping = false;
         for (int k = 0; k < count; ++k) {
             const btManifoldPoint& point = manifold.getContactPoint(k);
+            if (point.getDistance() > reach) continue;
             // Bullet's normal points from body 1 toward body 0.
             const glm::vec3 normal = toGlm(point.m_normalWorldOnB);
-            sideFirst.contacts[k] = {toGlm(point.getPositionWorldOnB()), normal, point.getDistance()};
-            sideSecond.contacts[k] = {toGlm(point.getPositionWorldOnA()), -normal, point.getDistance()};
-            overlapping = overlapping || point.getDistance() <= 0.0f;
+            const int n = pair.contactCount++;
+            sideFirst.contacts[n] = {toGlm(point.getPositionWorldOnB()), normal, point.getDistance()};
+            sideSecond.contacts[n] = {toGlm(point.getPositionWorldOnA()), -normal, point.getDistance()};
         }
-        // Bullet keeps contacts a little before touching; a trigger waits for a real overlap.
-        if (pair.kind == ContactKind::Trigger && !overlapping) continue;
+        if (pair.contactCount == 0) continue;
         const bool inOrder = first->id < second->id;
         pair.a = inOrder ? sideFirst : sideSecond;
         pair.b = inOrder ? sideSecond : sideFirst;

@@ -110,6 +110,33 @@ TEST_F(RigidBodyTest, KinematicBodyFollowsItsTransformAndCarriesADynamicOne) {
     EXPECT_NEAR(rider.transform().position().y, 1.6f, 0.05f);
 }
 
+TEST_F(RigidBodyTest, ABodyMadeDynamicAndPushedAtOnceKeepsThePush) {
+    physics.setGravity(Vector3(0.0f));
+    struct Case {
+        const char* name;
+        void (*push)(RigidBody&);
+    };
+    const Case cases[] = {
+        {"velocity change", [](RigidBody& b) { b.addForce({3.0f, 0.0f, 0.0f}, ForceMode::VelocityChange); }},
+        {"impulse", [](RigidBody& b) { b.addForce({3.0f, 0.0f, 0.0f}, ForceMode::Impulse); }},
+        {"velocity", [](RigidBody& b) { b.setVelocity({3.0f, 0.0f, 0.0f}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& object = ball(c.name, {0.0f, 5.0f, 0.0f}, true);
+        RigidBody& body = *object.getComponent<RigidBody>();
+        steps(2);
+        // Held by code until the moment it is let go.
+        object.transform().setPosition({1.0f, 5.0f, 0.0f});
+        body.setKinematic(false);
+        c.push(body);
+        steps(50);
+        EXPECT_NEAR(body.velocity().x, 3.0f, 1e-4f);
+        EXPECT_NEAR(object.transform().position().x, 4.0f, 1e-3f);
+        scenes.destroy(object);
+    }
+}
+
 TEST_F(RigidBodyTest, NonFiniteValuesAreRefusedAndTheOldValueStays) {
     RigidBody& body = *ball("Ball", {0.0f, 5.0f, 0.0f}).getComponent<RigidBody>();
     body.setVelocity({1.0f, 2.0f, 3.0f});

@@ -19,6 +19,8 @@ struct ColliderDef {
     int layer = 0;  // 0..31
     float friction = 0.6f;     // combined with the other side's by averaging
     float restitution = 0.0f;  // likewise
+    // Metres of lever against rolling (torque per unit of normal force); likewise.
+    float rollingFriction = 0.0f;
     std::uint64_t owner = 0;   // the caller's key (a scene object id), handed back in hits and contacts
 };
 

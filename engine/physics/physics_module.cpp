@@ -207,6 +207,7 @@ void PhysicsModule::createWorldCollider(Collider& collider) {
                     .layer = collider.layer(),
                     .friction = collider.mFriction,
                     .restitution = collider.mRestitution,
+                    .rollingFriction = collider.mRollingFriction,
                     .owner = std::uint64_t(collider.sceneObject().id())};
 
     RigidBody* body = carrierFor(collider);
@@ -308,6 +309,9 @@ void PhysicsModule::enableBody(RigidBody& body) {
                                   .freezeRotation = body.mFreezeRotation,
                                   .velocity = body.mVelocity,
                                   .angularVelocity = body.mAngularVelocity,
+                                  .drag = body.mDrag,
+                                  .angularDrag = body.mAngularDrag,
+                                  .maxAngularVelocity = body.mMaxAngularVelocity,
                                   .owner = std::uint64_t(body.sceneObject().id())});
     if (!body.mId) {
         logAbout(LogLevel::Error, body, "refused by the physics world");

@@ -47,6 +47,10 @@ bool checkMaterial(const char* action, float value) {
     return (std::isfinite(value) && value >= 0.0f) || refuse(action, "friction and restitution must be finite and not negative");
 }
 
+bool checkDamping(const char* action, float value) {
+    return (std::isfinite(value) && value >= 0.0f) || refuse(action, "drag and the angular limit must be finite and not negative");
+}
+
 struct ShapeCheck {
     const char* action;
 
@@ -103,7 +107,9 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
     BodyDef checked = def;
     Pose pose{def.position, def.rotation};
     if (!checkPose(action, pose) || !checkMass(action, def.mass) ||
-        !checkVector(action, def.velocity) || !checkVector(action, def.angularVelocity)) {
+        !checkVector(action, def.velocity) || !checkVector(action, def.angularVelocity) ||
+        !checkDamping(action, def.drag) || !checkDamping(action, def.angularDrag) ||
+        !checkDamping(action, def.maxAngularVelocity)) {
         return {};
     }
     checked.rotation = pose.rotation;
@@ -142,6 +148,23 @@ float PhysicsWorld::mass(BodyId body) const {
 void PhysicsWorld::setMass(BodyId body, float mass) {
     if (!checkMass("setMass", mass)) return;
     if (detail::BodyRecord* record = mWorld->body(body, "setMass")) mWorld->setMass(*record, mass);
+}
+
+void PhysicsWorld::setDrag(BodyId body, float drag) {
+    if (!checkDamping("setDrag", drag)) return;
+    if (detail::BodyRecord* record = mWorld->body(body, "setDrag")) record->drag = drag;
+}
+
+void PhysicsWorld::setAngularDrag(BodyId body, float angularDrag) {
+    if (!checkDamping("setAngularDrag", angularDrag)) return;
+    if (detail::BodyRecord* record = mWorld->body(body, "setAngularDrag")) record->angularDrag = angularDrag;
+}
+
+void PhysicsWorld::setMaxAngularVelocity(BodyId body, float maxAngularVelocity) {
+    if (!checkDamping("setMaxAngularVelocity", maxAngularVelocity)) return;
+    if (detail::BodyRecord* record = mWorld->body(body, "setMaxAngularVelocity")) {
+        record->maxAngularVelocity = maxAngularVelocity;
+    }
 }
 
 bool PhysicsWorld::isRotationFrozen(BodyId body) const {
@@ -203,6 +226,7 @@ ColliderId PhysicsWorld::createCollider(BodyId body, const ColliderDef& def) {
     Pose pose{def.position, def.rotation};
     if (!std::visit(ShapeCheck{action}, def.shape) || !checkLayer(action, def.layer) ||
         !checkMaterial(action, def.friction) || !checkMaterial(action, def.restitution) ||
+        !checkMaterial(action, def.rollingFriction) ||
         !checkPose(action, pose)) {
         return {};
     }
@@ -279,6 +303,13 @@ void PhysicsWorld::setRestitution(ColliderId collider, float restitution) {
     if (!checkMaterial("setRestitution", restitution)) return;
     if (detail::ColliderRecord* record = mWorld->collider(collider, "setRestitution")) {
         mWorld->setRestitution(*record, restitution);
+    }
+}
+
+void PhysicsWorld::setRollingFriction(ColliderId collider, float rollingFriction) {
+    if (!checkMaterial("setRollingFriction", rollingFriction)) return;
+    if (detail::ColliderRecord* record = mWorld->collider(collider, "setRollingFriction")) {
+        mWorld->setRollingFriction(*record, rollingFriction);
     }
 }
 

@@ -58,13 +58,17 @@ public:
     void setKinematic(BodyId body, bool kinematic);
     float mass(BodyId body) const;
     void setMass(BodyId body, float mass);
+    // Not negative, finite.
+    void setDrag(BodyId body, float drag);
+    void setAngularDrag(BodyId body, float angularDrag);
+    void setMaxAngularVelocity(BodyId body, float maxAngularVelocity);
     bool isRotationFrozen(BodyId body) const;
     void setRotationFrozen(BodyId body, bool frozen);
 
     glm::vec3 velocity(BodyId body) const;
     void setVelocity(BodyId body, glm::vec3 velocity);
-    // rad/s, uncapped. Bullet still limits how far a body turns in one step
-    // (a quarter turn), not the stored value.
+    // rad/s, held to the body's maximum as each step begins. Bullet also
+    // limits how far a body turns in one step (a quarter turn).
     glm::vec3 angularVelocity(BodyId body) const;
     void setAngularVelocity(BodyId body, glm::vec3 angularVelocity);
     // Ignored by kinematic bodies.
@@ -94,6 +98,7 @@ public:
     void setLayer(ColliderId collider, int layer);
     void setFriction(ColliderId collider, float friction);
     void setRestitution(ColliderId collider, float restitution);
+    void setRollingFriction(ColliderId collider, float rollingFriction);
 
     // --- simulation
     // Which layers collide in the simulation; all pairs do until switched off.

@@ -35,6 +35,28 @@ void RigidBody::setMass(float mass) {
     if (mModule && mId) mModule->world().setMass(mId, mass);
 }
 
+bool RigidBody::keepNotNegative(NotNegativeFloat& field, float value, const char* what) {
+    if (!NotNegativeFloat::admits(value)) return refuse(what);
+    field.value = value;
+    return mModule && mId;
+}
+
+void RigidBody::setDrag(float drag) {
+    if (keepNotNegative(mDrag, drag, "a negative or non-finite drag")) mModule->world().setDrag(mId, drag);
+}
+
+void RigidBody::setAngularDrag(float angularDrag) {
+    if (keepNotNegative(mAngularDrag, angularDrag, "a negative or non-finite angular drag")) {
+        mModule->world().setAngularDrag(mId, angularDrag);
+    }
+}
+
+void RigidBody::setMaxAngularVelocity(float maxAngularVelocity) {
+    if (keepNotNegative(mMaxAngularVelocity, maxAngularVelocity, "a negative or non-finite angular limit")) {
+        mModule->world().setMaxAngularVelocity(mId, maxAngularVelocity);
+    }
+}
+
 void RigidBody::setFreezeRotation(bool freeze) {
     mFreezeRotation = freeze;
     if (mModule && mId) mModule->world().setRotationFrozen(mId, freeze);

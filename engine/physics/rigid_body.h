@@ -24,7 +24,10 @@ public:
             .field("mMass", &RigidBody::mMass)
             .field("mFreezeRotation", &RigidBody::mFreezeRotation)
             .field("mVelocity", &RigidBody::mVelocity)
-            .field("mAngularVelocity", &RigidBody::mAngularVelocity);
+            .field("mAngularVelocity", &RigidBody::mAngularVelocity)
+            .field("mDrag", &RigidBody::mDrag)
+            .field("mAngularDrag", &RigidBody::mAngularDrag)
+            .field("mMaxAngularVelocity", &RigidBody::mMaxAngularVelocity);
     }
 
     bool isKinematic() const { return mIsKinematic; }
@@ -34,9 +37,18 @@ public:
     bool freezeRotation() const { return mFreezeRotation; }
     void setFreezeRotation(bool freeze);
 
+    // Per second: each step divides the velocity by 1 + drag × 0.02.
+    float drag() const { return mDrag; }
+    void setDrag(float drag);
+    float angularDrag() const { return mAngularDrag; }
+    void setAngularDrag(float angularDrag);
+    // rad/s; the angular velocity is held to it as each step begins.
+    float maxAngularVelocity() const { return mMaxAngularVelocity; }
+    void setMaxAngularVelocity(float maxAngularVelocity);
+
     Vector3 velocity() const;  // m/s
     void setVelocity(Vector3 velocity);
-    Vector3 angularVelocity() const;  // rad/s, uncapped
+    Vector3 angularVelocity() const;  // rad/s
     void setAngularVelocity(Vector3 angularVelocity);
     // Nothing happens while the body does not exist or is kinematic.
     void addForce(Vector3 force, ForceMode mode = ForceMode::Force);
@@ -56,12 +68,17 @@ private:
     friend class Collider;
 
     bool refuse(const char* what) const;
+    // Checks a drag or a limit and keeps it in `field`; true when the body should hear of it.
+    bool keepNotNegative(NotNegativeFloat& field, float value, const char* what);
 
     bool mIsKinematic = false;
     PositiveFloat mMass{1.0f};
     bool mFreezeRotation = false;
     Vector3 mVelocity{0.0f};         // the start value; the body's own once it exists
     Vector3 mAngularVelocity{0.0f};
+    NotNegativeFloat mDrag{0.0f};
+    NotNegativeFloat mAngularDrag{0.05f};
+    NotNegativeFloat mMaxAngularVelocity{7.0f};
 
     PhysicsModule* mModule = nullptr;
     BodyId mId;

@@ -14,6 +14,9 @@ struct BodyRecord {
     std::unique_ptr<btRigidBody> body;
     float mass = 1.0f;  // kept while kinematic, when Bullet holds zero
     bool kinematic = false;
+    float drag = 0.0f;
+    float angularDrag = 0.0f;
+    float maxAngularVelocity = 0.0f;
     bool poseDirty = false;
     std::uint64_t owner = 0;
     ColliderId collider;

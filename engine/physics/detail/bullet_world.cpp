@@ -22,6 +22,9 @@ btScalar averageFriction(const btCollisionObject* a, const btCollisionObject* b)
 btScalar averageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
 }
+btScalar averageRollingFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRollingFriction() + b->getRollingFriction()) * btScalar(0.5);
+}
 
 void logUnknown(const char* what, const char* action) {
     Log::error(std::string("[PhysicsWorld] ") + action + ": unknown or destroyed " + what + " id");
@@ -51,6 +54,7 @@ private:
 BulletWorld::BulletWorld() : mPairFilter(std::make_unique<PairFilter>(*this)) {
     gCalculateCombinedFrictionCallback = averageFriction;
     gCalculateCombinedRestitutionCallback = averageRestitution;
+    gCalculateCombinedRollingFrictionCallback = averageRollingFriction;
     mBroadphase.getOverlappingPairCache()->setOverlapFilterCallback(mPairFilter.get());
     // Static colliders sleep and get new bounds only when code moves them.
     mWorld.setForceUpdateAllAabbs(false);
@@ -82,6 +86,9 @@ BodyId BulletWorld::createBody(const BodyDef& def) {
     record.mass = def.mass;
     record.kinematic = def.isKinematic;
     record.owner = def.owner;
+    record.drag = def.drag;
+    record.angularDrag = def.angularDrag;
+    record.maxAngularVelocity = def.maxAngularVelocity;
     btRigidBody::btRigidBodyConstructionInfo info(def.mass, nullptr, &mEmptyShape);
     info.m_startWorldTransform = toBt(Pose{def.position, def.rotation});
     record.body = std::make_unique<btRigidBody>(info);
@@ -240,6 +247,7 @@ ColliderId BulletWorld::createCollider(BodyId bodyId, const ColliderDef& def) {
     object.setUserIndex(static_cast<int>(id.index));
     object.setFriction(def.friction);
     object.setRestitution(def.restitution);
+    object.setRollingFriction(def.rollingFriction);
     setFlag(object, btCollisionObject::CF_NO_CONTACT_RESPONSE, def.isTrigger);
     if (carrier) {
         carrier->collider = id;
@@ -280,6 +288,10 @@ void BulletWorld::setFriction(ColliderRecord& collider, float friction) { collid
 
 void BulletWorld::setRestitution(ColliderRecord& collider, float restitution) {
     collider.object->setRestitution(restitution);
+}
+
+void BulletWorld::setRollingFriction(ColliderRecord& collider, float rollingFriction) {
+    collider.object->setRollingFriction(rollingFriction);
 }
 
 void BulletWorld::setColliderPose(ColliderRecord& collider, const Pose& pose) {
@@ -371,9 +383,22 @@ void BulletWorld::flushPoses(bool beforeStep) {
 
 const std::vector<ContactEvent>& BulletWorld::step(float dt) {
     flushPoses(true);
+    applyDrag(dt);
     mWorld.stepSimulation(dt, 1, dt);
     collectContacts();
     return mContacts.finishStep();
+}
+
+void BulletWorld::applyDrag(float dt) {
+    mBodies.forEach([dt](BodyRecord& body) {
+        if (body.kinematic) return;
+        btRigidBody& rigid = *body.body;
+        rigid.setLinearVelocity(rigid.getLinearVelocity() / (btScalar(1) + body.drag * dt));
+        btVector3 spin = rigid.getAngularVelocity() / (btScalar(1) + body.angularDrag * dt);
+        const btScalar speed = spin.length();
+        if (speed > body.maxAngularVelocity) spin *= body.maxAngularVelocity / speed;
+        rigid.setAngularVelocity(spin);
+    });
 }
 
 void BulletWorld::collectContacts() {

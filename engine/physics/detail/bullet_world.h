@@ -64,6 +64,7 @@ public:
     void setColliderPose(ColliderRecord& collider, const Pose& pose);
     void setFriction(ColliderRecord& collider, float friction);
     void setRestitution(ColliderRecord& collider, float restitution);
+    void setRollingFriction(ColliderRecord& collider, float rollingFriction);
     void setTrigger(ColliderRecord& collider, bool trigger);
     void setEnabled(ColliderRecord& collider, bool enabled);
     void setLayer(ColliderRecord& collider, int layer);
@@ -101,6 +102,7 @@ private:
     void markDirty(ColliderRecord& collider);
     void markDirty(BodyRecord& body);
     void flushPoses(bool beforeStep);
+    void applyDrag(float dt);
     void collectContacts();
 
     btDefaultCollisionConfiguration mConfiguration;

@@ -147,10 +147,12 @@ TEST_F(RigidBodyTest, NonFiniteValuesAreRefusedAndTheOldValueStays) {
     body.addForce({0.0f, inf, 0.0f}, ForceMode::Impulse);
     body.setAngularVelocity({0.0f, 0.0f, nan});
     body.setMass(-1.0f);
+    body.setAngularDrag(-1.0f);
     EXPECT_EQ(body.velocity(), Vector3(1.0f, 2.0f, 3.0f));
     EXPECT_EQ(body.angularVelocity(), Vector3(0.0f));
     EXPECT_FLOAT_EQ(body.mass(), 1.0f);
-    EXPECT_EQ(log.count(LogLevel::Error), 4);
+    EXPECT_FLOAT_EQ(body.angularDrag(), 0.05f);
+    EXPECT_EQ(log.count(LogLevel::Error), 5);
     EXPECT_TRUE(log.contains("[RigidBody] 'Ball': a NaN or infinite velocity refused"));
 }
 

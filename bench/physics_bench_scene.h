@@ -213,7 +213,8 @@ private:
 // Runs `ours` and `theirs` one step each per iteration, timing both, and
 // reports ours as the iteration time with the ratio beside it.
 template <class Ours, class Theirs>
-void timeSideBySide(benchmark::State& state, Ours& ours, Theirs& theirs) {
+void timeSideBySide(benchmark::State& state, Ours& ours, Theirs& theirs, const char* oursName = "ours_us",
+                    const char* theirsName = "bullet_us") {
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0.0;
     double theirsSeconds = 0.0;
@@ -228,8 +229,8 @@ void timeSideBySide(benchmark::State& state, Ours& ours, Theirs& theirs) {
         theirsSeconds += std::chrono::duration<double>(end - middle).count();
         state.SetIterationTime(oursStep);
     }
-    state.counters["ours_us"] = benchmark::Counter(oursSeconds * 1e6 / static_cast<double>(state.iterations()));
-    state.counters["bullet_us"] = benchmark::Counter(theirsSeconds * 1e6 / static_cast<double>(state.iterations()));
+    state.counters[oursName] = benchmark::Counter(oursSeconds * 1e6 / static_cast<double>(state.iterations()));
+    state.counters[theirsName] = benchmark::Counter(theirsSeconds * 1e6 / static_cast<double>(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(oursSeconds / theirsSeconds);
 }
 

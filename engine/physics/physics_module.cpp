@@ -145,9 +145,13 @@ void PhysicsModule::dropDestroyed() {
 }
 
 void PhysicsModule::pushTransforms() {
+    // Between queries nothing has usually changed; then there is nothing to look at.
+    const std::uint64_t latest = Transform::latestChange();
+    if (latest == mPushedChange) return;
+    const std::uint64_t since = std::exchange(mPushedChange, latest);
     dropDestroyed();
     for (RigidBody* body : mBodies) {
-        if (!body->mId) continue;
+        if (!body->mId || !body->transform().changedSince(since)) continue;
         const Transform& transform = body->transform();
         const Vector3 position = transform.position();
         const Quaternion rotation = transform.rotation();
@@ -157,7 +161,7 @@ void PhysicsModule::pushTransforms() {
         body->mSyncedRotation = rotation;
     }
     for (Collider* collider : mColliders) {
-        if (!collider->mId) continue;
+        if (!collider->mId || !collider->transform().changedSince(since)) continue;
         const int layer = collider->layer();
         if (layer != collider->mSyncedLayer) {
             mWorld.setLayer(collider->mId, layer);

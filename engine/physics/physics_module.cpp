@@ -21,8 +21,9 @@ std::vector<std::pair<const SceneManager*, PhysicsModule*>>& modules() {
     return all;
 }
 
-Pose compose(Vector3 position, Quaternion rotation, Vector3 offsetPosition, Quaternion offsetRotation) {
-    return {position + rotation * offsetPosition, rotation * offsetRotation};
+// Where a collider's shape sits: its object's pose moved by the scaled shape centre.
+Pose shapePoseOf(Vector3 position, Quaternion rotation, Vector3 offset) {
+    return {position + rotation * offset, rotation};
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ PhysicsModule::~PhysicsModule() {
     for (RigidBody* body : mBodies) {
         body->mModule = nullptr;
         body->mId = {};
-        body->mCollider = nullptr;
+        body->mColliders.clear();
     }
 }
 
@@ -73,9 +74,8 @@ void PhysicsModule::writeBackBodies() {
     for (RigidBody* body : mBodies) {
         if (!body->mId || body->mIsKinematic) continue;
         const Pose pose = mWorld.pose(body->mId);
-        const Quaternion rotation = pose.rotation * inverse(body->mOffsetRotation);
         Transform& transform = body->transform();
-        transform.setPositionAndRotation(pose.position - rotation * body->mOffsetPosition, rotation);
+        transform.setPositionAndRotation(pose.position, pose.rotation);
         // Read back, so only a later move by code differs from it.
         body->mSyncedPosition = transform.position();
         body->mSyncedRotation = transform.rotation();
@@ -156,7 +156,7 @@ void PhysicsModule::pushTransforms() {
         const Vector3 position = transform.position();
         const Quaternion rotation = transform.rotation();
         if (position == body->mSyncedPosition && rotation == body->mSyncedRotation) continue;
-        mWorld.setPose(body->mId, compose(position, rotation, body->mOffsetPosition, body->mOffsetRotation));
+        mWorld.setPose(body->mId, {position, rotation});
         body->mSyncedPosition = position;
         body->mSyncedRotation = rotation;
     }
@@ -177,8 +177,7 @@ void PhysicsModule::pushTransforms() {
         const Vector3 position = transform.position();
         const Quaternion rotation = transform.rotation();
         if (position == collider->mSyncedPosition && rotation == collider->mSyncedRotation) continue;
-        mWorld.setPose(collider->mId, compose(position, rotation, collider->shapeCenter() * scale,
-                                              identityRotation()));
+        mWorld.setPose(collider->mId, shapePoseOf(position, rotation, collider->shapeCenter() * scale));
         collider->mSyncedPosition = position;
         collider->mSyncedRotation = rotation;
     }
@@ -202,7 +201,7 @@ void PhysicsModule::createWorldCollider(Collider& collider) {
     const Vector3 position = transform.position();
     const Quaternion rotation = transform.rotation();
     const Vector3 scale = transform.lossyScale();
-    const Pose shapePose = compose(position, rotation, collider.shapeCenter() * scale, identityRotation());
+    const Pose shapePose = shapePoseOf(position, rotation, collider.shapeCenter() * scale);
     ColliderDef def{.shape = collider.worldShape(scale),
                     .position = shapePose.position,
                     .rotation = shapePose.rotation,
@@ -214,21 +213,15 @@ void PhysicsModule::createWorldCollider(Collider& collider) {
                     .rollingFriction = collider.mRollingFriction,
                     .owner = std::uint64_t(collider.sceneObject().id())};
 
-    RigidBody* body = carrierFor(collider);
-    if (body && body->mCollider) {
-        logAbout(LogLevel::Warning, collider, "its body already carries a collider; this one is placed as a static one");
-        body = nullptr;
-    }
-    if (body) {
+    if (RigidBody* body = carrierFor(collider)) {
+        // Placed in the body's frame, where it stays.
         const Transform& carrier = body->transform();
         const Quaternion toBody = inverse(carrier.rotation());
-        const Vector3 bodyPosition = carrier.position();
+        def.position = toBody * (shapePose.position - carrier.position());
+        def.rotation = toBody * shapePose.rotation;
         collider.mId = mWorld.createCollider(body->mId, def);
         if (collider.mId) {
-            body->mCollider = &collider;
-            body->mOffsetPosition = toBody * (shapePose.position - bodyPosition);
-            body->mOffsetRotation = toBody * shapePose.rotation;
-            mWorld.setPose(body->mId, shapePose);
+            body->mColliders.push_back(&collider);
             collider.mBody = body;
         }
     } else {
@@ -250,25 +243,21 @@ void PhysicsModule::dropWorldCollider(Collider& collider) {
     mWorld.destroyCollider(collider.mId);
     mById.erase(collider.mId);
     collider.mId = {};
-    if (RigidBody* body = std::exchange(collider.mBody, nullptr)) {
-        body->mCollider = nullptr;
-        body->mOffsetPosition = Vector3(0.0f);
-        body->mOffsetRotation = identityRotation();
-        const Transform& transform = body->transform();
-        mWorld.setPose(body->mId, {transform.position(), transform.rotation()});
-    }
+    if (RigidBody* body = std::exchange(collider.mBody, nullptr)) std::erase(body->mColliders, &collider);
 }
 
 void PhysicsModule::dropWorldBody(RigidBody& body) {
     if (!body.mId) return;
-    Collider* rider = body.mCollider;
-    if (rider) dropWorldCollider(*rider);
+    const std::vector<Collider*> riders = body.mColliders;
+    for (Collider* rider : riders) dropWorldCollider(*rider);
     body.mVelocity = mWorld.velocity(body.mId);
     body.mAngularVelocity = mWorld.angularVelocity(body.mId);
     mWorld.destroyBody(body.mId);
     body.mId = {};
-    // A collider that outlives its body stays in the world as a static one.
-    if (rider && !rider->isDestroyed()) createWorldCollider(*rider);
+    // Colliders that outlive their body stay, static or on a body further up.
+    for (Collider* rider : riders) {
+        if (!rider->isDestroyed()) createWorldCollider(*rider);
+    }
 }
 
 // --- component requests
@@ -325,7 +314,7 @@ void PhysicsModule::enableBody(RigidBody& body) {
     body.mSyncedRotation = transform.rotation();
     // Colliders already in the world below this body now ride on it.
     for (Collider* collider : mColliders) {
-        if (collider->mId && !collider->mBody && carrierFor(*collider) == &body) rebuildCollider(*collider);
+        if (collider->mId && collider->mBody != &body && carrierFor(*collider) == &body) rebuildCollider(*collider);
     }
 }
 

@@ -296,20 +296,22 @@ void PhysicsWorld::setLayer(ColliderId collider, int layer) {
 
 void PhysicsWorld::setFriction(ColliderId collider, float friction) {
     if (!checkMaterial("setFriction", friction)) return;
-    if (detail::ColliderRecord* record = mWorld->collider(collider, "setFriction")) mWorld->setFriction(*record, friction);
+    if (detail::ColliderRecord* record = mWorld->collider(collider, "setFriction")) {
+        mWorld->setMaterial(*record, friction, record->restitution, record->rollingFriction);
+    }
 }
 
 void PhysicsWorld::setRestitution(ColliderId collider, float restitution) {
     if (!checkMaterial("setRestitution", restitution)) return;
     if (detail::ColliderRecord* record = mWorld->collider(collider, "setRestitution")) {
-        mWorld->setRestitution(*record, restitution);
+        mWorld->setMaterial(*record, record->friction, restitution, record->rollingFriction);
     }
 }
 
 void PhysicsWorld::setRollingFriction(ColliderId collider, float rollingFriction) {
     if (!checkMaterial("setRollingFriction", rollingFriction)) return;
     if (detail::ColliderRecord* record = mWorld->collider(collider, "setRollingFriction")) {
-        mWorld->setRollingFriction(*record, rollingFriction);
+        mWorld->setMaterial(*record, record->friction, record->restitution, rollingFriction);
     }
 }
 

@@ -7,14 +7,17 @@
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar.h"
 
+#include <vector>
+
 namespace engine {
 
 class Collider;
 class PhysicsModule;
 
 // Moves its object under the simulation, or, when kinematic, follows the
-// transform that code sets and pushes what it meets. One collider rides on a
-// body: the first on its object or its descendants. Values set before the
+// transform that code sets and pushes what it meets. The colliders on its
+// object and its descendants (below any nearer body) ride on it as one shape,
+// each keeping the place it had in the body's frame when it joined. Values set before the
 // body exists (or while its object is inactive) are kept and applied when it
 // is made. NaN or infinite values are refused with a log line.
 class RigidBody : public Component {
@@ -56,7 +59,8 @@ public:
     // Zeroes both velocities.
     void stopMotion();
 
-    Collider* collider() const { return mCollider; }
+    // The first collider riding on it; null when none does.
+    Collider* collider() const { return mColliders.empty() ? nullptr : mColliders.front(); }
 
 protected:
     void onEnable() override;
@@ -82,10 +86,7 @@ private:
 
     PhysicsModule* mModule = nullptr;
     BodyId mId;
-    Collider* mCollider = nullptr;
-    // Where the collider's shape sits in the object's frame (unscaled).
-    Vector3 mOffsetPosition{0.0f};
-    Quaternion mOffsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<Collider*> mColliders;  // in the order they joined
     Vector3 mSyncedPosition{0.0f};
     Quaternion mSyncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 mVelocityBeforeStep{0.0f};  // for a collision's relative velocity

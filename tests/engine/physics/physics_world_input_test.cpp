@@ -62,8 +62,6 @@ TEST(PhysicsWorldInput, AttachmentRulesAreEnforced) {
     EXPECT_FALSE(world.createCollider(dynamic, {.shape = quad}));
     EXPECT_TRUE(log.contains("cannot move on a dynamic body"));
     ASSERT_TRUE(world.createCollider(dynamic, {.shape = Sphere{0.5f}}));
-    EXPECT_FALSE(world.createCollider(dynamic, {.shape = Sphere{0.5f}}));
-    EXPECT_TRUE(log.contains("already has a collider"));
 
     const BodyId kinematic = world.createBody({.isKinematic = true});
     const ColliderId mesh = world.createCollider(kinematic, {.shape = quad});

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -86,7 +87,11 @@ public:
             world.createCollider(mover, {.shape = Box{{1.0f, 0.5f, 1.0f}}, .layer = 10});
             mMovers.push_back(mover);
         }
-        ball = world.createBody({.position = scene.ballStart, .velocity = scene.ballVelocity});
+        // Bullet's defaults damp no spin, so neither may this ball, or the paths part.
+        ball = world.createBody({.position = scene.ballStart,
+                                 .velocity = scene.ballVelocity,
+                                 .angularDrag = 0.0f,
+                                 .maxAngularVelocity = std::numeric_limits<float>::infinity()});
         world.createCollider(ball, {.shape = Sphere{scene.ballRadius}, .layer = 8,
                                     .restitution = scene.ballRestitution});
     }

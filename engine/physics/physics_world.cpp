@@ -48,7 +48,12 @@ bool checkMaterial(const char* action, float value) {
 }
 
 bool checkDamping(const char* action, float value) {
-    return (std::isfinite(value) && value >= 0.0f) || refuse(action, "drag and the angular limit must be finite and not negative");
+    return (std::isfinite(value) && value >= 0.0f) || refuse(action, "drag must be finite and not negative");
+}
+
+// Infinity lifts the limit.
+bool checkSpinLimit(const char* action, float value) {
+    return value >= 0.0f || refuse(action, "the angular limit must not be negative or NaN");
 }
 
 struct ShapeCheck {
@@ -109,7 +114,7 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
     if (!checkPose(action, pose) || !checkMass(action, def.mass) ||
         !checkVector(action, def.velocity) || !checkVector(action, def.angularVelocity) ||
         !checkDamping(action, def.drag) || !checkDamping(action, def.angularDrag) ||
-        !checkDamping(action, def.maxAngularVelocity)) {
+        !checkSpinLimit(action, def.maxAngularVelocity)) {
         return {};
     }
     checked.rotation = pose.rotation;
@@ -161,7 +166,7 @@ void PhysicsWorld::setAngularDrag(BodyId body, float angularDrag) {
 }
 
 void PhysicsWorld::setMaxAngularVelocity(BodyId body, float maxAngularVelocity) {
-    if (!checkDamping("setMaxAngularVelocity", maxAngularVelocity)) return;
+    if (!checkSpinLimit("setMaxAngularVelocity", maxAngularVelocity)) return;
     if (detail::BodyRecord* record = mWorld->body(body, "setMaxAngularVelocity")) {
         record->maxAngularVelocity = maxAngularVelocity;
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -52,7 +53,13 @@ void RigidBody::setAngularDrag(float angularDrag) {
 }
 
 void RigidBody::setMaxAngularVelocity(float maxAngularVelocity) {
-    if (keepNotNegative(mMaxAngularVelocity, maxAngularVelocity, "a negative or non-finite angular limit")) {
+    // Infinity lifts the limit; scene data cannot say it, code may.
+    if (maxAngularVelocity == std::numeric_limits<float>::infinity()) {
+        mMaxAngularVelocity.value = maxAngularVelocity;
+        if (mModule && mId) mModule->world().setMaxAngularVelocity(mId, maxAngularVelocity);
+        return;
+    }
+    if (keepNotNegative(mMaxAngularVelocity, maxAngularVelocity, "a negative or NaN angular limit")) {
         mModule->world().setMaxAngularVelocity(mId, maxAngularVelocity);
     }
 }

@@ -45,7 +45,7 @@ public:
     void setDrag(float drag);
     float angularDrag() const { return mAngularDrag; }
     void setAngularDrag(float angularDrag);
-    // rad/s; the angular velocity is held to it as each step begins.
+    // rad/s; the angular velocity is held to it as each step begins. Infinity: no limit.
     float maxAngularVelocity() const { return mMaxAngularVelocity; }
     void setMaxAngularVelocity(float maxAngularVelocity);
 

@@ -1,7 +1,6 @@
 #include "engine/physics/detail/bullet_world.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
@@ -50,6 +49,12 @@ btScalar volume(const ColliderRecord& collider) {
     }
 }
 
+// The transform moved by `offset` along its own axes; cheaper than a product
+// with a translation, and set on every move of a kinematic body.
+btTransform shifted(const btTransform& transform, const btVector3& offset) {
+    return btTransform(transform.getBasis(), transform.getOrigin() + transform.getBasis() * offset);
+}
+
 void setFlag(btCollisionObject& object, int flag, bool on) {
     const int flags = object.getCollisionFlags();
     object.setCollisionFlags(on ? flags | flag : flags & ~flag);
@@ -74,8 +79,6 @@ BulletWorld::BulletWorld() : mPairFilter(std::make_unique<PairFilter>(*this)) {
     gCalculateCombinedRestitutionCallback = averageRestitution;
     gCalculateCombinedRollingFrictionCallback = averageRollingFriction;
     mBroadphase.getOverlappingPairCache()->setOverlapFilterCallback(mPairFilter.get());
-    // Static colliders sleep and get new bounds only when code moves them.
-    mWorld.setForceUpdateAllAabbs(false);
     mWorld.setGravity(btVector3(0.0f, -9.81f, 0.0f));
 }
 
@@ -177,9 +180,7 @@ btVector3 BulletWorld::inertia(const BodyRecord& body) const {
 }
 
 // Bullet holds the centre of mass; the body's frame is where the game put it.
-btTransform BulletWorld::frame(const BodyRecord& body) const {
-    return body.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -body.centre);
-}
+btTransform BulletWorld::frame(const BodyRecord& body) const { return shifted(body.body->getWorldTransform(), -body.centre); }
 
 Pose BulletWorld::pose(const BodyRecord& body) const { return toPose(frame(body)); }
 
@@ -192,7 +193,7 @@ glm::vec3 BulletWorld::angularVelocity(const BodyRecord& body) const {
 bool BulletWorld::isRotationFrozen(const BodyRecord& body) const { return body.body->getAngularFactor().isZero(); }
 
 void BulletWorld::setBodyPose(BodyRecord& body, const Pose& pose) {
-    const btTransform transform = toBt(pose) * btTransform(btQuaternion::getIdentity(), body.centre);
+    const btTransform transform = shifted(toBt(pose), body.centre);
     body.body->setWorldTransform(transform);
     // A kinematic body keeps its last pose here, so the step sees how fast it moved.
     if (!body.kinematic) body.body->setInterpolationWorldTransform(transform);
@@ -396,7 +397,7 @@ void BulletWorld::rebuildShape(BodyRecord& body) {
 
     btRigidBody& rigid = *body.body;
     rigid.setCollisionShape(shape);
-    const btTransform placed = bodyFrame * btTransform(btQuaternion::getIdentity(), body.centre);
+    const btTransform placed = shifted(bodyFrame, body.centre);
     rigid.setWorldTransform(placed);
     rigid.setInterpolationWorldTransform(placed);
     if (!body.children.empty()) applyMaterial(*mColliders.get(body.children.front()));
@@ -578,8 +579,7 @@ void BulletWorld::collectContacts() {
         const btPersistentManifold& manifold = *mDispatcher.getManifoldByIndexInternal(i);
         const int count = std::min(manifold.getNumContacts(), kMaxContactPoints);
         // A compound's points may belong to several of its colliders: one pair each.
-        std::array<TouchingPair, kMaxContactPoints> found;
-        int pairsFound = 0;
+        const std::size_t firstOfManifold = mContacts.added();
         for (int k = 0; k < count; ++k) {
             const btManifoldPoint& point = manifold.getContactPoint(k);
             const ColliderRecord* first = colliderAt(*manifold.getBody0(), point.m_partId0, point.m_index0);
@@ -592,25 +592,16 @@ void BulletWorld::collectContacts() {
             const btScalar reach = kind == ContactKind::Trigger ? btScalar(0) : kTouchDistance;
             if (point.getDistance() > reach) continue;
 
-            TouchingPair* pair = nullptr;
-            for (int p = 0; p < pairsFound; ++p) {
-                if (found[p].a.collider == first->id && found[p].b.collider == second->id) pair = &found[p];
-            }
+            TouchingPair* pair = mContacts.find(firstOfManifold, first->id, second->id);
             if (!pair) {
-                pair = &found[pairsFound++];
-                *pair = TouchingPair{kind, {first->id, first->owner, first->body, {}},
-                                     {second->id, second->owner, second->body, {}}, 0};
+                pair = &mContacts.add({kind, {first->id, first->owner, first->body, {}},
+                                       {second->id, second->owner, second->body, {}}, 0});
             }
             // Bullet's normal points from body 1 toward body 0.
             const glm::vec3 normal = toGlm(point.m_normalWorldOnB);
             const int n = pair->contactCount++;
             pair->a.contacts[n] = {toGlm(point.getPositionWorldOnB()), normal, point.getDistance()};
             pair->b.contacts[n] = {toGlm(point.getPositionWorldOnA()), -normal, point.getDistance()};
-        }
-        for (int p = 0; p < pairsFound; ++p) {
-            TouchingPair& pair = found[p];
-            if (pair.b.collider < pair.a.collider) std::swap(pair.a, pair.b);
-            mContacts.add(pair);
         }
     }
 }

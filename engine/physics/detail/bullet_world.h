@@ -11,7 +11,7 @@
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
-#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include "engine/physics/detail/dynamics_world.h"
 
 #include "engine/physics/body_def.h"
 #include "engine/physics/collider_def.h"
@@ -129,7 +129,7 @@ private:
     btCollisionDispatcher mDispatcher{&mConfiguration};
     btDbvtBroadphase mBroadphase;
     btSequentialImpulseConstraintSolver mSolver;
-    btDiscreteDynamicsWorld mWorld{&mDispatcher, &mBroadphase, &mSolver, &mConfiguration};
+    DynamicsWorld mWorld{&mDispatcher, &mBroadphase, &mSolver, &mConfiguration};
     std::unique_ptr<PairFilter> mPairFilter;
     btEmptyShape mEmptyShape;  // a body without a collider
 

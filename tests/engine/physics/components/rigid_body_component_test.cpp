@@ -148,12 +148,22 @@ TEST_F(RigidBodyTest, NonFiniteValuesAreRefusedAndTheOldValueStays) {
     body.setAngularVelocity({0.0f, 0.0f, nan});
     body.setMass(-1.0f);
     body.setAngularDrag(-1.0f);
+    body.setMaxAngularVelocity(nan);
     EXPECT_EQ(body.velocity(), Vector3(1.0f, 2.0f, 3.0f));
     EXPECT_EQ(body.angularVelocity(), Vector3(0.0f));
     EXPECT_FLOAT_EQ(body.mass(), 1.0f);
     EXPECT_FLOAT_EQ(body.angularDrag(), 0.05f);
-    EXPECT_EQ(log.count(LogLevel::Error), 5);
+    EXPECT_FLOAT_EQ(body.maxAngularVelocity(), 7.0f);
+    EXPECT_EQ(log.count(LogLevel::Error), 6);
     EXPECT_TRUE(log.contains("[RigidBody] 'Ball': a NaN or infinite velocity refused"));
+
+    // An infinite spin limit is no limit, and is kept.
+    body.setMaxAngularVelocity(inf);
+    body.setAngularVelocity({0.0f, 50.0f, 0.0f});
+    steps(1);
+    EXPECT_EQ(body.maxAngularVelocity(), inf);
+    EXPECT_GT(body.angularVelocity().y, 49.0f);
+    EXPECT_EQ(log.count(LogLevel::Error), 6);
 }
 
 TEST_F(RigidBodyTest, ValuesSetBeforeTheBodyExistsAreKept) {

@@ -73,7 +73,8 @@ private:
     PhysicsModule* mModule = nullptr;
     ColliderId mId;
     RigidBody* mBody = nullptr;
-    // The transform as last pushed, to notice moves by code.
+    // The transform as last pushed, to notice moves by code; on a body, the
+    // shape's place in the body's frame.
     Vector3 mSyncedPosition{0.0f};
     Quaternion mSyncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 mSyncedScale{1.0f};

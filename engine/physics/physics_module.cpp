@@ -26,6 +26,19 @@ Pose shapePoseOf(Vector3 position, Quaternion rotation, Vector3 offset) {
     return {position + rotation * offset, rotation};
 }
 
+// Where a collider's shape sits in its body's (unscaled) frame, from the
+// local values between the two alone: the body's own moves leave it
+// bit for bit the same, so only a move by code below the body shows.
+Pose poseOnBody(Vector3 shapeCenter, const Transform& collider, const Transform& body) {
+    Vector3 position = shapeCenter;
+    Quaternion rotation = identityRotation();
+    for (const Transform* t = &collider; t != &body; t = t->parent()) {
+        position = t->localPosition() + t->localRotation() * (t->localScale() * position);
+        rotation = t->localRotation() * rotation;
+    }
+    return {body.lossyScale() * position, rotation};
+}
+
 }  // namespace
 
 PhysicsModule::PhysicsModule(Engine& engine) : mEngine(engine) {
@@ -167,11 +180,22 @@ void PhysicsModule::pushTransforms() {
             mWorld.setLayer(collider->mId, layer);
             collider->mSyncedLayer = layer;
         }
-        if (collider->mBody) continue;  // moves with its body
         const Transform& transform = collider->transform();
         const Vector3 scale = transform.lossyScale();
         if (scale != collider->mSyncedScale) {
             rebuildCollider(*collider);
+            continue;
+        }
+        if (RigidBody* body = collider->mBody) {
+            if (&transform != &body->transform() && !transform.isChildOf(body->transform())) {
+                rebuildCollider(*collider);  // taken out from under its body
+                continue;
+            }
+            const Pose onBody = poseOnBody(collider->shapeCenter(), transform, body->transform());
+            if (onBody.position == collider->mSyncedPosition && onBody.rotation == collider->mSyncedRotation) continue;
+            mWorld.setPoseOnBody(collider->mId, onBody);
+            collider->mSyncedPosition = onBody.position;
+            collider->mSyncedRotation = onBody.rotation;
             continue;
         }
         const Vector3 position = transform.position();
@@ -213,27 +237,24 @@ void PhysicsModule::createWorldCollider(Collider& collider) {
                     .rollingFriction = collider.mRollingFriction,
                     .owner = std::uint64_t(collider.sceneObject().id())};
 
-    if (RigidBody* body = carrierFor(collider)) {
-        // Placed in the body's frame, where it stays.
-        const Transform& carrier = body->transform();
-        const Quaternion toBody = inverse(carrier.rotation());
-        def.position = toBody * (shapePose.position - carrier.position());
-        def.rotation = toBody * shapePose.rotation;
-        collider.mId = mWorld.createCollider(body->mId, def);
-        if (collider.mId) {
-            body->mColliders.push_back(&collider);
-            collider.mBody = body;
-        }
-    } else {
-        collider.mId = mWorld.createCollider({}, def);
+    RigidBody* body = carrierFor(collider);
+    if (body) {
+        const Pose onBody = poseOnBody(collider.shapeCenter(), transform, body->transform());
+        def.position = onBody.position;
+        def.rotation = onBody.rotation;
     }
+    collider.mId = mWorld.createCollider(body ? body->mId : BodyId{}, def);
     if (!collider.mId) {
         logAbout(LogLevel::Error, collider, "refused by the physics world; it takes no part in physics");
         return;
     }
+    if (body) {
+        body->mColliders.push_back(&collider);
+        collider.mBody = body;
+    }
     mById[collider.mId] = &collider;
-    collider.mSyncedPosition = position;
-    collider.mSyncedRotation = rotation;
+    collider.mSyncedPosition = body ? def.position : position;
+    collider.mSyncedRotation = body ? def.rotation : rotation;
     collider.mSyncedScale = scale;
     collider.mSyncedLayer = def.layer;
 }

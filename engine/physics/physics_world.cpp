@@ -271,6 +271,18 @@ void PhysicsWorld::setPose(ColliderId collider, const Pose& pose) {
     mWorld->setColliderPose(*record, checked);
 }
 
+void PhysicsWorld::setPoseOnBody(ColliderId collider, const Pose& pose) {
+    Pose checked = pose;
+    if (!checkPose("setPoseOnBody", checked)) return;
+    detail::ColliderRecord* record = mWorld->collider(collider, "setPoseOnBody");
+    if (!record) return;
+    if (!record->body) {
+        refuse("setPoseOnBody", "a static collider has no body");
+        return;
+    }
+    mWorld->setPoseOnBody(*record, checked);
+}
+
 bool PhysicsWorld::isTrigger(ColliderId collider) const {
     const detail::ColliderRecord* record = mWorld->collider(collider, "isTrigger");
     return record && record->isTrigger;

@@ -86,10 +86,13 @@ public:
 
     BodyId body(ColliderId collider) const;
     std::uint64_t owner(ColliderId collider) const;
-    // A body's collider reads its body's pose.
+    // Where the shape is; a body's collider, where its body has carried it.
     Pose pose(ColliderId collider) const;
     // Static colliders only; a body's collider moves with its body.
     void setPose(ColliderId collider, const Pose& pose);
+    // A body's collider only: its place in the body's frame. The body's frame
+    // and centre of mass stay; the pair's contacts go on.
+    void setPoseOnBody(ColliderId collider, const Pose& pose);
     bool isTrigger(ColliderId collider) const;
     void setTrigger(ColliderId collider, bool trigger);
     bool isEnabled(ColliderId collider) const;

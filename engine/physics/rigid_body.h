@@ -16,10 +16,11 @@ class PhysicsModule;
 
 // Moves its object under the simulation, or, when kinematic, follows the
 // transform that code sets and pushes what it meets. The colliders on its
-// object and its descendants (below any nearer body) ride on it as one shape,
-// each keeping the place it had in the body's frame when it joined. Values set before the
-// body exists (or while its object is inactive) are kept and applied when it
-// is made. NaN or infinite values are refused with a log line.
+// object and its descendants (below any nearer body) ride on it as one shape;
+// one moved by code below the body moves on it, and the centre of mass stays
+// where the colliders' joining put it. Values set before the body exists (or
+// while its object is inactive) are kept and applied when it is made. NaN or
+// infinite values are refused with a log line.
 class RigidBody : public Component {
 public:
     static void describe(FieldRegistrar<RigidBody>& r) {

@@ -408,11 +408,35 @@ void BulletWorld::rebuildShape(BodyRecord& body) {
 void BulletWorld::followBody(const BodyRecord& body) {
     if (body.triggers.empty()) return;
     const btTransform bodyFrame = frame(body);
-    for (ColliderId id : body.triggers) {
-        ColliderRecord& trigger = *mColliders.get(id);
-        trigger.ownObject->setWorldTransform(bodyFrame * toBt(trigger.local));
-        mWorld.updateSingleAabb(trigger.ownObject.get());
+    for (ColliderId id : body.triggers) placeTrigger(bodyFrame, *mColliders.get(id));
+}
+
+void BulletWorld::placeTrigger(const btTransform& bodyFrame, ColliderRecord& trigger) {
+    trigger.ownObject->setWorldTransform(bodyFrame * toBt(trigger.local));
+    mWorld.updateSingleAabb(trigger.ownObject.get());
+}
+
+// The shape moves in place, so Bullet keeps the pairs and the points it
+// knows; the centre of mass stays where the colliders' joining put it.
+void BulletWorld::setPoseOnBody(ColliderRecord& collider, const Pose& local) {
+    BodyRecord& body = *mBodies.get(collider.body);
+    collider.local = local;
+    if (collider.ownObject) {
+        placeTrigger(frame(body), collider);
+        return;
     }
+    if (collider.child < 0) return;  // disabled: it takes its new place when enabled
+    if (!body.compound) {
+        rebuildShape(body);  // the one shape sat on the centre of mass
+        return;
+    }
+    collider.childOffset = btTransform(toBt(local.rotation), toBt(local.position) - body.centre);
+    body.compound->updateChildTransform(collider.child, collider.childOffset);
+    if (!body.kinematic) {
+        body.body->setMassProps(body.mass, inertia(body));
+        body.body->updateInertiaTensor();
+    }
+    mWorld.updateSingleAabb(body.body.get());
 }
 
 void BulletWorld::destroyCollider(ColliderId id) {

@@ -75,6 +75,7 @@ public:
     }
     Pose pose(const ColliderRecord& collider) const;
     void setColliderPose(ColliderRecord& collider, const Pose& pose);
+    void setPoseOnBody(ColliderRecord& collider, const Pose& local);
     void setMaterial(ColliderRecord& collider, float friction, float restitution, float rollingFriction);
     void setTrigger(ColliderRecord& collider, bool trigger);
     void setEnabled(ColliderRecord& collider, bool enabled);
@@ -115,6 +116,7 @@ private:
     // Makes the body's shape and centre of mass again from its enabled solids.
     void rebuildShape(BodyRecord& body);
     void followBody(const BodyRecord& body);
+    void placeTrigger(const btTransform& bodyFrame, ColliderRecord& trigger);
     void applyMaterial(const ColliderRecord& collider);
     void makeOwnObject(ColliderRecord& collider, const btTransform& transform, int flags);
     // Drops a Bullet object's pairs and lets the filter judge them afresh.

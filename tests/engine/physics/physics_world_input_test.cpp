@@ -73,6 +73,10 @@ TEST(PhysicsWorldInput, AttachmentRulesAreEnforced) {
     world.setPose(mesh, {.position = {1.0f, 0.0f, 0.0f}});
     EXPECT_TRUE(log.contains("a body's collider moves with its body"));
     EXPECT_EQ(world.body(mesh), kinematic);
+    const ColliderId still = world.createCollider({}, {.shape = Sphere{0.5f}});
+    world.setPoseOnBody(still, {.position = {1.0f, 0.0f, 0.0f}});
+    EXPECT_TRUE(log.contains("setPoseOnBody: a static collider has no body"));
+    EXPECT_EQ(world.pose(still).position, glm::vec3(0.0f));
 }
 
 TEST(PhysicsWorldInput, NonFiniteValuesNeverReachTheSimulation) {

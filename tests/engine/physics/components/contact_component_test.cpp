@@ -124,6 +124,41 @@ TEST_F(ContactTest, ASphereOnTheBodyAndABoxOnAChildMoveAsOneAndTheBoxsHitsReachB
     EXPECT_EQ(lines.front(), "Arm:collisionEnter:Wall ny=0");  // its own object first, then the body's
 }
 
+TEST_F(ContactTest, AColliderMovedOnItsBodyByCodeMovesThereAndItsContactsGoOn) {
+    SceneObject& zone = box("Zone", {0.0f, 0.0f, 0.0f}, Vector3(4.0f), 11);
+    zone.getComponent<Collider>()->setTrigger(true);
+    SceneObject& carrier = scenes.createObject("Carrier");
+    carrier.addComponent<RigidBody>().setKinematic(true);
+    carrier.addComponent<SphereCollider>();
+    SceneObject& arm = scenes.createObject("Arm", &carrier.transform());
+    arm.addComponent<BoxCollider>().setSize(Vector3(0.4f));
+    journal(arm);
+    for (int i = 0; i < 10; ++i) {
+        arm.transform().setLocalPosition({0.1f * float(i), 0.0f, 0.0f});
+        steps(1);
+    }
+    EXPECT_EQ(countOf("Arm:triggerEnter:Zone"), 1);
+    EXPECT_EQ(countOf("Arm:triggerStay:Zone"), 9);
+    EXPECT_EQ(countOf("Arm:triggerExit:Zone"), 0);
+
+    auto topAt = [](float z) {
+        const auto hit = Physics::raycast({0.0f, 5.0f, z}, {0.0f, -1.0f, 0.0f}, 10.0f, layerBit(0));
+        return hit ? hit->point.y : -1.0f;
+    };
+    arm.transform().setLocalPosition({0.0f, 0.0f, 6.0f});
+    EXPECT_NEAR(topAt(6.0f), 0.2f, 1e-3f);
+    steps(1);
+    EXPECT_EQ(countOf("Arm:triggerExit:Zone"), 1);
+    arm.transform().setLocalScale(2.0f);
+    EXPECT_NEAR(topAt(6.0f), 0.4f, 1e-3f);
+
+    // Taken out from under the body, it stays where it is, static.
+    arm.transform().setParent(nullptr);
+    carrier.transform().setPosition({0.0f, 0.0f, -3.0f});
+    EXPECT_NEAR(topAt(6.0f), 0.4f, 1e-3f);
+    EXPECT_EQ(arm.getComponent<Collider>()->attachedRigidbody(), nullptr);
+}
+
 TEST_F(ContactTest, ATriggerOnABodyFollowsItAndPushesNothing) {
     journal(floor());
     SceneObject& sphere = ball("Ball", {0.0f, 2.0f, 0.0f});

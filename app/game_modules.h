@@ -1,36 +1,13 @@
 #pragma once
 
-#include "ball/ball_module.h"
-#include "core/core_module.h"
-#include "engine/loop/standard_modules.h"
-#include "online/online_module.h"
-#include "stage/stage_module.h"
-#include "ui/ui_animation_module.h"
+namespace engine {
+class Engine;
+}  // namespace engine
 
 namespace app {
 
-// Every module a game run needs: the engine's standard set, then the game's
-// own component types. The runner and the whole-game tests make one beside
-// their Engine, before the first scene loads.
-class GameModules {
-public:
-    explicit GameModules(engine::Engine& engine)
-        : mEngine(engine),
-          mBall(engine),
-          mOnline(engine, mEngine.bundles()),
-          mStage(engine, &mEngine.audio().kit(), &mEngine.render().quality()),
-          mUIAnimation(engine),
-          mCore(engine) {}
-
-    engine::StandardModules& engineModules() { return mEngine; }
-
-private:
-    engine::StandardModules mEngine;
-    tw::BallModule mBall;
-    tw::OnlineModule mOnline;
-    tw::StageModule mStage;
-    tw::UIAnimationModule mUIAnimation;
-    tw::CoreModule mCore;
-};
+// The game's own modules, added to an engine (which has its standard ones)
+// before the first scene loads, by the runner and the whole-game tests.
+void addGameModules(engine::Engine& engine);
 
 }  // namespace app

@@ -8,9 +8,11 @@ namespace app {
 namespace {
 
 // Info lines of the classes whose news a player would notice (progress
-// loaded and saved, contacts in the demos).
+// loaded and saved, the run of a stage, windows and hints, what the HUD
+// shows, contacts in the demos).
 bool isPlayerVisible(std::string_view message) {
-    for (std::string_view tag : {"[SequenceData]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
+    for (std::string_view tag : {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]",
+                                 "[HudDemo]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "app/character_showcase.h"
 #include "app/command_line.h"
+#include "app/demo_module.h"
 #include "app/game_modules.h"
 #include "app/run_trace.h"
 #include "app/scene_trace.h"
@@ -35,10 +36,10 @@ public:
 // however the run ends.
 class TraceHooks {
 public:
-    TraceHooks(engine::Engine& engine, GameModules& modules, RunTrace& trace, engine::InputSource& input)
+    TraceHooks(engine::Engine& engine, RunTrace& trace, engine::InputSource& input)
         : mEngine(engine),
-          mRecorder(modules.engineModules().audio().kit().recorder()),
-          mUi(modules.engineModules().ui()),
+          mRecorder(engine.get<engine::AudioModule>().kit().recorder()),
+          mUi(engine.get<engine::UiModule>()),
           mScenes(trace),
           mControllers(trace) {
         mSoundListener = mRecorder.addListener([&trace](const engine::AudioRecord& r) { trace.line("sound", r.line()); });
@@ -93,13 +94,14 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     engine::InputSource& source = script ? static_cast<engine::InputSource&>(*script) : noInput;
 
     engine::Engine engine;
-    GameModules modules(engine);
+    addGameModules(engine);
+    engine.add<DemoModule>();
     engine.clock().setFrameTime(options.frameTime);
     engine::Input::setScreenSize(options.screenWidth, options.screenHeight);
 
     RunTrace trace(out, [&engine] { return engine.clock().frameCount(); });
     TracedInputSource tracedInput(source, trace);
-    TraceHooks hooks(engine, modules, trace, tracedInput);
+    TraceHooks hooks(engine, trace, tracedInput);
 
     std::string error;
     if (!engine.scenes().loadSceneNow(options.scene, engine::LoadMode::Single, error)) return fail(err, error);

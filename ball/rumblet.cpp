@@ -1,6 +1,9 @@
 #include "ball/rumblet.h"
 
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_manager.h"
 
 namespace tw {
@@ -28,6 +31,35 @@ void Rumblet::resolveSink() {
     transform().setPosition(ground->point + engine::Vector3(0.0f, CharaRecord::getRadius(mData.size), 0.0f));
 }
 
+void Rumblet::fixRigidBody() {
+    engine::RigidBody* body = getComponent<engine::RigidBody>();
+    if (!body) return;
+    body->setKinematic(true);
+    body->setVelocity(engine::Vector3(0.0f));
+    body->setAngularVelocity(engine::Vector3(0.0f));
+}
+
+void Rumblet::setVisible(bool visible) {
+    if (engine::MeshRenderer* mesh = getComponent<engine::MeshRenderer>()) mesh->setEnabled(visible);
+    if (mDecoration) mDecoration->setActive(visible);
+}
+
+bool Rumblet::isWaterSkill() const {
+    switch (mData.skill) {
+        case SkillID::Waterwalk:
+        case SkillID::Icewalk:
+        case SkillID::WaterBomb:
+        case SkillID::WaterCrash:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void Rumblet::destroy() { sceneObject().manager().destroy(sceneObject()); }
+
+void Rumblet::describe(engine::FieldRegistrar<Rumblet>& r) {
+    r.field("RumbletID", &Rumblet::mRumbletID);
+}
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "core/game_utility_text.h"
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -210,27 +211,27 @@ BundleID RumbletManager::DecorID2BandleID(DecorID decor) {
     return static_cast<BundleID>(value + static_cast<int>(BundleID::Hat_Academy));
 }
 
-RumbletManager::Picture RumbletManager::getRumbletSprite(RumbletID id) const {
+engine::Sprite RumbletManager::getRumbletSprite(RumbletID id) const {
     return slot(RumbletSpriteList, static_cast<int>(id));
 }
 
-RumbletManager::Picture RumbletManager::getRumbletSpriteSafe(RumbletID id) const {
-    return id == RumbletID::Invalid ? nullptr : getRumbletSprite(id);
+engine::Sprite RumbletManager::getRumbletSpriteSafe(RumbletID id) const {
+    return id == RumbletID::Invalid ? engine::Sprite{} : getRumbletSprite(id);
 }
 
-RumbletManager::Picture RumbletManager::getRumbletSpriteBig(RumbletID id) const {
+engine::Sprite RumbletManager::getRumbletSpriteBig(RumbletID id) const {
     return slot(RumbletSpriteListBig, static_cast<int>(id));
 }
 
-RumbletManager::Picture RumbletManager::getDecorSprite(DecorID decor) const {
+engine::Sprite RumbletManager::getDecorSprite(DecorID decor) const {
     return slot(DecorSpriteList, static_cast<int>(decor));
 }
 
-RumbletManager::Picture RumbletManager::getDecorSpriteSafe(DecorID decor) const {
-    return decor == DecorID::Invalid ? nullptr : getDecorSprite(decor);
+engine::Sprite RumbletManager::getDecorSpriteSafe(DecorID decor) const {
+    return decor == DecorID::Invalid ? engine::Sprite{} : getDecorSprite(decor);
 }
 
-RumbletManager::Picture RumbletManager::getPresentBoxSprite(int index) const { return slot(PresentBoxSprites, index); }
+engine::Sprite RumbletManager::getPresentBoxSprite(int index) const { return slot(PresentBoxSprites, index); }
 
 const engine::Template* RumbletManager::getRumbletObj(RumbletID id) const {
     return slot(RumbletList, static_cast<int>(id));
@@ -238,6 +239,12 @@ const engine::Template* RumbletManager::getRumbletObj(RumbletID id) const {
 
 const engine::Template* RumbletManager::getDecorObj(DecorID decor) const {
     return slot(DecorList, static_cast<int>(decor));
+}
+
+void RumbletManager::describe(engine::FieldRegistrar<RumbletManager>& r) {
+    r.field("RumbletList", &RumbletManager::RumbletList)
+        .field("DecorList", &RumbletManager::DecorList)
+        .field("PresentBox", &RumbletManager::PresentBox);
 }
 
 }  // namespace tw

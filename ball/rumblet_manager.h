@@ -10,11 +10,11 @@
 #include "online/bundles/bundle_id.h"
 #include "stage/score_data.h"
 
-#include "engine/bundles/bundle_sprite.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/scene/template.h"
 #include "engine/sequence/sequence.h"
+#include "engine/ui/sprite.h"
 
 #include <array>
 #include <map>
@@ -45,14 +45,8 @@ public:
     static constexpr int cPresentMax = 8;
     static constexpr int cDrawAttempts = 100;
 
-    using Picture = std::shared_ptr<const engine::BundleSprite>;
-
     // Template slots the manager's template may fill; the pictures come from bundles.
-    static void describe(engine::FieldRegistrar<RumbletManager>& r) {
-        r.field("RumbletList", &RumbletManager::RumbletList)
-            .field("DecorList", &RumbletManager::DecorList)
-            .field("PresentBox", &RumbletManager::PresentBox);
-    }
+    static void describe(engine::FieldRegistrar<RumbletManager>& r);
 
     RumbletManager();
 
@@ -83,13 +77,14 @@ public:
     static BundleID Family2BandleID(FamilyID family);
     static BundleID DecorID2BandleID(DecorID decor);
 
-    // Lookups. The forms without "Safe" take real ids only; others read as none.
-    Picture getRumbletSprite(RumbletID id) const;
-    Picture getRumbletSpriteSafe(RumbletID id) const;
-    Picture getRumbletSpriteBig(RumbletID id) const;
-    Picture getDecorSprite(DecorID decor) const;
-    Picture getDecorSpriteSafe(DecorID decor) const;
-    Picture getPresentBoxSprite(int index) const;
+    // Lookups. The forms without "Safe" take real ids only; others read as
+    // none. A picture not there is an empty sprite.
+    engine::Sprite getRumbletSprite(RumbletID id) const;
+    engine::Sprite getRumbletSpriteSafe(RumbletID id) const;
+    engine::Sprite getRumbletSpriteBig(RumbletID id) const;
+    engine::Sprite getDecorSprite(DecorID decor) const;
+    engine::Sprite getDecorSpriteSafe(DecorID decor) const;
+    engine::Sprite getPresentBoxSprite(int index) const;
     const engine::Template* getRumbletObj(RumbletID id) const;
     const engine::Template* getDecorObj(DecorID decor) const;
     bool hasRumbletObj(RumbletID id) const { return getRumbletObj(id) != nullptr; }
@@ -97,9 +92,11 @@ public:
     bool hasDecorObj(DecorID decor) const { return getDecorObj(decor) != nullptr; }
 
     // Start a loading sequence on the manager when the slot is empty; the
-    // caller polls hasRumbletObj / hasDecorObj.
+    // caller polls hasRumbletObj / hasDecorObj. The decoration's load can
+    // also be awaited, since a failed one never fills its slot; its handle
+    // reads done when nothing needed loading.
     void loadRumbletObj(RumbletID id);
-    void loadDecorObj(DecorID decor);
+    engine::SequenceHandle loadDecorObj(DecorID decor);
     // Fills the template and large picture of id from its family's bundle;
     // when that fails, or the bundle lacks them, with Pip's.
     engine::Sequence seq_LoadRumbletObj(RumbletID id, bool keepBundle);
@@ -122,12 +119,12 @@ public:
     const engine::Template* getRandomPresent() const;
 
     std::vector<const engine::Template*> RumbletList;
-    std::vector<Picture> RumbletSpriteList;
-    std::vector<Picture> RumbletSpriteListBig;
+    std::vector<engine::Sprite> RumbletSpriteList;
+    std::vector<engine::Sprite> RumbletSpriteListBig;
     std::vector<const engine::Template*> DecorList;
-    std::vector<Picture> DecorSpriteList;
+    std::vector<engine::Sprite> DecorSpriteList;
     std::vector<const engine::Template*> PresentBox;
-    std::vector<Picture> PresentBoxSprites;
+    std::vector<engine::Sprite> PresentBoxSprites;
     std::array<bool, cRumbletMax> drawExcluded{};
 
 protected:
@@ -135,7 +132,7 @@ protected:
     void awake() override;
 
 private:
-    void takeCharacter(RumbletID id, std::shared_ptr<const engine::Template> model, Picture picture);
+    void takeCharacter(RumbletID id, std::shared_ptr<const engine::Template> model, engine::Sprite picture);
     bool isExcludedOrMaxed(RumbletID id, const ScoreData::OwnedSlots& owned) const;
 
     static std::map<RumbletID, CharaRecord> charaData;

@@ -33,28 +33,30 @@ void RumbletManager::loadRumbletObj(RumbletID id) {
     if (!hasRumbletObj(id)) (void)startSequence(seq_LoadRumbletObj(id, false), "seq_LoadRumbletObj");
 }
 
-void RumbletManager::loadDecorObj(DecorID decor) {
-    if (!hasDecorObj(decor)) (void)startSequence(seq_LoadDecor(decor), "seq_LoadDecor");
+engine::SequenceHandle RumbletManager::loadDecorObj(DecorID decor) {
+    if (hasDecorObj(decor)) return {};
+    return startSequence(seq_LoadDecor(decor), "seq_LoadDecor");
 }
 
-void RumbletManager::takeCharacter(RumbletID id, std::shared_ptr<const engine::Template> model, Picture picture) {
+void RumbletManager::takeCharacter(RumbletID id, std::shared_ptr<const engine::Template> model,
+                                   engine::Sprite picture) {
     const int index = static_cast<int>(id);
     if (index < 0 || index >= cRumbletMax) return;
     if (model) {
         RumbletList[static_cast<std::size_t>(index)] = model.get();
         mBundleTemplates.push_back(std::move(model));
     }
-    if (picture) RumbletSpriteListBig[static_cast<std::size_t>(index)] = std::move(picture);
+    if (!picture.empty()) RumbletSpriteListBig[static_cast<std::size_t>(index)] = std::move(picture);
 }
 
-// Pip's picture cannot come from scene data, so a template alone does not
-// count as loaded: Pip's own bundle then fills the picture the fallback lends.
+// The manager's template gives Pip's model but not its large picture, so a
+// template alone does not count as loaded: Pip's own bundle then fills the picture the fallback lends.
 engine::Sequence RumbletManager::seq_LoadRumbletObj(RumbletID id, bool keepBundle) {
     if (static_cast<int>(id) < 0 || static_cast<int>(id) >= cRumbletMax) {
         engine::Log::warning("[RumbletManager] seq_LoadRumbletObj: no character " + std::to_string(static_cast<int>(id)));
         co_return;
     }
-    if (hasRumbletObj(id) && getRumbletSpriteBig(id)) co_return;
+    if (hasRumbletObj(id) && !getRumbletSpriteBig(id).empty()) co_return;
     const BundleID bundle = Family2BandleID(GetFamily(id));
     bool held = false;
     co_await seq_AwaitBundle(bundle, held);
@@ -62,12 +64,12 @@ engine::Sequence RumbletManager::seq_LoadRumbletObj(RumbletID id, bool keepBundl
     BundleManager& bundles = BundleManager::GetInstance();
     const std::string name(enumName(id));
     std::shared_ptr<const engine::Template> model;
-    Picture picture;
+    engine::Sprite picture;
     if (held) {
         model = bundles.GetAsset<engine::Template>(name, bundle);
-        picture = bundles.GetAsset<engine::BundleSprite>(name, bundle);
+        if (auto found = bundles.GetAsset<engine::Sprite>(name, bundle)) picture = *found;
     }
-    if (!model || !picture) {
+    if (!model || picture.empty()) {
         if (id == RumbletID::Pip) {
             engine::Log::warning("[RumbletManager] Pip's template or picture is missing from bundle " +
                                  BundleManager::getBundleName(bundle));
@@ -75,9 +77,9 @@ engine::Sequence RumbletManager::seq_LoadRumbletObj(RumbletID id, bool keepBundl
             engine::Log::warning("[RumbletManager] " + name + (held ? " is missing from bundle " : ": bundle ") +
                                  BundleManager::getBundleName(bundle) + (held ? "" : " did not load") +
                                  "; using Pip's template and picture");
-            if (!getRumbletSpriteBig(RumbletID::Pip)) co_await seq_LoadRumbletObj(RumbletID::Pip, false);
+            if (getRumbletSpriteBig(RumbletID::Pip).empty()) co_await seq_LoadRumbletObj(RumbletID::Pip, false);
             if (!model) RumbletList[static_cast<std::size_t>(id)] = getRumbletObj(RumbletID::Pip);
-            if (!picture) RumbletSpriteListBig[static_cast<std::size_t>(id)] = getRumbletSpriteBig(RumbletID::Pip);
+            if (picture.empty()) RumbletSpriteListBig[static_cast<std::size_t>(id)] = getRumbletSpriteBig(RumbletID::Pip);
         }
     }
     takeCharacter(id, std::move(model), std::move(picture));

@@ -86,7 +86,7 @@ public:
 
 private:
     engine::Engine mEngine;
-    engine::PhysicsModule mPhysics{mEngine};
+    engine::PhysicsModule& mPhysics = mEngine.get<engine::PhysicsModule>();
 };
 
 void BM_EngineFrame(benchmark::State& state) {

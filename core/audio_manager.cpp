@@ -5,6 +5,8 @@
 #include "engine/audio/cue_source.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/sequence/wait.h"
 #include "online/debug_engine.h"
 
@@ -37,21 +39,12 @@ void AudioManager::awake() {
     currentBgmSource = bgmSources[std::size_t(BgmTrack::Home)];
 
     if (!mSeCueSheet.empty()) {
-        engine::AudioKit* audio = kit();
-        if (audio && !audio->cueSheets().find(mSeCueSheet)) {
-            audio->cueSheets().add(mSeCueSheet, mSeCueSheet + ".acb", mSeCueSheet + ".awb");
-        }
+        engine::CueSheets& sheets = kit().cueSheets();
+        if (!sheets.find(mSeCueSheet)) sheets.add(mSeCueSheet, mSeCueSheet + ".acb", mSeCueSheet + ".awb");
     }
 }
 
-engine::AudioKit* AudioManager::kit() {
-    engine::AudioModule* audio = engine::AudioModule::of(sceneObject().manager());
-    if (!audio && !mNoKitLogged) {
-        engine::Log::warning("[AudioManager] no audio module on this engine; music banks are not loaded");
-        mNoKitLogged = true;
-    }
-    return audio ? &audio->kit() : nullptr;
-}
+engine::AudioKit& AudioManager::kit() { return module<engine::AudioModule>().kit(); }
 
 CueSource* AudioManager::effectSource(SoundEffect se) {
     if (int(se) < 0 || int(se) >= cSeCount) {
@@ -95,9 +88,7 @@ void AudioManager::startBGM(BgmTrack track) {
             startSequence(seq_ReleaseCueSheet(currentTrack), "seq_ReleaseCueSheet");
     }
     const std::string sheet = cueSheetName(track);
-    if (engine::AudioKit* audio = kit(); audio && !audio->cueSheets().find(sheet)) {
-        audio->cueSheets().add(sheet, sheet + ".acb", sheet + ".awb");
-    }
+    if (!kit().cueSheets().find(sheet)) kit().cueSheets().add(sheet, sheet + ".acb", sheet + ".awb");
     currentTrack = track;
     currentBgmSource = bgmSources[std::size_t(track)];
     if (currentBgmSource) (void)currentBgmSource->play();
@@ -148,9 +139,12 @@ engine::Sequence AudioManager::seq_ReleaseCueSheet(BgmTrack track) {
     co_await engine::wait::seconds(cReleaseDelay);
     // Back on this track meanwhile: its bank is in use again.
     if (track == currentTrack) co_return;
-    engine::AudioKit* audio = kit();
     const std::string sheet = cueSheetName(track);
-    if (audio && audio->cueSheets().find(sheet)) audio->cueSheets().remove(sheet);
+    if (kit().cueSheets().find(sheet)) kit().cueSheets().remove(sheet);
+}
+
+void AudioManager::describe(engine::FieldRegistrar<AudioManager>& r) {
+    r.field("mSeCueSheet", &AudioManager::mSeCueSheet);
 }
 
 }  // namespace tw

@@ -4,7 +4,7 @@
 #include "core/sound_effect.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "stage/stage_theme.h"
 
 #include <array>
@@ -27,9 +27,7 @@ public:
     static constexpr int cSeCount = int(SoundEffect::Max);
     static constexpr float cReleaseDelay = 3.0f;  // seconds of game time
 
-    static void describe(engine::FieldRegistrar<AudioManager>& r) {
-        r.field("mSeCueSheet", &AudioManager::mSeCueSheet);
-    }
+    static void describe(engine::FieldRegistrar<AudioManager>& r);
 
     // Unbound effects are skipped silently.
     void playSE(SoundEffect se);
@@ -59,7 +57,7 @@ protected:
 
 private:
     engine::CueSource* effectSource(SoundEffect se);
-    engine::AudioKit* kit();
+    engine::AudioKit& kit();
     engine::Sequence seq_ReleaseCueSheet(BgmTrack track);
 
     BgmTrack currentTrack = BgmTrack::Invalid;
@@ -67,7 +65,6 @@ private:
     std::array<engine::Ref<engine::CueSource>, cBgmCount> bgmSources{};
     std::array<engine::Ref<engine::CueSource>, cSeCount> seSources{};
     engine::Transform* ownTransform = nullptr;
-    bool mNoKitLogged = false;
 };
 
 }  // namespace tw

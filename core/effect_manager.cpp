@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/quaternion_math.h"
 #include "engine/base/time.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/template.h"
 #include "engine/sequence/wait.h"
 
@@ -85,6 +86,12 @@ engine::Sequence EffectManager::followTarget(engine::Ref<engine::SceneObject> ta
         instance.setPosition(target->transform().position() + offset);
         co_await engine::wait::frame();
     }
+}
+
+void EffectManager::describe(engine::FieldRegistrar<EffectManager>& r) {
+    r.field("pfEffectList", &EffectManager::pfEffectList)
+        .field("BuildingDefault", &EffectManager::BuildingDefault)
+        .field("BuildingTransparent", &EffectManager::BuildingTransparent);
 }
 
 }  // namespace tw

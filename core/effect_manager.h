@@ -7,7 +7,7 @@
 #include "engine/base/ref.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <memory>
 #include <optional>
@@ -27,11 +27,7 @@ public:
     static constexpr int cEffectMax = int(EffectKind::Max);
     static const engine::Quaternion cSnowRotation;
 
-    static void describe(engine::FieldRegistrar<EffectManager>& r) {
-        r.field("pfEffectList", &EffectManager::pfEffectList)
-            .field("BuildingDefault", &EffectManager::BuildingDefault)
-            .field("BuildingTransparent", &EffectManager::BuildingTransparent);
-    }
+    static void describe(engine::FieldRegistrar<EffectManager>& r);
 
     // Copies per kind, in kind order.
     static constexpr int cPoolSizes[cEffectMax] = {3, 1, 2, 2, 1, 1, 5};

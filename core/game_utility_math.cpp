@@ -1,9 +1,9 @@
 #include "core/game_utility_math.h"
 
 #include "engine/base/random.h"
-#include "engine/physics/physics_world.h"
 #include "engine/base/scalar_math.h"
 #include "engine/base/vector_math.h"
+#include "engine/physics/physics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +13,10 @@ namespace {
 
 constexpr float cHalfPi = 1.5707964f;
 constexpr float cThreeHalfPi = 4.712389f;
-constexpr float cDefaultGravityY = -9.81f;
 
 // Beyond this many periods the stepping loop of wrapValue is replaced by a
 // remainder, so an infinite or far-out value cannot spin for ever.
 constexpr float cMaxWrapSteps = 1024.0f;
-
-const engine::PhysicsWorld*& gravitySource() {
-    static const engine::PhysicsWorld* world = nullptr;
-    return world;
-}
 
 float clampRate(float t) {
     if (!(t > 0.0f)) return 0.0f;
@@ -105,7 +99,7 @@ float getShotHeight(float baseHeight, float angle, float distance, float speed, 
 }
 
 float getShotHeight(float baseHeight, float angle, float distance, float speed) {
-    return getShotHeight(baseHeight, angle, distance, speed, gravitySourceY());
+    return getShotHeight(baseHeight, angle, distance, speed, engine::Physics::gravity().y);
 }
 
 engine::Vector2 getRoundRectPos(float angle, float cornerRadius, float halfWidth, float halfHeight) {
@@ -161,11 +155,5 @@ int selectByPercent(std::span<const int> thresholds) {
     return static_cast<int>(thresholds.size());
 }
 
-void setGravitySource(const engine::PhysicsWorld* world) { gravitySource() = world; }
-
-float gravitySourceY() {
-    const engine::PhysicsWorld* world = gravitySource();
-    return world ? world->gravity().y : cDefaultGravityY;
-}
 
 }  // namespace tw::GameUtility

@@ -5,10 +5,6 @@
 
 #include <span>
 
-namespace engine {
-class PhysicsWorld;
-}
-
 // The numeric helpers every subsystem calls: clamped rates, wrapping and
 // waves, small vector and rectangle helpers, shot arcs, a rounded-rectangle
 // path, a 1/f fluctuation and random picks. All float32; angles in radians.
@@ -47,7 +43,7 @@ float getArcHeight(float height, float t);
 // covered `distance` horizontally; never below baseHeight. gravityY is the
 // vertical gravity, negative for downward.
 float getShotHeight(float baseHeight, float angle, float distance, float speed, float gravityY);
-// The same under the gravity that gravitySourceY() reads.
+// The same under the current engine's gravity (-9.81 with no engine).
 float getShotHeight(float baseHeight, float angle, float distance, float speed);
 // Point on the outline of a rounded rectangle centred on the origin. The
 // angle picks a share of the outline's length (equal steps of angle, equal
@@ -62,12 +58,6 @@ int getRandomSign();  // -1 or +1
 // Cumulative percentages, ascending: the first index whose threshold is above
 // a roll in 0..99, or the count when none is.
 int selectByPercent(std::span<const int> thresholds);
-
-// The physics world whose gravity the shot helpers read; not owned, and
-// pointed away (nullptr) before the world goes. Without one, -9.81, the
-// physics default.
-void setGravitySource(const engine::PhysicsWorld* world);
-float gravitySourceY();
 
 // Names some callers use for the helpers above.
 inline float ratio01(float value, float total) { return getRate(value, total); }

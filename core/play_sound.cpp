@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/game_utility.h"
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 
 namespace tw {
 
@@ -15,6 +16,11 @@ void PlaySound::onInit() {
 
 void PlaySound::play(bool) {
     if (audioManager) audioManager->playSE(SoundID, Volume, Pitch);
+}
+
+void PlaySound::describe(engine::FieldRegistrar<PlaySound>& r) {
+    describeTween(r);
+    r.field("SoundID", &PlaySound::SoundID).field("Volume", &PlaySound::Volume).field("Pitch", &PlaySound::Pitch);
 }
 
 }  // namespace tw

@@ -13,10 +13,7 @@ class AudioManager;
 // sounds too. Its clock never runs.
 class PlaySound : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<PlaySound>& r) {
-        describeTween(r);
-        r.field("SoundID", &PlaySound::SoundID).field("Volume", &PlaySound::Volume).field("Pitch", &PlaySound::Pitch);
-    }
+    static void describe(engine::FieldRegistrar<PlaySound>& r);
 
     SoundEffect SoundID = SoundEffect::None;
     float Volume = 1.0f;

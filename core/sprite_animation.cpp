@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 
@@ -52,6 +53,13 @@ void SpriteAnimation::show(int index) {
         return;
     }
     if (mImage) mImage->setSprite(Sprites[std::size_t(index)]);
+}
+
+void SpriteAnimation::describe(engine::FieldRegistrar<SpriteAnimation>& r) {
+    describeTween(r);
+    r.field("Sprites", &SpriteAnimation::Sprites)
+        .field("WaitSec", &SpriteAnimation::WaitSec)
+        .field("IsLoopSprite", &SpriteAnimation::IsLoopSprite);
 }
 
 }  // namespace tw

@@ -18,12 +18,7 @@ namespace tw {
 // picture while the tween's own clock runs on.
 class SpriteAnimation : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<SpriteAnimation>& r) {
-        describeTween(r);
-        r.field("Sprites", &SpriteAnimation::Sprites)
-            .field("WaitSec", &SpriteAnimation::WaitSec)
-            .field("IsLoopSprite", &SpriteAnimation::IsLoopSprite);
-    }
+    static void describe(engine::FieldRegistrar<SpriteAnimation>& r);
 
     std::vector<engine::Sprite> Sprites;
     float WaitSec = 0.2f;  // seconds a frame is shown

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,11 @@ struct Setup {
     engine::Template known{"Known"};
     Setup() {
         engine::registerSceneComponents(registry);
+        // Loaded with a child, so instances of it reach their template's tree.
+        engine::ObjectSpec root;
+        root.name = "Known";
+        root.children.emplace_back().name = "Arm";
+        known.setLoaded("templates/Known.json", std::move(root));
         assets.add<int>("sprite", [](std::string_view name) -> std::optional<int> {
             if (name.empty()) return std::nullopt;
             return int(name.size());

@@ -6,16 +6,14 @@
 
 namespace tw {
 
-OnlineModule::OnlineModule(engine::Engine& engine, engine::BundlesModule& bundles, engine::RequestLimits headerLimits)
-    : mEngine(engine) {
+OnlineModule::OnlineModule(engine::Engine& engine, engine::RequestLimits headerLimits)
+    : mEngine(engine), mHeaderLimits(headerLimits) {
     registerOnlineComponents(engine.components());
     BundleManager::reset();
-    BundleManager::bind(&engine.scenes(), &bundles, headerLimits);
     mEngine.addModule(*this);
 }
 
 OnlineModule::~OnlineModule() {
-    BundleManager::bind(nullptr, nullptr);
     BundleManager::reset();
     mEngine.removeModule(*this);
 }

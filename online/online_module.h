@@ -1,28 +1,31 @@
 #pragma once
 
 #include "engine/loop/engine_module.h"
+#include "engine/net/request_limits.h"
 #include "online/bundles/bundle_manager.h"
 
 namespace engine {
-class BundlesModule;
 class Engine;
 }  // namespace engine
 
 namespace tw {
 
 // The online services of one engine: registers their component types and
-// binds the bundle manager to the engine's scenes and bundles. One beside
-// each Engine, after its BundlesModule; its end forgets the bundle manager.
+// holds what the bundle manager asks of it. Its end forgets the bundle
+// manager's instance.
 class OnlineModule : public engine::EngineModule {
 public:
-    OnlineModule(engine::Engine& engine, engine::BundlesModule& bundles,
-                 engine::RequestLimits headerLimits = BundleManager::cHeaderLimits);
+    explicit OnlineModule(engine::Engine& engine, engine::RequestLimits headerLimits = BundleManager::cHeaderLimits);
     ~OnlineModule() override;
     OnlineModule(const OnlineModule&) = delete;
     OnlineModule& operator=(const OnlineModule&) = delete;
 
+    // How long a bundle size question may take.
+    const engine::RequestLimits& headerLimits() const { return mHeaderLimits; }
+
 private:
     engine::Engine& mEngine;
+    engine::RequestLimits mHeaderLimits;
 };
 
 }  // namespace tw

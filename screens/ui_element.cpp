@@ -109,15 +109,8 @@ engine::Vector3 UIElement::getWorldPosition() const {
     return rect ? rect->transform().position() : engine::Vector3(0.0f);
 }
 
-// The rect places the Transform's x and y from the anchored position, so the
-// move goes through it; only z is the Transform's own.
 void UIElement::setLocalPosition(engine::Vector3 position) {
-    engine::RectTransform* rect = need(mRect, "setLocalPosition");
-    if (!rect) return;
-    const engine::Vector3 current = rect->transform().localPosition();
-    rect->setAnchoredPosition(rect->anchoredPosition() + engine::Vector2(position) - engine::Vector2(current));
-    const engine::Vector3 placed = rect->transform().localPosition();
-    rect->transform().setLocalPosition({placed.x, placed.y, position.z});
+    if (engine::SceneObject* object = need(mObject, "setLocalPosition")) object->transform().setLocalPosition(position);
 }
 
 engine::Vector2 UIElement::getSize() const {

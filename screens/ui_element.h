@@ -68,7 +68,7 @@ public:
     void setPositionX(float x);
     void setPositionY(float y);
     engine::Vector3 getWorldPosition() const;
-    // Moves the rect so its Transform lands there; z goes to the Transform.
+    // The anchored position follows; the next layout keeps the place.
     void setLocalPosition(engine::Vector3 position);
     // The size beyond the anchors.
     engine::Vector2 getSize() const;

@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/base/rounding.h"
 #include "engine/base/time.h"
+#include "engine/loop/engine.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/scene_manager.h"
 #include "screens/language.h"
@@ -36,22 +37,19 @@ std::int16_t low16(std::int32_t value) { return static_cast<std::int16_t>(static
 
 }  // namespace
 
-void SequenceData::bind(const Services& services) { sServices = services; }
-
 SequenceData& SequenceData::GetInstance() {
-    if (SequenceData* instance = sInstance.get()) return *instance;
-    assert(sServices.scenes && "SequenceData::GetInstance needs a bound scene manager (StageModule)");
-    engine::SceneObject& object = sServices.scenes->createObject(cObjectName);
+    engine::Engine* current = engine::Engine::current();
+    assert(current && "SequenceData::GetInstance needs an engine");
+    if (SequenceData* instance = sInstance.get(); instance && &instance->engine() == current) return *instance;
+    engine::SceneManager& scenes = current->scenes();
+    engine::SceneObject& object = scenes.createObject(cObjectName);
     SequenceData& made = object.addComponent<SequenceData>();
     sInstance = &made;
-    sServices.scenes->keepAcrossScenes(object);
+    scenes.keepAcrossScenes(object);
     return made;
 }
 
-void SequenceData::reset() {
-    sInstance.reset();
-    sServices = {};
-}
+void SequenceData::reset() { sInstance.reset(); }
 
 void SequenceData::awake() {
     engine::Time::setTargetFrameRate(cTargetFrameRate);
@@ -257,26 +255,24 @@ bool SequenceData::SaveData() {
 }
 
 void SequenceData::adjustConfig() {
-    if (engine::QualitySettings* quality = sServices.quality) {
-        switch (mShadowCut) {
-        case 2: quality->setShadows(engine::ShadowMode::Off); break;
-        case 1:
-            quality->setShadowResolution(engine::ShadowResolution::Low);
-            quality->setShadowDistance(40.0f);
-            quality->setShadows(engine::ShadowMode::HardOnly);
-            break;
-        case 0:
-            quality->setShadowResolution(engine::ShadowResolution::VeryHigh);
-            quality->setShadowDistance(70.0f);
-            quality->setShadows(engine::ShadowMode::HardOnly);
-            break;
-        default: break;
-        }
+    engine::QualitySettings& quality = module<engine::RenderModule>().quality();
+    switch (mShadowCut) {
+    case 2: quality.setShadows(engine::ShadowMode::Off); break;
+    case 1:
+        quality.setShadowResolution(engine::ShadowResolution::Low);
+        quality.setShadowDistance(40.0f);
+        quality.setShadows(engine::ShadowMode::HardOnly);
+        break;
+    case 0:
+        quality.setShadowResolution(engine::ShadowResolution::VeryHigh);
+        quality.setShadowDistance(70.0f);
+        quality.setShadows(engine::ShadowMode::HardOnly);
+        break;
+    default: break;
     }
-    if (engine::AudioKit* audio = sServices.audio) {
-        audio->categories().setVolume("BGM", mBGMVolume > 0 ? 1.0f : 0.0f);
-        audio->categories().setVolume("SE", mSEVolume > 0 ? 1.0f : 0.0f);
-    }
+    engine::AudioCategories& categories = module<engine::AudioModule>().kit().categories();
+    categories.setVolume("BGM", mBGMVolume > 0 ? 1.0f : 0.0f);
+    categories.setVolume("SE", mSEVolume > 0 ? 1.0f : 0.0f);
 }
 
 std::string SequenceData::getUniqueID() {

@@ -30,15 +30,6 @@ class SceneManager;
 
 namespace tw {
 
-// What the progress store reaches outside itself. Static code has no
-// engine, so the stage module binds these; without an audio kit or quality
-// settings adjustConfig leaves that half alone.
-struct SequenceDataServices {
-    engine::SceneManager* scenes = nullptr;
-    engine::AudioKit* audio = nullptr;
-    engine::QualitySettings* quality = nullptr;
-};
-
 // The player's progress while the game runs, on the object "_SequenceData"
 // that GetInstance makes on first use and keeps across scene changes.
 // SaveData copies the fields into SaveDataManager::mScoreData and writes the
@@ -50,8 +41,6 @@ class SequenceData : public engine::Component {
 public:
     template <class T, int N>
     using Shared = std::shared_ptr<std::array<T, N>>;
-
-    using Services = SequenceDataServices;
 
     static constexpr const char* cObjectName = "_SequenceData";
     static constexpr const char* cSaveName = "Tiddlewhirl_savedata";
@@ -91,12 +80,11 @@ public:
     static constexpr std::int32_t cCloudRunning = 0;
     static constexpr std::int32_t cCloudSucceeded = 1;
 
-    static void bind(const Services& services);
-    // The one store, made on first use (also after its object was
-    // destroyed). Needs a bound scene manager.
+    // The one store, made on first use in the current engine (also after
+    // its object was destroyed, or in another engine).
     static SequenceData& GetInstance();
-    // Forgets the instance and the services, as before first use; for
-    // tests and the stage module's end. The object itself is the scene's.
+    // Forgets the instance, as before first use; for tests and the stage
+    // module's end. The object itself is the scene's.
     static void reset();
 
     void LoadData(bool skipFile);
@@ -421,7 +409,6 @@ private:
     CloudBackup mCloud{cSaveName, cloudHooks()};
 
     static inline engine::Ref<SequenceData> sInstance;
-    static inline Services sServices;
 };
 
 }  // namespace tw

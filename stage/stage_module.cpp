@@ -8,10 +8,8 @@
 
 namespace tw {
 
-StageModule::StageModule(engine::Engine& engine, engine::AudioKit* audio, engine::QualitySettings* quality)
-    : mEngine(engine) {
+StageModule::StageModule(engine::Engine& engine) : mEngine(engine) {
     registerStageComponents(engine.components());
-    SequenceData::bind({.scenes = &engine.scenes(), .audio = audio, .quality = quality});
     // A first start picks the message language from the device.
     SaveDataManager::setJapaneseDeviceProbe([] { return engine::AppInfo::isJapanese(); });
     mEngine.addModule(*this);

@@ -3,6 +3,7 @@
 #include "core/game_utility_math.h"
 #include "engine/base/log.h"
 #include "engine/render/material.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 #include <cmath>
@@ -49,6 +50,13 @@ engine::Sequence ColorGrading::seq_Pulse() {
         mRenderer->material()->setColor(engine::Material::cTintColor, engine::lerp(ColorMin, ColorMax, blend));
         co_await step;
     }
+}
+
+void ColorGrading::describe(engine::FieldRegistrar<ColorGrading>& r) {
+    r.field("ColorMax", &ColorGrading::ColorMax)
+        .field("ColorMin", &ColorGrading::ColorMin)
+        .field("Pattern", &ColorGrading::Pattern)
+        .field("Speed", &ColorGrading::Speed);
 }
 
 }  // namespace tw

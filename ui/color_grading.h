@@ -4,7 +4,7 @@
 #include "engine/base/ref.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/sequence/sequence.h"
 #include "ui/color_grading_pattern.h"
 
@@ -17,12 +17,7 @@ namespace tw {
 // colours at every step.
 class ColorGrading : public engine::Component {
 public:
-    static void describe(engine::FieldRegistrar<ColorGrading>& r) {
-        r.field("ColorMax", &ColorGrading::ColorMax)
-            .field("ColorMin", &ColorGrading::ColorMin)
-            .field("Pattern", &ColorGrading::Pattern)
-            .field("Speed", &ColorGrading::Speed);
-    }
+    static void describe(engine::FieldRegistrar<ColorGrading>& r);
 
     static constexpr float cStepSeconds = 0.016f;  // game time between blend steps
 

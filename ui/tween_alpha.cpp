@@ -1,5 +1,6 @@
 #include "ui/tween_alpha.h"
 
+#include "engine/scene/field_registrar.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 
@@ -23,6 +24,11 @@ void TweenAlpha::applyTween() {
     if (!mTarget) return;
     mColor.a = TweenFloat(TweenType, From, To, progress());
     mTarget->setColor(mColor);
+}
+
+void TweenAlpha::describe(engine::FieldRegistrar<TweenAlpha>& r) {
+    describeTween(r);
+    r.field("From", &TweenAlpha::From).field("To", &TweenAlpha::To);
 }
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/ref.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/graphic.h"
 #include "ui/ui_tween.h"
 
@@ -13,10 +13,7 @@ namespace tw {
 // alpha, so a colour set by other code meanwhile does not survive.
 class TweenAlpha : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenAlpha>& r) {
-        describeTween(r);
-        r.field("From", &TweenAlpha::From).field("To", &TweenAlpha::To);
-    }
+    static void describe(engine::FieldRegistrar<TweenAlpha>& r);
 
     float From = 0.0f;
     float To = 1.0f;

@@ -1,5 +1,6 @@
 #include "ui/tween_alpha_group.h"
 
+#include "engine/scene/field_registrar.h"
 namespace tw {
 
 void TweenAlphaGroup::onInit() {
@@ -9,6 +10,11 @@ void TweenAlphaGroup::onInit() {
 
 void TweenAlphaGroup::applyTween() {
     if (mCanvasGroup) mCanvasGroup->setAlpha(TweenFloat(TweenType, From, To, progress()));
+}
+
+void TweenAlphaGroup::describe(engine::FieldRegistrar<TweenAlphaGroup>& r) {
+    describeTween(r);
+    r.field("From", &TweenAlphaGroup::From).field("To", &TweenAlphaGroup::To);
 }
 
 }  // namespace tw

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/ref.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/ui_tween.h"
 
@@ -10,10 +10,7 @@ namespace tw {
 // Eases the alpha of the object's canvas group, which fades everything below it.
 class TweenAlphaGroup : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenAlphaGroup>& r) {
-        describeTween(r);
-        r.field("From", &TweenAlphaGroup::From).field("To", &TweenAlphaGroup::To);
-    }
+    static void describe(engine::FieldRegistrar<TweenAlphaGroup>& r);
 
     float From = 0.0f;
     float To = 1.0f;

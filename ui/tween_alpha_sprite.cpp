@@ -1,5 +1,6 @@
 #include "ui/tween_alpha_sprite.h"
 
+#include "engine/scene/field_registrar.h"
 namespace tw {
 
 void TweenAlphaSprite::onInit() {
@@ -16,6 +17,11 @@ void TweenAlphaSprite::applyTween() {
     if (!mTarget) return;
     mColor.a = TweenFloat(TweenType, From, To, progress());
     mTarget->setColor(mColor);
+}
+
+void TweenAlphaSprite::describe(engine::FieldRegistrar<TweenAlphaSprite>& r) {
+    describeTween(r);
+    r.field("From", &TweenAlphaSprite::From).field("To", &TweenAlphaSprite::To);
 }
 
 }  // namespace tw

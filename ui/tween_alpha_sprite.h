@@ -3,7 +3,7 @@
 #include "engine/base/color.h"
 #include "engine/base/ref.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "ui/ui_tween.h"
 
 namespace tw {
@@ -12,10 +12,7 @@ namespace tw {
 // colour seen at set-up is written back with every alpha.
 class TweenAlphaSprite : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenAlphaSprite>& r) {
-        describeTween(r);
-        r.field("From", &TweenAlphaSprite::From).field("To", &TweenAlphaSprite::To);
-    }
+    static void describe(engine::FieldRegistrar<TweenAlphaSprite>& r);
 
     float From = 0.0f;
     float To = 1.0f;

@@ -1,6 +1,7 @@
 #include "ui/tween_blink.h"
 
 #include "engine/base/time.h"
+#include "engine/scene/field_registrar.h"
 
 namespace tw {
 
@@ -31,6 +32,11 @@ void TweenBlink::show(bool visible) {
     mIsVisible = visible;
     if (mRenderer) mRenderer->setEnabled(visible);
     if (mImage) mImage->setEnabled(visible);
+}
+
+void TweenBlink::describe(engine::FieldRegistrar<TweenBlink>& r) {
+    describeTween(r);
+    r.field("Wait", &TweenBlink::Wait).field("Interval", &TweenBlink::Interval);
 }
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/image.h"
 #include "ui/ui_tween.h"
 
@@ -14,10 +14,7 @@ namespace tw {
 // time scale 0 while the tween's own time, and so its end, runs on.
 class TweenBlink : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenBlink>& r) {
-        describeTween(r);
-        r.field("Wait", &TweenBlink::Wait).field("Interval", &TweenBlink::Interval);
-    }
+    static void describe(engine::FieldRegistrar<TweenBlink>& r);
 
     float Wait = 0.0f;      // seconds of game time from a rewind to the first toggle
     float Interval = 1.0f;  // seconds of game time between toggles

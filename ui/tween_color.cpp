@@ -1,5 +1,6 @@
 #include "ui/tween_color.h"
 
+#include "engine/scene/field_registrar.h"
 #include "engine/ui/image.h"
 #include "engine/ui/plain_text_label.h"
 
@@ -27,6 +28,11 @@ void TweenColor::applyTween() {
     const float b = TweenFloat(TweenType, From.b, To.b, p);
     const float a = TweenFloat(TweenType, From.a, To.a, p);
     mTarget->setColor({r, g, b, a});
+}
+
+void TweenColor::describe(engine::FieldRegistrar<TweenColor>& r) {
+    describeTween(r);
+    r.field("From", &TweenColor::From).field("To", &TweenColor::To);
 }
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/ref.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/graphic.h"
 #include "ui/ui_tween.h"
 
@@ -12,10 +12,7 @@ namespace tw {
 // when it has no such label. Shows From from set-up on, played or not.
 class TweenColor : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenColor>& r) {
-        describeTween(r);
-        r.field("From", &TweenColor::From).field("To", &TweenColor::To);
-    }
+    static void describe(engine::FieldRegistrar<TweenColor>& r);
 
     engine::Color From = engine::Color::white();
     engine::Color To = engine::Color::white();

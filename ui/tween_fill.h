@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/ref.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/image.h"
 #include "ui/ui_tween.h"
 
@@ -10,10 +10,7 @@ namespace tw {
 // Eases the fill amount of the object's image.
 class TweenFill : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenFill>& r) {
-        describeTween(r);
-        r.field("From", &TweenFill::From).field("To", &TweenFill::To);
-    }
+    static void describe(engine::FieldRegistrar<TweenFill>& r);
 
     float From = 0.0f;
     float To = 1.0f;

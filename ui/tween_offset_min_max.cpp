@@ -1,6 +1,7 @@
 #include "ui/tween_offset_min_max.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/field_registrar.h"
 
 namespace tw {
 
@@ -23,6 +24,14 @@ void TweenOffsetMinMax::applyTween() {
     const float by = TweenFloat(TweenType, FromB.y, ToB.y, p);
     mRect->setOffsetMin({ax, ay});
     mRect->setOffsetMax({-bx, -by});
+}
+
+void TweenOffsetMinMax::describe(engine::FieldRegistrar<TweenOffsetMinMax>& r) {
+    describeTween(r);
+    r.field("FromA", &TweenOffsetMinMax::FromA)
+        .field("ToA", &TweenOffsetMinMax::ToA)
+        .field("FromB", &TweenOffsetMinMax::FromB)
+        .field("ToB", &TweenOffsetMinMax::ToB);
 }
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 
 #include "engine/base/math_types.h"
 #include "engine/base/ref.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/ui_tween.h"
 
@@ -14,13 +14,7 @@ namespace tw {
 // aspect) and is resolved once, at set-up, into the field itself.
 class TweenOffsetMinMax : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenOffsetMinMax>& r) {
-        describeTween(r);
-        r.field("FromA", &TweenOffsetMinMax::FromA)
-            .field("ToA", &TweenOffsetMinMax::ToA)
-            .field("FromB", &TweenOffsetMinMax::FromB)
-            .field("ToB", &TweenOffsetMinMax::ToB);
-    }
+    static void describe(engine::FieldRegistrar<TweenOffsetMinMax>& r);
 
     static constexpr float cLayoutHeight = 1136.0f;  // canvas units
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/math_types.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "ui/ui_tween.h"
 
 namespace tw {
@@ -9,10 +9,7 @@ namespace tw {
 // Eases the local position from From to To, landing exactly on To.
 class TweenPosition : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenPosition>& r) {
-        describeTween(r);
-        r.field("From", &TweenPosition::From).field("To", &TweenPosition::To);
-    }
+    static void describe(engine::FieldRegistrar<TweenPosition>& r);
 
     engine::Vector3 From{0.0f};
     engine::Vector3 To{0.0f};

@@ -1,5 +1,6 @@
 #include "ui/tween_position_anchored.h"
 
+#include "engine/scene/field_registrar.h"
 namespace tw {
 
 void TweenPositionAnchored::onInit() {
@@ -23,6 +24,15 @@ void TweenPositionAnchored::applyTween() {
         if (axes[c]) mPosition[c] = p >= 1.0f ? To[c] : TweenFloat(TweenType, From[c], To[c], p);
     }
     mRect->setAnchoredPosition(mPosition);
+}
+
+void TweenPositionAnchored::describe(engine::FieldRegistrar<TweenPositionAnchored>& r) {
+    describeTween(r);
+    r.field("From", &TweenPositionAnchored::From)
+        .field("To", &TweenPositionAnchored::To)
+        .field("XAxis", &TweenPositionAnchored::XAxis)
+        .field("YAxis", &TweenPositionAnchored::YAxis)
+        .field("IsRelative", &TweenPositionAnchored::IsRelative);
 }
 
 }  // namespace tw

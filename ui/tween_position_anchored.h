@@ -2,7 +2,7 @@
 
 #include "engine/base/math_types.h"
 #include "engine/base/ref.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/ui_tween.h"
 
@@ -14,14 +14,7 @@ namespace tw {
 // absolute values).
 class TweenPositionAnchored : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenPositionAnchored>& r) {
-        describeTween(r);
-        r.field("From", &TweenPositionAnchored::From)
-            .field("To", &TweenPositionAnchored::To)
-            .field("XAxis", &TweenPositionAnchored::XAxis)
-            .field("YAxis", &TweenPositionAnchored::YAxis)
-            .field("IsRelative", &TweenPositionAnchored::IsRelative);
-    }
+    static void describe(engine::FieldRegistrar<TweenPositionAnchored>& r);
 
     engine::Vector2 From{0.0f};
     engine::Vector2 To{0.0f};

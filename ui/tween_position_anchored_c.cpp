@@ -1,5 +1,6 @@
 #include "ui/tween_position_anchored_c.h"
 
+#include "engine/scene/field_registrar.h"
 #include <algorithm>
 
 namespace tw {
@@ -25,6 +26,14 @@ void TweenPositionAnchoredC::applyTween() {
     mPosition.x = lerpClamped(From.x, To.x, XCurve.evaluate(p));
     mPosition.y = lerpClamped(From.y, To.y, YCurve.evaluate(p));
     mRect->setAnchoredPosition(mPosition);
+}
+
+void TweenPositionAnchoredC::describe(engine::FieldRegistrar<TweenPositionAnchoredC>& r) {
+    describeTween(r);
+    r.field("From", &TweenPositionAnchoredC::From)
+        .field("To", &TweenPositionAnchoredC::To)
+        .field("XCurve", &TweenPositionAnchoredC::XCurve)
+        .field("YCurve", &TweenPositionAnchoredC::YCurve);
 }
 
 }  // namespace tw

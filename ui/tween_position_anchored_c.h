@@ -3,7 +3,7 @@
 #include "engine/base/keyed_curve.h"
 #include "engine/base/math_types.h"
 #include "engine/base/ref.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/ui_tween.h"
 
@@ -13,13 +13,7 @@ namespace tw {
 // TweenType plays no part. A curve that overshoots is cut at From or To.
 class TweenPositionAnchoredC : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenPositionAnchoredC>& r) {
-        describeTween(r);
-        r.field("From", &TweenPositionAnchoredC::From)
-            .field("To", &TweenPositionAnchoredC::To)
-            .field("XCurve", &TweenPositionAnchoredC::XCurve)
-            .field("YCurve", &TweenPositionAnchoredC::YCurve);
-    }
+    static void describe(engine::FieldRegistrar<TweenPositionAnchoredC>& r);
 
     engine::Vector2 From{0.0f};
     engine::Vector2 To{0.0f};

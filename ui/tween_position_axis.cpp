@@ -1,5 +1,6 @@
 #include "ui/tween_position_axis.h"
 
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/transform.h"
 
 namespace tw {
@@ -12,6 +13,15 @@ void TweenPositionAxis::applyTween() {
         if (axes[c]) mPosition[c] = p >= 1.0f ? To[c] : TweenFloat(TweenType, From[c], To[c], p);
     }
     mTransform->setLocalPosition(mPosition);
+}
+
+void TweenPositionAxis::describe(engine::FieldRegistrar<TweenPositionAxis>& r) {
+    describeTween(r);
+    r.field("From", &TweenPositionAxis::From)
+        .field("To", &TweenPositionAxis::To)
+        .field("XAxis", &TweenPositionAxis::XAxis)
+        .field("YAxis", &TweenPositionAxis::YAxis)
+        .field("ZAxis", &TweenPositionAxis::ZAxis);
 }
 
 }  // namespace tw

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/math_types.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "ui/ui_tween.h"
 
 namespace tw {
@@ -10,14 +10,7 @@ namespace tw {
 // other axes keep whatever they hold.
 class TweenPositionAxis : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenPositionAxis>& r) {
-        describeTween(r);
-        r.field("From", &TweenPositionAxis::From)
-            .field("To", &TweenPositionAxis::To)
-            .field("XAxis", &TweenPositionAxis::XAxis)
-            .field("YAxis", &TweenPositionAxis::YAxis)
-            .field("ZAxis", &TweenPositionAxis::ZAxis);
-    }
+    static void describe(engine::FieldRegistrar<TweenPositionAxis>& r);
 
     engine::Vector3 From{0.0f};
     engine::Vector3 To{0.0f};

@@ -1,5 +1,6 @@
 #include "ui/tween_scale_axis.h"
 
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/transform.h"
 
 namespace tw {
@@ -12,6 +13,15 @@ void TweenScaleAxis::applyTween() {
         if (axes[c]) scale[c] = TweenFloat(TweenType, From[c], To[c], p);
     }
     mTransform->setLocalScale(scale);
+}
+
+void TweenScaleAxis::describe(engine::FieldRegistrar<TweenScaleAxis>& r) {
+    describeTween(r);
+    r.field("From", &TweenScaleAxis::From)
+        .field("To", &TweenScaleAxis::To)
+        .field("XAxis", &TweenScaleAxis::XAxis)
+        .field("YAxis", &TweenScaleAxis::YAxis)
+        .field("ZAxis", &TweenScaleAxis::ZAxis);
 }
 
 }  // namespace tw

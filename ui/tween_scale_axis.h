@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/math_types.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "ui/ui_tween.h"
 
 namespace tw {
@@ -9,14 +9,7 @@ namespace tw {
 // Eases the enabled axes of the local scale; the others keep their value.
 class TweenScaleAxis : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenScaleAxis>& r) {
-        describeTween(r);
-        r.field("From", &TweenScaleAxis::From)
-            .field("To", &TweenScaleAxis::To)
-            .field("XAxis", &TweenScaleAxis::XAxis)
-            .field("YAxis", &TweenScaleAxis::YAxis)
-            .field("ZAxis", &TweenScaleAxis::ZAxis);
-    }
+    static void describe(engine::FieldRegistrar<TweenScaleAxis>& r);
 
     engine::Vector3 From{0.0f};
     engine::Vector3 To{0.0f};

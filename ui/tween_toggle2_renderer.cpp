@@ -1,5 +1,6 @@
 #include "ui/tween_toggle2_renderer.h"
 
+#include "engine/scene/field_registrar.h"
 namespace tw {
 
 void TweenToggle2Renderer::onInit() {
@@ -14,6 +15,11 @@ void TweenToggle2Renderer::applyTween() {
     const bool partner = mTime > 0.0f;
     if (mRenderer) mRenderer->setEnabled(!partner);
     if (mToggleRenderer) mToggleRenderer->setEnabled(partner);
+}
+
+void TweenToggle2Renderer::describe(engine::FieldRegistrar<TweenToggle2Renderer>& r) {
+    describeTween(r);
+    r.field("ToggleWith", &TweenToggle2Renderer::ToggleWith);
 }
 
 }  // namespace tw

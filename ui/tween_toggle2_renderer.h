@@ -2,7 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/scene/scene_object.h"
 #include "ui/ui_tween.h"
 
@@ -13,10 +13,7 @@ namespace tw {
 // other is still switched.
 class TweenToggle2Renderer : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenToggle2Renderer>& r) {
-        describeTween(r);
-        r.field("ToggleWith", &TweenToggle2Renderer::ToggleWith);
-    }
+    static void describe(engine::FieldRegistrar<TweenToggle2Renderer>& r);
 
     engine::Ref<engine::SceneObject> ToggleWith;
 

@@ -1,5 +1,6 @@
 #include "ui/tween_toggle_renderer.h"
 
+#include "engine/scene/field_registrar.h"
 namespace tw {
 
 void TweenToggleRenderer::onInit() {
@@ -9,6 +10,11 @@ void TweenToggleRenderer::onInit() {
 
 void TweenToggleRenderer::applyTween() {
     if (mRenderer) mRenderer->setEnabled(mTime > 0.0f ? To : From);
+}
+
+void TweenToggleRenderer::describe(engine::FieldRegistrar<TweenToggleRenderer>& r) {
+    describeTween(r);
+    r.field("From", &TweenToggleRenderer::From).field("To", &TweenToggleRenderer::To);
 }
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "ui/ui_tween.h"
 
 namespace tw {
@@ -12,10 +12,7 @@ namespace tw {
 // run only when it reaches 0.
 class TweenToggleRenderer : public UITween {
 public:
-    static void describe(engine::FieldRegistrar<TweenToggleRenderer>& r) {
-        describeTween(r);
-        r.field("From", &TweenToggleRenderer::From).field("To", &TweenToggleRenderer::To);
-    }
+    static void describe(engine::FieldRegistrar<TweenToggleRenderer>& r);
 
     bool From = false;
     bool To = false;

@@ -8,7 +8,7 @@ class Engine;
 
 namespace tw {
 
-// The tweens, controllers and tint pulse: adds their component types to the
+// The tweens, controllers, tint pulse, buttons, HUD and widgets: adds their component types to the
 // engine. Nothing of its own runs in the frame; the components step themselves.
 class UIAnimationModule : public engine::EngineModule {
 public:

@@ -1,6 +1,9 @@
 #include "ui/ui_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_registrar.h"
+#include "screens/ui_chara_select.h"
+#include "screens/ui_game_menu.h"
 #include "ui/color_grading.h"
 #include "ui/tween_alpha.h"
 #include "ui/tween_alpha_group.h"
@@ -19,8 +22,18 @@
 #include "ui/tween_size.h"
 #include "ui/tween_toggle2_renderer.h"
 #include "ui/tween_toggle_renderer.h"
+#include "ui/hud_demo.h"
+#include "ui/ui_auto_fade.h"
+#include "ui/ui_auto_message.h"
+#include "ui/ui_button_ex.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_controller_switcher.h"
+#include "ui/ui_fade_number.h"
+#include "ui/ui_manager_2d.h"
+#include "ui/ui_manager_window.h"
+#include "ui/ui_multi_number7.h"
+#include "ui/ui_resource_manager.h"
+#include "ui/ui_stage_route.h"
 #include "ui/ui_visible_controller.h"
 
 namespace tw {
@@ -47,6 +60,18 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<TweenToggleRenderer>("TweenToggleRenderer");
     registry.add<TweenToggle2Renderer>("TweenToggle2Renderer");
     registry.add<ColorGrading>("ColorGrading");
+    registry.add<UIButtonEX>("UIButtonEX");
+    registry.add<UIManager2D>("UIManager2D");
+    registry.add<UIManagerWindow>("UIManagerWindow");
+    registry.add<UICharaSelect>("UICharaSelect");
+    registry.add<UIGameMenu>("UIGameMenu");
+    registry.add<UIAutoFade>("UIAutoFade");
+    registry.add<UIAutoMessage>("UIAutoMessage");
+    registry.add<UIResourceManager>("UIResourceManager");
+    registry.add<UIMultiNumber7>("UIMultiNumber7");
+    registry.add<UIFadeNumber>("UIFadeNumber");
+    registry.add<UIStageRoute>("UIStageRoute");
+    registry.add<HudDemo>("HudDemo");
 }
 
 }  // namespace tw

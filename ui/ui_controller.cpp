@@ -1,6 +1,7 @@
 #include "ui/ui_controller.h"
 
 #include "engine/base/time.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "ui/ui_controller_observer.h"
@@ -21,6 +22,7 @@ void appendTweens(const engine::SceneObject& object, std::vector<engine::Ref<UIT
 void UIController::setObserver(UIControllerObserver* observer) { gObserver = observer; }
 
 void UIController::reset(bool reverse, bool noReset) {
+    mDriven = true;
     mIsReverse = reverse;
     mWaitUntil = -1.0f;
     mTaskIndex = reverse ? count() - 1 : 0;
@@ -29,6 +31,7 @@ void UIController::reset(bool reverse, bool noReset) {
 }
 
 void UIController::play(bool reverse) {
+    mDriven = true;
     mIsPlaying = true;
     mIsReverse = reverse;
     mObject->setActive(true);
@@ -42,6 +45,7 @@ void UIController::resetAndPlay(bool reverse) {
 }
 
 void UIController::done(bool reverse) {
+    mDriven = true;
     mIsReverse = reverse;
     mWaitUntil = -1.0f;
     mTaskIndex = reverse ? 0 : count() - 1;
@@ -90,6 +94,9 @@ void UIController::awake() {
 }
 
 void UIController::start() {
+    // A screen that showed or finished this before its first frame (the
+    // object was hidden until then) keeps what it asked for.
+    if (mDriven) return;
     reset(false, NoResetOnAwake);
     if (DisableOnAwake) mObject->setActive(false);
     if (PlayOnAwake) play(false);
@@ -208,6 +215,15 @@ float UIController::getTaskDuration(int index) const {
     forEachTween(TaskList[std::size_t(index)].Param,
                  [&longest](const UITween& tween) { longest = std::max(longest, tween.Duration); });
     return longest;
+}
+
+void UIController::describe(engine::FieldRegistrar<UIController>& r) {
+    r.field("ControllerID", &UIController::ControllerID)
+        .field("TaskList", &UIController::TaskList)
+        .field("mUIChain", &UIController::mUIChain)
+        .field("PlayOnAwake", &UIController::PlayOnAwake)
+        .field("DisableOnAwake", &UIController::DisableOnAwake)
+        .field("NoResetOnAwake", &UIController::NoResetOnAwake);
 }
 
 }  // namespace tw

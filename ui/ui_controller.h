@@ -2,7 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/sprite.h"
 #include "ui/tween_task.h"
 #include "ui/ui_tween.h"
@@ -26,14 +26,7 @@ class UIControllerObserver;
 // on unscaled time.
 class UIController : public engine::Component {
 public:
-    static void describe(engine::FieldRegistrar<UIController>& r) {
-        r.field("ControllerID", &UIController::ControllerID)
-            .field("TaskList", &UIController::TaskList)
-            .field("mUIChain", &UIController::mUIChain)
-            .field("PlayOnAwake", &UIController::PlayOnAwake)
-            .field("DisableOnAwake", &UIController::DisableOnAwake)
-            .field("NoResetOnAwake", &UIController::NoResetOnAwake);
-    }
+    static void describe(engine::FieldRegistrar<UIController>& r);
 
     // Wait entries count frames of this many seconds (a rounded 1/60).
     static constexpr float FrameTime = 0.016667f;
@@ -94,6 +87,7 @@ private:
     int mTaskIndex = 0;
     bool mIsPlaying = false;
     bool mIsReverse = false;
+    bool mDriven = false;  // reset, played or finished by anyone, its own first frame included
 };
 
 }  // namespace tw

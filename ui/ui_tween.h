@@ -3,7 +3,7 @@
 #include "engine/base/keyed_curve.h"
 #include "engine/base/math_types.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "ui/ease_type.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "ui/ui_visible_controller.h"
 
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 namespace tw {
@@ -52,6 +53,11 @@ engine::Sequence UIVisibleController::finishAndHide() {
 
 void UIVisibleController::stopFinishSequence() {
     if (!mFinishSequence.isDone()) stopSequence(mFinishSequence);
+}
+
+void UIVisibleController::describe(engine::FieldRegistrar<UIVisibleController>& r) {
+    r.field("InvokeTaskID", &UIVisibleController::InvokeTaskID)
+        .field("FinishTaskID", &UIVisibleController::FinishTaskID);
 }
 
 }  // namespace tw

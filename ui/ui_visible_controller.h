@@ -2,7 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/sequence/sequence.h"
 #include "engine/sequence/sequence_handle.h"
 #include "ui/ui_tween.h"
@@ -17,10 +17,7 @@ namespace tw {
 // the exit waits on the game clock while the tweens run on unscaled time.
 class UIVisibleController : public engine::Component {
 public:
-    static void describe(engine::FieldRegistrar<UIVisibleController>& r) {
-        r.field("InvokeTaskID", &UIVisibleController::InvokeTaskID)
-            .field("FinishTaskID", &UIVisibleController::FinishTaskID);
-    }
+    static void describe(engine::FieldRegistrar<UIVisibleController>& r);
 
     std::int32_t InvokeTaskID = 0;
     std::int32_t FinishTaskID = 0;

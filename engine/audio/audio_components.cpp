@@ -2,6 +2,7 @@
 
 #include "engine/audio/cue_source.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_registrar.h"
 
 namespace engine {
 

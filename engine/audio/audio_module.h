@@ -18,10 +18,6 @@ public:
     AudioModule(const AudioModule&) = delete;
     AudioModule& operator=(const AudioModule&) = delete;
 
-    // The module of the engine that owns these scenes; null when it has none.
-    // How a component on a scene object reaches its kit.
-    static AudioModule* of(const SceneManager& scenes);
-
     AudioKit& kit() { return mKit; }
 
 private:

@@ -2,20 +2,14 @@
 
 #include "engine/audio/audio_module.h"
 #include "engine/base/log.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 
 SoundSource& CueSource::source() {
-    if (!mSource) {
-        if (AudioModule* audio = AudioModule::of(sceneObject().manager())) {
-            mSource.emplace(audio->kit(), mCueName, mCueSheet);
-        } else {
-            Log::warning("[CueSource] '" + sceneObject().name() + "': no audio module on this engine; cue '" +
-                         mCueName + "' stays silent");
-            mSource.emplace(mCueName, mCueSheet);
-        }
-    }
+    if (!mSource) mSource.emplace(module<AudioModule>().kit(), mCueName, mCueSheet);
     return *mSource;
 }
 
@@ -34,6 +28,10 @@ void CueSource::setPitch(float pitch) { source().setPitch(pitch); }
 
 void CueSource::onDisable() {
     if (isPlaying()) mSource->stop();
+}
+
+void CueSource::describe(FieldRegistrar<CueSource>& r) {
+    r.field("cueName", &CueSource::mCueName).field("cueSheet", &CueSource::mCueSheet);
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include "engine/audio/sound_player.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <optional>
 #include <string>
@@ -17,9 +17,7 @@ namespace engine {
 // later plays. Switching the component or its object off stops what it plays.
 class CueSource : public Component {
 public:
-    static void describe(FieldRegistrar<CueSource>& r) {
-        r.field("cueName", &CueSource::mCueName).field("cueSheet", &CueSource::mCueSheet);
-    }
+    static void describe(FieldRegistrar<CueSource>& r);
 
     const std::string& cueName() const { return mCueName; }
     const std::string& cueSheet() const { return mCueSheet; }

@@ -10,9 +10,6 @@ namespace engine {
 SoundSource::SoundSource(AudioKit& kit, std::string cueName, std::string cueSheet)
     : mKit(&kit), mCueName(std::move(cueName)), mCueSheet(std::move(cueSheet)) {}
 
-SoundSource::SoundSource(std::string cueName, std::string cueSheet)
-    : mCueName(std::move(cueName)), mCueSheet(std::move(cueSheet)) {}
-
 Playback SoundSource::play() {
     AudioKit* kit = mKit.get();
     if (!kit) return {};

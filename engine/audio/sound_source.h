@@ -17,8 +17,6 @@ class AudioKit;
 class SoundSource {
 public:
     SoundSource(AudioKit& kit, std::string cueName, std::string cueSheet = {});
-    // With no kit to play into: plays are skipped; the player still holds its values.
-    explicit SoundSource(std::string cueName, std::string cueSheet = {});
 
     const std::string& cueName() const { return mCueName; }
     const std::string& cueSheet() const { return mCueSheet; }

@@ -43,6 +43,11 @@ public:
     std::int64_t frameCount() const { return mFrameCount; }
     bool inFixedStep() const { return mInFixedStep; }
 
+    // Recorded only: headless frames run at the frame time set above.
+    int targetFrameRate() const { return mTargetFrameRate; }
+    void setTargetFrameRate(int fps) { mTargetFrameRate = fps; }
+    static constexpr int cDefaultTargetFrameRate = 60;
+
 private:
     static double exactSeconds(std::int64_t ticks) {
         return static_cast<double>(ticks) / static_cast<double>(cTicksPerSecond);
@@ -58,6 +63,7 @@ private:
     std::int64_t mFixedTicks = 0;
     std::int64_t mFrameCount = 0;
     bool mInFixedStep = false;
+    int mTargetFrameRate = cDefaultTargetFrameRate;
 };
 
 }  // namespace engine

@@ -1,34 +1,17 @@
 #include "engine/base/time.h"
 
+#include "engine/base/log.h"
+#include "engine/loop/engine.h"
+
 namespace engine {
-namespace {
 
-struct TimeState {
-    FrameClock defaultClock;
-    FrameClock* bound = &defaultClock;
-    int targetFrameRate = Time::cDefaultTargetFrameRate;
-};
-
-TimeState& state() {
-    static TimeState s;
-    return s;
+FrameClock& Time::clock() {
+    if (Engine* engine = Engine::current()) return engine->clock();
+    Log::error("[Time] no engine; reading an idle clock");
+    // Fresh every time, so a write through it leaks into no later reading.
+    static FrameClock idle;
+    idle = FrameClock();
+    return idle;
 }
-
-}  // namespace
-
-void Time::bind(FrameClock* clock) { state().bound = clock ? clock : &state().defaultClock; }
-
-FrameClock& Time::clock() { return *state().bound; }
-
-void Time::reset() {
-    TimeState& s = state();
-    s.defaultClock = FrameClock();
-    s.bound = &s.defaultClock;
-    s.targetFrameRate = cDefaultTargetFrameRate;
-}
-
-int Time::targetFrameRate() { return state().targetFrameRate; }
-
-void Time::setTargetFrameRate(int fps) { state().targetFrameRate = fps; }
 
 }  // namespace engine

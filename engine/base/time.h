@@ -6,14 +6,12 @@
 
 namespace engine {
 
-// What game code reads for time. Every reading comes from the bound
-// FrameClock (the engine binds its own); unbound, an internal clock answers.
+// What game code reads for time: the current engine's clock (see Engine).
+// With no engine alive a reading logs an error and comes from an idle clock
+// at time 0.
 class Time {
 public:
-    static void bind(FrameClock* clock);  // nullptr → the internal default clock
     static FrameClock& clock();
-    // Rebinds the default clock, restarts it and forgets the target frame rate.
-    static void reset();
 
     static float deltaTime() { return clock().deltaTime(); }
     static float time() { return clock().time(); }
@@ -29,10 +27,10 @@ public:
     static void setTimeScale(float scale) { clock().setTimeScale(scale); }
 
     // Recorded only: headless frames run at the clock's frame time.
-    static int targetFrameRate();
-    static void setTargetFrameRate(int fps);
+    static int targetFrameRate() { return clock().targetFrameRate(); }
+    static void setTargetFrameRate(int fps) { clock().setTargetFrameRate(fps); }
 
-    static constexpr int cDefaultTargetFrameRate = 60;
+    static constexpr int cDefaultTargetFrameRate = FrameClock::cDefaultTargetFrameRate;
 };
 
 }  // namespace engine

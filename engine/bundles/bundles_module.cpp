@@ -58,9 +58,13 @@ std::shared_ptr<SceneOperation> BundlesModule::loadScene(const Bundle& bundle, s
                    "'" + (bundle.isLoaded() ? "" : " (unloaded)"));
         return nullptr;
     }
-    mEngine.library().addScene(std::string(sceneName), *roots);
+    std::shared_ptr<const SceneFile::Sources> sources = bundle.sources();
+    mEngine.library().addScene(std::string(sceneName), *roots, sources.get());
     std::shared_ptr<SceneOperation> operation = mEngine.scenes().loadSceneAsync(sceneName, LoadMode::Additive);
     mLentScenes.push_back({std::string(sceneName), operation});
+    if (std::find(mSceneSources.begin(), mSceneSources.end(), sources) == mSceneSources.end()) {
+        mSceneSources.push_back(std::move(sources));
+    }
     return operation;
 }
 

@@ -71,6 +71,9 @@ private:
     BundleCache mCache;
     std::vector<std::shared_ptr<detail::BundleLoad>> mLoads;
     std::vector<LentScene> mLentScenes;  // handed to the scene library until their load is applied
+    // Objects of a scene from a bundle may point at its templates for as long
+    // as they live, which the module cannot tell; it keeps them until it goes.
+    std::vector<std::shared_ptr<const SceneFile::Sources>> mSceneSources;
 };
 
 }  // namespace engine

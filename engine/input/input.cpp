@@ -1,41 +1,39 @@
 #include "engine/input/input.h"
 
 #include "engine/base/log.h"
-#include "engine/input/screen_size.h"
+#include "engine/loop/engine.h"
 
 #include <string>
 
 namespace engine {
 namespace {
 
-struct InputState {
-    InputSource* source = nullptr;
-    InputFrame frame;
-    ScreenSize screen;
-};
+InputState* current(const char* action) {
+    Engine* engine = Engine::current();
+    if (!engine) {
+        Log::error(std::string("[Input] ") + action + ": no engine");
+        return nullptr;
+    }
+    return &engine->input();
+}
 
-InputState& state() {
-    static InputState s;
-    return s;
+const InputFrame& frame(const char* action) {
+    static const InputFrame cNoInput{};
+    const InputState* input = current(action);
+    return input ? input->frame() : cNoInput;
 }
 
 }  // namespace
 
-void Input::beginFrame(std::int64_t frame) {
-    InputState& s = state();
-    s.frame.clear();
-    if (s.source) s.source->produceFrame(frame, s.frame);
+void Input::setSource(InputSource* source) {
+    if (InputState* input = current("setSource")) input->setSource(source);
 }
 
-void Input::setSource(InputSource* source) { state().source = source; }
-
-void Input::reset() { state() = InputState{}; }
-
-int Input::touchCount() { return int(state().frame.touches.size()); }
+int Input::touchCount() { return int(frame("touchCount").touches.size()); }
 
 const Touch& Input::touch(int index) {
     static const Touch cNoTouch{};
-    const auto& touches = state().frame.touches;
+    const auto& touches = frame("touch").touches;
     if (index < 0 || index >= int(touches.size())) {
         Log::error("[Input] touch index " + std::to_string(index) + " out of range (" +
                    std::to_string(touches.size()) + " touches)");
@@ -44,12 +42,12 @@ const Touch& Input::touch(int index) {
     return touches[std::size_t(index)];
 }
 
-bool Input::backKeyDown() { return state().frame.backKeyDown; }
+bool Input::backKeyDown() { return frame("backKeyDown").backKeyDown; }
 
 // Touches are kept in the order fingers went down, so a Began at index 0 means
 // no other finger was on the screen.
 bool Input::primaryPointerDown() {
-    const auto& touches = state().frame.touches;
+    const auto& touches = frame("primaryPointerDown").touches;
     return !touches.empty() && touches.front().phase == TouchPhase::Began;
 }
 
@@ -58,23 +56,32 @@ float Input::axis(std::string_view name) {
         Log::warning("[Input] unknown axis \"" + std::string(name) + "\"");
         return 0.0f;
     }
-    return state().frame.axis(name);
+    return frame("axis").axis(name);
 }
 
-std::span<const TextSubmission> Input::textSubmissions() { return state().frame.textSubmissions; }
+std::span<const TextSubmission> Input::textSubmissions() { return frame("textSubmissions").textSubmissions; }
 
-int Input::screenWidth() { return state().screen.width; }
-int Input::screenHeight() { return state().screen.height; }
+int Input::screenWidth() {
+    const InputState* input = current("screenWidth");
+    return input ? input->screen().width : ScreenSize{}.width;
+}
+
+int Input::screenHeight() {
+    const InputState* input = current("screenHeight");
+    return input ? input->screen().height : ScreenSize{}.height;
+}
 
 void Input::setScreenSize(int width, int height) {
+    InputState* input = current("setScreenSize");
+    if (!input) return;
     const ScreenSize size{width, height};
     if (!isValidScreenSize(size)) {
         Log::warning("[Input] screen size " + std::to_string(width) + "x" + std::to_string(height) +
-                     " is not usable; keeping " + std::to_string(screenWidth()) + "x" +
-                     std::to_string(screenHeight()));
+                     " is not usable; keeping " + std::to_string(input->screen().width) + "x" +
+                     std::to_string(input->screen().height));
         return;
     }
-    state().screen = size;
+    input->setScreen(size);
 }
 
 }  // namespace engine

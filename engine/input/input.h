@@ -5,22 +5,19 @@
 #include "engine/input/input_source.h"
 #include "engine/input/touch.h"
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace engine {
 
-// The frame's input, frozen by beginFrame: every reader in the frame sees the
-// same touches, back-key edge, axes and text submissions, however often it asks.
+// The current engine's input for this frame, frozen when the frame began:
+// every reader sees the same touches, back-key edge, axes and text
+// submissions, however often it asks. With no engine alive a call logs an
+// error and reads as no input.
 class Input {
 public:
-    // Once per frame, before any start or update; frame numbers start at 1.
-    static void beginFrame(std::int64_t frame);
-    // Not owned; nullptr means no input. Takes effect at the next beginFrame.
+    // Not owned; nullptr means no input. Takes effect at the next frame.
     static void setSource(InputSource* source);
-    // For tests: no source, no input, the default screen.
-    static void reset();
 
     static int touchCount();
     // Out of range logs an error and returns a Canceled touch with finger id -1.

@@ -1,6 +1,7 @@
 #include "engine/physics/box_collider.h"
 
 #include "engine/physics/component_log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 #include <glm/common.hpp>
@@ -34,5 +35,10 @@ void BoxCollider::setCenter(Vector3 center) {
 }
 
 ColliderShape BoxCollider::worldShape(Vector3 scale) const { return Box{mSize.value * glm::abs(scale)}; }
+
+void BoxCollider::describe(FieldRegistrar<BoxCollider>& r) {
+    describeCollider(r);
+    r.field("mSize", &BoxCollider::mSize).field("mCenter", &BoxCollider::mCenter);
+}
 
 }  // namespace engine

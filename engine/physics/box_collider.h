@@ -8,10 +8,7 @@ namespace engine {
 // A box of full edge lengths `size`, scaled with the object.
 class BoxCollider : public Collider {
 public:
-    static void describe(FieldRegistrar<BoxCollider>& r) {
-        describeCollider(r);
-        r.field("mSize", &BoxCollider::mSize).field("mCenter", &BoxCollider::mCenter);
-    }
+    static void describe(FieldRegistrar<BoxCollider>& r);
 
     Vector3 size() const { return mSize.value; }  // metres, before scale
     void setSize(Vector3 size);

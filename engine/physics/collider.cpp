@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include "engine/loop/engine.h"
 #include "engine/physics/component_log.h"
 #include "engine/physics/physics_module.h"
 #include "engine/scene/scene_object.h"
@@ -57,7 +58,7 @@ void Collider::rebuild() {
 }
 
 void Collider::onEnable() {
-    if (!mModule) mModule = PhysicsModule::of(sceneObject().manager());
+    if (!mModule) mModule = findModule<PhysicsModule>();
     if (!mModule) {
         logAbout(LogLevel::Warning, *this, "no physics module; it is not simulated");
         return;

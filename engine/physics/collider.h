@@ -5,7 +5,7 @@
 #include "engine/physics/physics_field_values.h"
 #include "engine/physics/physics_ids.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "engine/physics/mesh_collider.h"
 
 #include "engine/physics/component_log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 #include <utility>
@@ -24,6 +25,11 @@ ColliderShape MeshCollider::worldShape(Vector3 scale) const {
     for (Vector3 vertex : mMesh.vertices) mesh.vertices.push_back(vertex * scale);
     mesh.indices = mMesh.triangles;
     return mesh;
+}
+
+void MeshCollider::describe(FieldRegistrar<MeshCollider>& r) {
+    describeCollider(r);
+    r.field("mMesh", &MeshCollider::mMesh);
 }
 
 }  // namespace engine

@@ -12,10 +12,7 @@ namespace engine {
 // (scaled with it). It cannot ride on a dynamic body; on a kinematic one it may.
 class MeshCollider : public Collider {
 public:
-    static void describe(FieldRegistrar<MeshCollider>& r) {
-        describeCollider(r);
-        r.field("mMesh", &MeshCollider::mMesh);
-    }
+    static void describe(FieldRegistrar<MeshCollider>& r);
 
     const MeshData& mesh() const { return mMesh; }
     // Refused (logged, the old mesh kept) without a whole triangle or with an

@@ -1,26 +1,25 @@
 #include "engine/physics/physics.h"
 
 #include "engine/base/log.h"
+#include "engine/loop/engine.h"
 #include "engine/physics/physics_module.h"
 
 namespace engine {
 
 namespace {
 
-PhysicsModule* gBound = nullptr;
+PhysicsModule* current() {
+    Engine* engine = Engine::current();
+    return engine ? engine->find<PhysicsModule>() : nullptr;
+}
 
 PhysicsModule* bound(const char* action) {
-    if (!gBound) Log::error(std::string("[Physics] ") + action + ": no physics module");
-    return gBound;
+    PhysicsModule* module = current();
+    if (!module) Log::error(std::string("[Physics] ") + action + ": no engine");
+    return module;
 }
 
 }  // namespace
-
-void Physics::bind(PhysicsModule* module) { gBound = module; }
-
-void Physics::unbind(PhysicsModule* module) {
-    if (gBound == module) gBound = nullptr;
-}
 
 std::optional<PhysicsHit> Physics::raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                            QueryTriggers triggers) {
@@ -46,7 +45,10 @@ std::vector<Collider*> Physics::overlapSphere(Vector3 centre, float radius, Laye
     return module ? module->overlapSphere(centre, radius, mask, triggers) : std::vector<Collider*>{};
 }
 
-Vector3 Physics::gravity() { return gBound ? gBound->gravity() : cDefaultGravity; }
+Vector3 Physics::gravity() {
+    PhysicsModule* module = current();
+    return module ? module->gravity() : cDefaultGravity;
+}
 
 void Physics::setGravity(Vector3 gravity) {
     if (PhysicsModule* module = bound("setGravity")) module->setGravity(gravity);

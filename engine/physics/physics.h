@@ -13,17 +13,12 @@
 namespace engine {
 
 class Collider;
-class PhysicsModule;
 
-// What game code calls for physics queries and settings. Every call goes to
-// the bound PhysicsModule (each module binds itself while it lives); unbound,
-// queries find nothing and gravity reads the default.
+// What game code calls for physics queries and settings: the current
+// engine's PhysicsModule (see Engine). With no engine alive a call logs an
+// error, queries find nothing and gravity reads the default.
 class Physics {
 public:
-    static void bind(PhysicsModule* module);
-    // Unbinds only when module is the bound one.
-    static void unbind(PhysicsModule* module);
-
     static std::optional<PhysicsHit> raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                              LayerMask mask = kAllLayers,
                                              QueryTriggers triggers = QueryTriggers::Hit);

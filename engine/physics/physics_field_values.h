@@ -4,7 +4,7 @@
 #include "engine/render/ranged_float.h"
 #include "engine/scene/field_context.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>

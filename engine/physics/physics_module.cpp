@@ -3,7 +3,6 @@
 #include "engine/loop/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/component_log.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
@@ -14,12 +13,6 @@
 namespace engine {
 
 namespace {
-
-// One module per engine; components find theirs through their scene manager.
-std::vector<std::pair<const SceneManager*, PhysicsModule*>>& modules() {
-    static std::vector<std::pair<const SceneManager*, PhysicsModule*>> all;
-    return all;
-}
 
 // Where a collider's shape sits: its object's pose moved by the scaled shape centre.
 Pose shapePoseOf(Vector3 position, Quaternion rotation, Vector3 offset) {
@@ -43,15 +36,11 @@ Pose poseOnBody(Vector3 shapeCenter, const Transform& collider, const Transform&
 
 PhysicsModule::PhysicsModule(Engine& engine) : mEngine(engine) {
     registerPhysicsComponents(engine.components());
-    modules().emplace_back(&engine.scenes(), this);
-    Physics::bind(this);
     engine.addModule(*this);
 }
 
 PhysicsModule::~PhysicsModule() {
     mEngine.removeModule(*this);
-    Physics::unbind(this);
-    std::erase_if(modules(), [this](const auto& entry) { return entry.second == this; });
     // Components may outlive the module; they must not reach back into it.
     for (Collider* collider : mColliders) {
         collider->mModule = nullptr;
@@ -63,13 +52,6 @@ PhysicsModule::~PhysicsModule() {
         body->mId = {};
         body->mColliders.clear();
     }
-}
-
-PhysicsModule* PhysicsModule::of(const SceneManager& scenes) {
-    for (const auto& [manager, module] : modules()) {
-        if (manager == &scenes) return module;
-    }
-    return nullptr;
 }
 
 // --- the frame

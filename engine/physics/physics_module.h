@@ -36,9 +36,6 @@ public:
     PhysicsModule(const PhysicsModule&) = delete;
     PhysicsModule& operator=(const PhysicsModule&) = delete;
 
-    // The module serving a scene manager's objects; null when none was made.
-    static PhysicsModule* of(const SceneManager& scenes);
-
     PhysicsWorld& world() { return mWorld; }
 
     void simulateFixedStep(float deltaTime) override;

@@ -1,7 +1,9 @@
 #include "engine/physics/rigid_body.h"
 
+#include "engine/loop/engine.h"
 #include "engine/physics/component_log.h"
 #include "engine/physics/physics_module.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 #include <cmath>
@@ -125,7 +127,7 @@ void RigidBody::stopMotion() {
 }
 
 void RigidBody::onEnable() {
-    if (!mModule) mModule = PhysicsModule::of(sceneObject().manager());
+    if (!mModule) mModule = findModule<PhysicsModule>();
     if (!mModule) {
         logAbout(LogLevel::Warning, *this, "no physics module; it is not simulated");
         return;
@@ -140,6 +142,17 @@ void RigidBody::onDisable() {
 void RigidBody::onDestroy() {
     if (mModule) mModule->forgetBody(*this);
     mModule = nullptr;
+}
+
+void RigidBody::describe(FieldRegistrar<RigidBody>& r) {
+    r.field("mIsKinematic", &RigidBody::mIsKinematic)
+        .field("mMass", &RigidBody::mMass)
+        .field("mFreezeRotation", &RigidBody::mFreezeRotation)
+        .field("mVelocity", &RigidBody::mVelocity)
+        .field("mAngularVelocity", &RigidBody::mAngularVelocity)
+        .field("mDrag", &RigidBody::mDrag)
+        .field("mAngularDrag", &RigidBody::mAngularDrag)
+        .field("mMaxAngularVelocity", &RigidBody::mMaxAngularVelocity);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/physics/physics_field_values.h"
 #include "engine/physics/physics_ids.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <vector>
 
@@ -23,16 +23,7 @@ class PhysicsModule;
 // infinite values are refused with a log line.
 class RigidBody : public Component {
 public:
-    static void describe(FieldRegistrar<RigidBody>& r) {
-        r.field("mIsKinematic", &RigidBody::mIsKinematic)
-            .field("mMass", &RigidBody::mMass)
-            .field("mFreezeRotation", &RigidBody::mFreezeRotation)
-            .field("mVelocity", &RigidBody::mVelocity)
-            .field("mAngularVelocity", &RigidBody::mAngularVelocity)
-            .field("mDrag", &RigidBody::mDrag)
-            .field("mAngularDrag", &RigidBody::mAngularDrag)
-            .field("mMaxAngularVelocity", &RigidBody::mMaxAngularVelocity);
-    }
+    static void describe(FieldRegistrar<RigidBody>& r);
 
     bool isKinematic() const { return mIsKinematic; }
     void setKinematic(bool kinematic);

@@ -1,6 +1,7 @@
 #include "engine/physics/sphere_collider.h"
 
 #include "engine/physics/component_log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ void SphereCollider::setCenter(Vector3 center) {
 ColliderShape SphereCollider::worldShape(Vector3 scale) const {
     const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     return Sphere{mRadius.value * largest};
+}
+
+void SphereCollider::describe(FieldRegistrar<SphereCollider>& r) {
+    describeCollider(r);
+    r.field("mRadius", &SphereCollider::mRadius).field("mCenter", &SphereCollider::mCenter);
 }
 
 }  // namespace engine

@@ -8,10 +8,7 @@ namespace engine {
 // A ball; the radius scales with the largest axis of the object's scale.
 class SphereCollider : public Collider {
 public:
-    static void describe(FieldRegistrar<SphereCollider>& r) {
-        describeCollider(r);
-        r.field("mRadius", &SphereCollider::mRadius).field("mCenter", &SphereCollider::mCenter);
-    }
+    static void describe(FieldRegistrar<SphereCollider>& r);
 
     float radius() const { return mRadius.value; }  // metres, before scale
     void setRadius(float radius);

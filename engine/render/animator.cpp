@@ -1,5 +1,6 @@
 #include "engine/render/animator.h"
 
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 
@@ -25,6 +26,10 @@ void Animator::update() {
     AnimatorMove move;
     move.deltaPosition = mParameters.rootMotionDelta();
     sceneObject().manager().sendAnimatorMove(sceneObject(), move);
+}
+
+void Animator::describe(FieldRegistrar<Animator>& r) {
+    r.field("speed", &Animator::mSpeed).field("applyRootMotion", &Animator::mApplyRootMotion);
 }
 
 }  // namespace engine

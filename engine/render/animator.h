@@ -2,7 +2,7 @@
 
 #include "engine/render/animator_parameters.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <string_view>
 
@@ -17,9 +17,7 @@ public:
     // Animation is evaluated after the game's own updates have set parameters.
     static constexpr int cExecutionOrder = 1000;
 
-    static void describe(FieldRegistrar<Animator>& r) {
-        r.field("speed", &Animator::mSpeed).field("applyRootMotion", &Animator::mApplyRootMotion);
-    }
+    static void describe(FieldRegistrar<Animator>& r);
 
     int executionOrder() const override { return cExecutionOrder; }
 

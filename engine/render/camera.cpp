@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 
@@ -36,5 +37,9 @@ CameraProjection Camera::projection() const {
 Vector3 Camera::worldToScreenPoint(Vector3 world) const { return projection().worldToScreenPoint(world); }
 
 Camera::Ray Camera::screenPointToRay(Vector3 screen) const { return projection().screenPointToRay(screen); }
+
+void Camera::describe(FieldRegistrar<Camera>& r) {
+    r.field("fieldOfView", &Camera::mFieldOfView);
+}
 
 }  // namespace engine

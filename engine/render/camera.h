@@ -3,7 +3,7 @@
 #include "engine/render/camera_projection.h"
 #include "engine/render/ranged_float.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ public:
     using FieldOfView = RangedFloat<FieldOfViewBounds>;
     using Ray = CameraProjection::Ray;
 
-    static void describe(FieldRegistrar<Camera>& r) { r.field("fieldOfView", &Camera::mFieldOfView); }
+    static void describe(FieldRegistrar<Camera>& r);
 
     // The enabled camera on the first active object tagged "MainCamera";
     // null when there is none.

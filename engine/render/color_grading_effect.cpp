@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
@@ -26,6 +27,10 @@ void ColorGradingEffect::awake() {
     if (!getComponent<Camera>()) {
         Log::warning("[ColorGradingEffect] '" + sceneObject().name() + "' has no Camera; nothing is graded");
     }
+}
+
+void ColorGradingEffect::describe(FieldRegistrar<ColorGradingEffect>& r) {
+    r.field("lookupTexture", &ColorGradingEffect::mLookupTexture).field("blend", &ColorGradingEffect::mBlend);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/render/ranged_float.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 namespace engine {
 
@@ -17,9 +17,7 @@ public:
     };
     using Blend = RangedFloat<BlendBounds>;
 
-    static void describe(FieldRegistrar<ColorGradingEffect>& r) {
-        r.field("lookupTexture", &ColorGradingEffect::mLookupTexture).field("blend", &ColorGradingEffect::mBlend);
-    }
+    static void describe(FieldRegistrar<ColorGradingEffect>& r);
 
     const TextureHandle& lookupTexture() const { return mLookupTexture; }
     void setLookupTexture(TextureHandle texture) { mLookupTexture = std::move(texture); }

@@ -2,7 +2,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <optional>
 
@@ -13,7 +13,7 @@ namespace engine {
 // never reaches another object.
 class MeshFilter : public Component {
 public:
-    static void describe(FieldRegistrar<MeshFilter>& r) { r.field("shape", &MeshFilter::mShape); }
+    static void describe(FieldRegistrar<MeshFilter>& r);
 
     MeshShape shape() const { return mShape; }
     // Replaces the instance with a fresh one of the new shape.

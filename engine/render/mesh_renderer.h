@@ -7,7 +7,7 @@ namespace engine {
 // Draws the mesh of its object's MeshFilter.
 class MeshRenderer : public Renderer {
 public:
-    static void describe(FieldRegistrar<MeshRenderer>& r) { describeRenderer(r); }
+    static void describe(FieldRegistrar<MeshRenderer>& r);
 };
 
 }  // namespace engine

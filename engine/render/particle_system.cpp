@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include "engine/base/time.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -23,5 +24,11 @@ void ParticleSystem::onEnable() {
 }
 
 void ParticleSystem::onDisable() { stop(); }
+
+void ParticleSystem::describe(FieldRegistrar<ParticleSystem>& r) {
+    r.field("playOnAwake", &ParticleSystem::mPlayOnAwake)
+        .field("loop", &ParticleSystem::mLoop)
+        .field("duration", &ParticleSystem::mDuration);
+}
 
 }  // namespace engine

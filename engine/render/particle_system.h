@@ -4,7 +4,7 @@
 #include "engine/base/quaternion_math.h"
 #include "engine/render/ranged_float.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 namespace engine {
 
@@ -20,11 +20,7 @@ public:
     };
     using Duration = RangedFloat<DurationBounds>;
 
-    static void describe(FieldRegistrar<ParticleSystem>& r) {
-        r.field("playOnAwake", &ParticleSystem::mPlayOnAwake)
-            .field("loop", &ParticleSystem::mLoop)
-            .field("duration", &ParticleSystem::mDuration);
-    }
+    static void describe(FieldRegistrar<ParticleSystem>& r);
 
     struct Start {
         float time = 0.0f;  // scaled game seconds

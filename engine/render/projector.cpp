@@ -1,6 +1,7 @@
 #include "engine/render/projector.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 
 namespace engine {
 
@@ -11,6 +12,10 @@ void Projector::setOrthographicSize(float size) {
         return;
     }
     mOrthographicSize.value = size;
+}
+
+void Projector::describe(FieldRegistrar<Projector>& r) {
+    r.field("orthographicSize", &Projector::mOrthographicSize).field("material", &Projector::mMaterial);
 }
 
 }  // namespace engine

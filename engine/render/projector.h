@@ -3,7 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/ranged_float.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <memory>
 
@@ -20,9 +20,7 @@ public:
     };
     using OrthographicSize = RangedFloat<SizeBounds>;
 
-    static void describe(FieldRegistrar<Projector>& r) {
-        r.field("orthographicSize", &Projector::mOrthographicSize).field("material", &Projector::mMaterial);
-    }
+    static void describe(FieldRegistrar<Projector>& r);
 
     float orthographicSize() const { return mOrthographicSize; }
     // Below the minimum, infinite or NaN is refused with a warning.

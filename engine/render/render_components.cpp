@@ -9,6 +9,7 @@
 #include "engine/render/projector.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_registrar.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <memory>
 

@@ -9,10 +9,7 @@ namespace engine {
 // untouched, so alpha fades need no instance).
 class SpriteRenderer : public Renderer {
 public:
-    static void describe(FieldRegistrar<SpriteRenderer>& r) {
-        describeRenderer(r);
-        r.field("color", &SpriteRenderer::mColor);
-    }
+    static void describe(FieldRegistrar<SpriteRenderer>& r);
 
     const Color& color() const { return mColor; }
     void setColor(const Color& color) { mColor = color; }

@@ -15,6 +15,8 @@ namespace engine {
 
 Transform& Component::transform() const { return mObject->transform(); }
 
+Engine& Component::engine() const { return mObject->manager().engine(); }
+
 void Component::setEnabled(bool enabled) {
     if (!mObject) {
         mEnabled = enabled;

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Engine;
 class SceneObject;
 class Transform;
 
@@ -50,6 +51,14 @@ public:
 
     SceneObject& sceneObject() const { return *mObject; }
     Transform& transform() const;
+    // The engine whose scenes hold this component, and its modules (defined
+    // in engine/loop/engine.h): module<M>() for one the engine must have,
+    // findModule<M>() for one it may not.
+    Engine& engine() const;
+    template <class M>
+    M& module() const;
+    template <class M>
+    M* findModule() const;
 
     bool enabled() const { return mEnabled; }
     void setEnabled(bool enabled);

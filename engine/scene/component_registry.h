@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/component_type.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <map>
 #include <memory>
@@ -15,7 +15,7 @@ namespace engine {
 class Component;
 
 // Component types by the name scene files use. Each module adds its types
-// from one explicit list (registerSceneComponents and its peers), never from
+// from one explicit list (registerPhysicsComponents and its peers), never from
 // static initialisers, which a static library may drop.
 class ComponentRegistry {
 public:

@@ -3,7 +3,7 @@
 #include "engine/scene/field_context.h"
 #include "engine/scene/object_remap.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>

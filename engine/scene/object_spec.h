@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/base/quaternion_math.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/scene/field_values.h"
 
 #include <string>
 #include <vector>
@@ -11,13 +10,25 @@ namespace engine {
 
 struct ComponentType;
 
-// One component of a data tree: its type and the checked field values.
+// One component of a data tree: its type, whether it starts enabled and the
+// checked field values.
 struct ComponentSpec {
     const ComponentType* type = nullptr;
-    nlohmann::json fields = nlohmann::json::object();
+    bool enabled = true;
+    FieldValues fields;
 };
 
-// One object of a data tree (a scene file's roots, a template's root).
+// A scene entry's change to one component of the template root it places.
+// enabled is the entry's, else the template's.
+struct ComponentOverride {
+    int index = 0;  // among the template root's components
+    ComponentSpec change;
+};
+
+// One object of a data tree (a scene file's roots, a template's root). An
+// entry that places a template names it; its tree is the template's, its
+// placement starts from the template root's, and its overrides change the
+// root's components. It has no components or children of its own.
 struct ObjectSpec {
     std::string name;
     std::string tag = "Untagged";
@@ -28,6 +39,8 @@ struct ObjectSpec {
     Vector3 scale{1.0f};
     std::vector<ComponentSpec> components;
     std::vector<ObjectSpec> children;
+    std::string templateName;
+    std::vector<ComponentOverride> overrides;
 };
 
 }  // namespace engine

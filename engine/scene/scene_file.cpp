@@ -2,9 +2,10 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_value.h"
+#include "engine/scene/scene_file_json.h"
+#include "engine/scene/template.h"
 
 #include <memory>
-#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -21,8 +22,13 @@ std::vector<std::string_view> split(std::string_view path) {
     return segments;
 }
 
+std::string joinPath(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "/" + name;
+}
+
 // Answers references while the file is only checked: paths against the
-// parsed tree, templates and assets through the sources.
+// parsed tree (an instance's children are its template's), templates and
+// assets through the sources.
 class CheckContext : public FieldContext {
 public:
     CheckContext(const std::vector<ObjectSpec>& roots, const SceneFile::Sources& sources)
@@ -40,7 +46,7 @@ public:
                 }
             }
             if (!next) return false;
-            level = &next->children;
+            level = &childrenOf(*next);
         }
         return true;
     }
@@ -50,23 +56,27 @@ public:
     const AssetResolvers& assets() override { return mSources.assets; }
 
 private:
+    const std::vector<ObjectSpec>& childrenOf(const ObjectSpec& spec) {
+        if (spec.templateName.empty()) return spec.children;
+        std::string error;
+        const Template* placed = mSources.findTemplate(spec.templateName, error);
+        return placed ? placed->root().children : spec.children;
+    }
+
     const std::vector<ObjectSpec>& mRoots;
     const SceneFile::Sources& mSources;
 };
 
 class Parser {
 public:
-    Parser(std::string_view file, const SceneFile::Sources& sources, std::string& error, CheckContext& context)
-        : mFile(file), mSources(sources), mError(error), mContext(context) {}
+    Parser(std::string_view file, SceneFile::Kind kind, const SceneFile::Sources& sources, std::string& error,
+           CheckContext& context)
+        : mFile(file), mKind(kind), mSources(sources), mError(error), mContext(context) {}
 
     bool object(const json& j, const std::string& parentPath, ObjectSpec& out) {
-        const std::string unnamed = parentPath.empty() ? "?" : parentPath + "/?";
-        if (!j.is_object()) return fail(unnamed, "", "expected an object");
-        if (!j.contains("name") || !j["name"].is_string() || j["name"].get_ref<const std::string&>().empty()) {
-            return fail(unnamed, "name", "expected a non-empty name");
-        }
-        out.name = j["name"].get<std::string>();
-        const std::string path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
+        if (!name(j, parentPath, out)) return false;
+        const std::string path = joinPath(parentPath, out.name);
+        if (j.contains("template")) return instance(j, path, out);
         for (const auto& [key, value] : j.items()) {
             std::string message;
             bool ok = true;
@@ -100,15 +110,12 @@ public:
     // Applies every field to a scratch component of its type, so a value the
     // component would refuse is found now rather than at instantiation.
     bool checkFields(const ObjectSpec& spec, const std::string& parentPath) {
-        const std::string path = parentPath.empty() ? spec.name : parentPath + "/" + spec.name;
+        const std::string path = joinPath(parentPath, spec.name);
         for (const ComponentSpec& component : spec.components) {
-            std::unique_ptr<Component> scratch = component.type->create();
-            for (const auto& [name, value] : component.fields.items()) {
-                std::string message;
-                if (!component.type->field(name)->assign(*scratch, value, mContext, message)) {
-                    return fail(path, component.type->name + "." + name, message);
-                }
-            }
+            if (!checkFields(component, path)) return false;
+        }
+        for (const ComponentOverride& override : spec.overrides) {
+            if (!checkFields(override.change, path)) return false;
         }
         for (const ObjectSpec& child : spec.children) {
             if (!checkFields(child, path)) return false;
@@ -126,6 +133,53 @@ private:
     static bool setMessage(std::string& message, std::string text) {
         message = std::move(text);
         return false;
+    }
+
+    bool name(const json& j, const std::string& parentPath, ObjectSpec& out) {
+        const std::string unnamed = joinPath(parentPath, "?");
+        if (!j.is_object()) return fail(unnamed, "", "expected an object");
+        const auto found = j.find("name");
+        if (found == j.end() || !found->is_string() || found->get_ref<const std::string&>().empty()) {
+            return fail(unnamed, "name", "expected a non-empty name");
+        }
+        out.name = found->get<std::string>();
+        // Path lookups split at "/" and would never reach these.
+        if (out.name.find('/') != std::string::npos || out.name == "..") {
+            return fail(unnamed, "name", "'" + out.name + "' cannot name an object: it contains '/' or is '..'");
+        }
+        return true;
+    }
+
+    bool instance(const json& j, const std::string& path, ObjectSpec& out) {
+        if (mKind != SceneFile::Kind::Scene) return fail(path, "template", "only scene files place templates");
+        const json& reference = j["template"];
+        if (!reference.is_string() || reference.get_ref<const std::string&>().empty()) {
+            return fail(path, "template", "expected a template name");
+        }
+        std::string message;
+        const Template* placed = mSources.findTemplate(reference.get<std::string>(), message);
+        if (!placed) return fail(path, "template", message);
+        const ObjectSpec& root = placed->root();
+        out.templateName = placed->name();
+        out.tag = root.tag;
+        out.layer = root.layer;
+        out.active = root.active;
+        out.position = root.position;
+        out.rotation = root.rotation;
+        out.scale = root.scale;
+        for (const auto& [key, value] : j.items()) {
+            if (key == "name" || key == "template") continue;
+            if (key == "active") {
+                if (!readValue(value, out.active, mContext, message)) return fail(path, key, message);
+            } else if (key == "transform") {
+                if (!transform(value, path, out)) return false;
+            } else if (key == "components") {
+                if (!overrides(value, path, *placed, out)) return false;
+            } else {
+                return fail(path, key, "unknown key for a template instance");
+            }
+        }
+        return true;
     }
 
     bool transform(const json& j, const std::string& path, ObjectSpec& out) {
@@ -156,57 +210,90 @@ private:
 
     bool components(const json& j, const std::string& path, ObjectSpec& out) {
         if (!j.is_array()) return fail(path, "components", "expected an array");
+        out.components.resize(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
-            const json& entry = j[i];
-            const std::string where = "components[" + std::to_string(i) + "]";
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-                return fail(path, where, "expected {\"type\": NAME, \"fields\": {...}}");
+            if (!component(j[i], path, i, out.components[i])) return false;
+        }
+        return true;
+    }
+
+    // The n-th entry of a type changes the n-th component of that type on
+    // the template's root.
+    bool overrides(const json& j, const std::string& path, const Template& placed, ObjectSpec& out) {
+        if (!j.is_array()) return fail(path, "components", "expected an array");
+        const std::vector<ComponentSpec>& own = placed.root().components;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            ComponentOverride override;
+            if (!component(j[i], path, i, override.change)) return false;
+            const ComponentType* type = override.change.type;
+            int wanted = 0;
+            for (const ComponentOverride& o : out.overrides) wanted += o.change.type == type ? 1 : 0;
+            override.index = -1;
+            for (std::size_t c = 0, seen = 0; c < own.size() && override.index < 0; ++c) {
+                if (own[c].type == type && int(seen++) == wanted) override.index = int(c);
             }
-            ComponentSpec spec;
-            const std::string typeName = entry["type"].get<std::string>();
-            spec.type = mSources.registry.find(typeName);
-            if (!spec.type) return fail(path, where, "unknown component type '" + typeName + "'");
-            for (const auto& [key, value] : entry.items()) {
-                if (key == "type") continue;
-                if (key != "fields") return fail(path, typeName + "." + key, "unknown key");
-                if (!value.is_object()) return fail(path, typeName + ".fields", "expected an object");
-                for (const auto& [name, field] : value.items()) {
-                    if (!spec.type->field(name)) return fail(path, typeName + "." + name, "unknown field");
-                }
-                spec.fields = value;
+            if (override.index < 0) {
+                const std::string count = wanted == 0 ? "no" : "only " + std::to_string(wanted);
+                return fail(path, "components[" + std::to_string(i) + "]",
+                            "template '" + placed.name() + "' has " + count + " '" + type->name + "' on its root");
             }
-            out.components.push_back(std::move(spec));
+            if (!j[i].contains("enabled")) override.change.enabled = own[std::size_t(override.index)].enabled;
+            out.overrides.push_back(std::move(override));
+        }
+        return true;
+    }
+
+    bool component(const json& entry, const std::string& path, std::size_t index, ComponentSpec& spec) {
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            return fail(path, "components[" + std::to_string(index) + "]",
+                        "expected {\"type\": NAME, \"enabled\": BOOL, \"fields\": {...}}");
+        }
+        const std::string typeName = entry["type"].get<std::string>();
+        spec.type = mSources.registry.find(typeName);
+        if (!spec.type) {
+            return fail(path, "components[" + std::to_string(index) + "]",
+                        "unknown component type '" + typeName + "'");
+        }
+        for (const auto& [key, value] : entry.items()) {
+            std::string message;
+            if (key == "type") continue;
+            if (key == "enabled") {
+                if (!readValue(value, spec.enabled, mContext, message)) return fail(path, typeName + ".enabled", message);
+                continue;
+            }
+            if (key != "fields") return fail(path, typeName + "." + key, "unknown key");
+            if (!value.is_object()) return fail(path, typeName + ".fields", "expected an object");
+            for (const auto& [name, field] : value.items()) {
+                if (!spec.type->field(name)) return fail(path, typeName + "." + name, "unknown field");
+            }
+            spec.fields = value;
+        }
+        return true;
+    }
+
+    bool checkFields(const ComponentSpec& component, const std::string& path) {
+        std::unique_ptr<Component> scratch = component.type->create();
+        for (const auto& [name, value] : component.fields->items()) {
+            std::string message;
+            if (!component.type->field(name)->assign(*scratch, value, mContext, message)) {
+                return fail(path, component.type->name + "." + name, message);
+            }
         }
         return true;
     }
 
     std::string_view mFile;
+    SceneFile::Kind mKind;
     const SceneFile::Sources& mSources;
     std::string& mError;
     CheckContext& mContext;
 };
 
-std::optional<json> parseJson(std::string_view text, std::string_view file, std::string& error) {
-    if (text.size() > SceneFile::cMaxBytes) {
-        error = std::string(file) + ": larger than " + std::to_string(SceneFile::cMaxBytes) + " bytes";
-        return std::nullopt;
-    }
-    try {
-        return json::parse(text.begin(), text.end(), [](int depth, json::parse_event_t, json&) {
-            if (depth > SceneFile::cMaxDepth) throw std::length_error("nested deeper than the limit");
-            return true;
-        });
-    } catch (const std::exception& e) {
-        error = std::string(file) + ": invalid JSON: " + e.what();
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<std::vector<ObjectSpec>> SceneFile::parse(std::string_view text, std::string_view file, Kind kind,
                                                          const Sources& sources, std::string& error) {
-    std::optional<json> document = parseJson(text, file, error);
+    std::optional<json> document = SceneFileJson::read(text, file, kind, error);
     if (!document) return std::nullopt;
     const char* topKey = kind == Kind::Scene ? "objects" : "root";
     if (!document->is_object() || document->size() != 1 || !document->contains(topKey)) {
@@ -216,7 +303,7 @@ std::optional<std::vector<ObjectSpec>> SceneFile::parse(std::string_view text, s
     const json& top = (*document)[topKey];
     std::vector<ObjectSpec> roots;
     CheckContext context(roots, sources);
-    Parser parser(file, sources, error, context);
+    Parser parser(file, kind, sources, error, context);
     if (kind == Kind::Template) {
         roots.resize(1);
         if (!parser.object(top, "", roots[0])) return std::nullopt;

@@ -18,8 +18,18 @@ class Template;
 // ({"root": {...}}) into checked data. Every object is
 //   {"name", "tag", "layer", "active",
 //    "transform": {"position": [x,y,z], "rotation": [pitch,yaw,roll] degrees, "scale": [x,y,z] or s},
-//    "components": [{"type": "Name", "fields": {...}}], "children": [...]}
-// with only "name" required. Any fault refuses the whole file with one
+//    "components": [{"type": "Name", "enabled": false, "fields": {...}}], "children": [...]}
+// with only "name" required; a component is enabled unless it says false.
+// In a scene file an object may instead place a template:
+//   {"template": "Orb", "name": "LeftOrb", "active", "transform": {...},
+//    "components": [{"type": "Name", "enabled": false, "fields": {...}}]}
+// Its tree, tag and layer are the template's; transform keys it gives replace
+// the template root's. Each component entry changes one component of the
+// template's root: the n-th entry of a type the n-th component of that type.
+// Object references in those fields resolve in the scene, and the scene may
+// refer to the instance's children through its new name.
+// A name may not be empty, contain "/" or be "..": no path could reach it.
+// Any fault, a key given twice included, refuses the whole file with one
 // message naming the file, the object path and the field.
 class SceneFile {
 public:

@@ -26,6 +26,7 @@ SceneLibrary::SceneLibrary(const ComponentRegistry& registry, const AssetResolve
 void SceneLibrary::setRoot(std::filesystem::path root) {
     mRoot = std::move(root);
     mScenes.clear();
+    mAddedSceneSources.clear();
     mTemplates.clear();
 }
 
@@ -57,12 +58,23 @@ const std::vector<ObjectSpec>* SceneLibrary::scene(std::string_view name, std::s
     return &mScenes.emplace(std::string(name), std::move(*roots)).first->second;
 }
 
-void SceneLibrary::addScene(std::string name, std::vector<ObjectSpec> roots) {
+void SceneLibrary::addScene(std::string name, std::vector<ObjectSpec> roots, const SceneFile::Sources* sources) {
+    if (sources) {
+        mAddedSceneSources.insert_or_assign(name, sources);
+    } else if (auto it = mAddedSceneSources.find(name); it != mAddedSceneSources.end()) {
+        mAddedSceneSources.erase(it);
+    }
     mScenes.insert_or_assign(std::move(name), std::move(roots));
 }
 
 void SceneLibrary::removeScene(std::string_view name) {
     if (auto it = mScenes.find(name); it != mScenes.end()) mScenes.erase(it);
+    if (auto it = mAddedSceneSources.find(name); it != mAddedSceneSources.end()) mAddedSceneSources.erase(it);
+}
+
+const SceneFile::Sources& SceneLibrary::sourcesOf(std::string_view scene) const {
+    auto it = mAddedSceneSources.find(scene);
+    return it == mAddedSceneSources.end() ? mSources : *it->second;
 }
 
 const Template* SceneLibrary::findTemplate(std::string_view name, std::string& error) {

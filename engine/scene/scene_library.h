@@ -33,8 +33,10 @@ public:
     // Null with error set when missing or malformed.
     const std::vector<ObjectSpec>* scene(std::string_view name, std::string& error);
     // A scene that came from elsewhere (an asset bundle), already checked. It
-    // answers to its name in place of any file until removed or the root changes.
-    void addScene(std::string name, std::vector<ObjectSpec> roots);
+    // answers to its name in place of any file until removed or the root
+    // changes; its references resolve through sources (which the caller
+    // keeps alive meanwhile), or the packaged assets when null.
+    void addScene(std::string name, std::vector<ObjectSpec> roots, const SceneFile::Sources* sources = nullptr);
     void removeScene(std::string_view name);
     const Template* findTemplate(std::string_view name, std::string& error);
     // Logs the error; for game code that names a template.
@@ -45,6 +47,8 @@ public:
     std::vector<std::string> templateNames() const;
 
     const SceneFile::Sources& sources() const { return mSources; }
+    // Where a scene's references resolve when it is built.
+    const SceneFile::Sources& sourcesOf(std::string_view scene) const;
 
 private:
     std::vector<std::string> namesIn(const char* folder) const;
@@ -54,6 +58,7 @@ private:
     std::filesystem::path mRoot;
     SceneFile::Sources mSources;
     std::map<std::string, std::vector<ObjectSpec>, std::less<>> mScenes;
+    std::map<std::string, const SceneFile::Sources*, std::less<>> mAddedSceneSources;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> mTemplates;
     std::set<std::string, std::less<>> mLoading;
 };

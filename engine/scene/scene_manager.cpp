@@ -55,8 +55,10 @@ SceneObject* walkPath(SceneObject& object, const std::vector<std::string_view>& 
 
 }  // namespace
 
-SceneManager::SceneManager(SequenceRunner& sequences, SceneLibrary& library, const ComponentRegistry& registry)
-    : mSequences(sequences), mLibrary(library), mRegistry(registry), mKept(std::make_unique<Scene>(cKeptSceneName)) {}
+SceneManager::SceneManager(Engine& engine, SequenceRunner& sequences, SceneLibrary& library,
+                           const ComponentRegistry& registry)
+    : mEngine(engine),
+      mSequences(sequences), mLibrary(library), mRegistry(registry), mKept(std::make_unique<Scene>(cKeptSceneName)) {}
 
 SceneManager::~SceneManager() {
     // Teardown runs no hooks; sequences go first since they point into components.
@@ -158,7 +160,8 @@ SceneObject* SceneManager::instantiate(const Template& source, const Placement& 
         Log::error("[SceneManager] template '" + source.name() + "' did not load; nothing instantiated");
         return nullptr;
     }
-    std::vector<SceneObject*> built = TreeBuilder::build(*this, {source.root()}, source.file(), mLibrary.sources());
+    std::vector<SceneObject*> built = TreeBuilder::build(*this, {source.root()}, source.file(),
+                                                         source.sources() ? *source.sources() : mLibrary.sources());
     return place(built.front(), placement);
 }
 
@@ -232,7 +235,7 @@ void SceneManager::apply(const PendingChange& change) {
         while (!mScenes.empty()) unloadScene(*mScenes.front());
     }
     std::vector<SceneObject*> built =
-        TreeBuilder::build(*this, *roots, "scenes/" + change.scene + ".json", mLibrary.sources());
+        TreeBuilder::build(*this, *roots, "scenes/" + change.scene + ".json", mLibrary.sourcesOf(change.scene));
     Scene& scene = addLoadedScene(change.scene);
     if (change.mode == LoadMode::Single || !mActiveScene) mActiveScene = &scene;
     Log::info("[SceneManager] loaded scene '" + change.scene + "'");

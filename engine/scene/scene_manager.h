@@ -18,6 +18,7 @@ namespace engine {
 
 class Component;
 class ComponentRegistry;
+class Engine;
 class SceneLibrary;
 class SceneObject;
 class SequenceRunner;
@@ -40,11 +41,12 @@ enum class LoadMode { Single, Additive };
 // to the end of the frame.
 class SceneManager {
 public:
-    SceneManager(SequenceRunner& sequences, SceneLibrary& library, const ComponentRegistry& registry);
+    SceneManager(Engine& engine, SequenceRunner& sequences, SceneLibrary& library, const ComponentRegistry& registry);
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
+    Engine& engine() const { return mEngine; }
     SequenceRunner& sequences() const { return mSequences; }
     SceneLibrary& library() const { return mLibrary; }
 
@@ -155,6 +157,7 @@ private:
     };
     void apply(const PendingChange& change);
 
+    Engine& mEngine;
     SequenceRunner& mSequences;
     SceneLibrary& mLibrary;
     const ComponentRegistry& mRegistry;

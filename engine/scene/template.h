@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object_spec.h"
+#include "engine/scene/scene_file.h"
 
 #include <string>
 
@@ -17,10 +18,14 @@ public:
     const std::string& file() const { return mFile; }
     bool loaded() const { return mLoaded; }
     const ObjectSpec& root() const { return mRoot; }
+    // Where the root's references resolve when instantiated; null for the
+    // packaged assets. A bundle's templates name their bundle's.
+    const SceneFile::Sources* sources() const { return mSources; }
 
-    void setLoaded(std::string file, ObjectSpec root) {
+    void setLoaded(std::string file, ObjectSpec root, const SceneFile::Sources* sources = nullptr) {
         mFile = std::move(file);
         mRoot = std::move(root);
+        mSources = sources;
         mLoaded = true;
     }
 
@@ -29,6 +34,7 @@ private:
     std::string mFile;
     bool mLoaded = false;
     ObjectSpec mRoot;
+    const SceneFile::Sources* mSources = nullptr;
 };
 
 }  // namespace engine

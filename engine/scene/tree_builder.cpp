@@ -5,6 +5,9 @@
 #include "engine/scene/field_context.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+
+#include <nlohmann/json.hpp>
 
 #include <typeindex>
 
@@ -43,6 +46,15 @@ private:
     const SceneFile::Sources& mSources;
 };
 
+void setPlacement(SceneObject& object, const ObjectSpec& spec) {
+    object.setTag(spec.tag);
+    object.setLayer(spec.layer);
+    object.setActive(spec.active);
+    object.transform().setLocalPosition(spec.position);
+    object.transform().setLocalRotation(spec.rotation);
+    object.transform().setLocalScale(spec.scale);
+}
+
 void copyPlacement(const SceneObject& from, SceneObject& to) {
     to.setTag(from.tag());
     to.setLayer(from.layer());
@@ -53,18 +65,35 @@ void copyPlacement(const SceneObject& from, SceneObject& to) {
     to.transform().setLocalScale(t.localScale());
 }
 
-void applyFields(const ObjectSpec& spec, SceneObject& object, std::string_view file, FieldContext& context) {
-    for (std::size_t i = 0; i < spec.components.size(); ++i) {
-        const ComponentSpec& component = spec.components[i];
-        Component& target = object.component(int(i));
-        for (const auto& [name, value] : component.fields.items()) {
-            std::string error;
-            if (!component.type->field(name)->assign(target, value, context, error)) {
-                Log::error("[TreeBuilder] " + std::string(file) + ": object '" + object.name() + "', field '" +
-                           component.type->name + "." + name + "': " + error);
-            }
+void assignFields(const ComponentSpec& spec, Component& target, const std::string& where, FieldContext& context) {
+    for (const auto& [name, value] : spec.fields->items()) {
+        std::string error;
+        if (!spec.type->field(name)->assign(target, value, context, error)) {
+            Log::error("[TreeBuilder] " + where + ", field '" + spec.type->name + "." + name + "': " + error);
         }
     }
+}
+
+// An instance's template changed since the scene was checked (its root
+// reloaded); the override is left out rather than set on the wrong component.
+void applyOverride(const ComponentOverride& override, SceneObject& object, const std::string& where,
+                   FieldContext& context) {
+    Component* target = override.index < object.componentCount() ? &object.component(override.index) : nullptr;
+    if (!target || std::type_index(typeid(*target)) != override.change.type->type) {
+        Log::error("[TreeBuilder] " + where + ": the template no longer has the '" + override.change.type->name +
+                   "' this entry changes");
+        return;
+    }
+    target->setEnabled(override.change.enabled);
+    assignFields(override.change, *target, where, context);
+}
+
+void applyFields(const ObjectSpec& spec, SceneObject& object, std::string_view file, FieldContext& context) {
+    const std::string where = std::string(file) + ": object '" + object.name() + "'";
+    for (std::size_t i = 0; i < spec.components.size(); ++i) {
+        assignFields(spec.components[i], object.component(int(i)), where, context);
+    }
+    for (const ComponentOverride& override : spec.overrides) applyOverride(override, object, where, context);
     for (std::size_t i = 0; i < spec.children.size(); ++i) {
         applyFields(spec.children[i], object.transform().child(int(i)).sceneObject(), file, context);
     }
@@ -78,16 +107,29 @@ SceneObject& TreeBuilder::detachedObject(SceneManager& manager, std::string name
     return object;
 }
 
-SceneObject& TreeBuilder::makeObject(SceneManager& manager, const ObjectSpec& spec, SceneObject* parent) {
+SceneObject& TreeBuilder::makeObject(SceneManager& manager, const ObjectSpec& spec, SceneObject* parent,
+                                     const SceneFile::Sources& sources, std::vector<Instance>& instances) {
+    if (!spec.templateName.empty()) {
+        std::string error;
+        const Template* source = sources.findTemplate(spec.templateName, error);
+        if (source && source->loaded()) {
+            // Keeps the template root's name until the template's own fields are set.
+            SceneObject& object = makeObject(manager, source->root(), parent, sources, instances);
+            setPlacement(object, spec);
+            instances.push_back({source, &object, spec.name});
+            return object;
+        }
+        Log::error("[TreeBuilder] object '" + spec.name + "' places template '" + spec.templateName +
+                   "', which is gone: " + error);
+    }
     SceneObject& object = detachedObject(manager, spec.name, parent);
-    object.setTag(spec.tag);
-    object.setLayer(spec.layer);
-    object.setActive(spec.active);
-    object.transform().setLocalPosition(spec.position);
-    object.transform().setLocalRotation(spec.rotation);
-    object.transform().setLocalScale(spec.scale);
-    for (const ComponentSpec& component : spec.components) object.addComponent(component.type->create());
-    for (const ObjectSpec& child : spec.children) makeObject(manager, child, &object);
+    setPlacement(object, spec);
+    for (const ComponentSpec& component : spec.components) {
+        std::unique_ptr<Component> made = component.type->create();
+        made->setEnabled(component.enabled);
+        object.addComponent(std::move(made));
+    }
+    for (const ObjectSpec& child : spec.children) makeObject(manager, child, &object, sources, instances);
     return object;
 }
 
@@ -120,7 +162,15 @@ SceneObject& TreeBuilder::cloneObject(SceneManager& manager, const ComponentRegi
 std::vector<SceneObject*> TreeBuilder::build(SceneManager& manager, const std::vector<ObjectSpec>& roots,
                                              std::string_view file, const SceneFile::Sources& sources) {
     std::vector<SceneObject*> built;
-    for (const ObjectSpec& root : roots) built.push_back(&makeObject(manager, root, nullptr));
+    std::vector<Instance> instances;
+    for (const ObjectSpec& root : roots) built.push_back(&makeObject(manager, root, nullptr, sources, instances));
+    // A template's own references name its objects by the template's names.
+    for (const Instance& placed : instances) {
+        const std::vector<SceneObject*> tree{placed.object};
+        BuildContext own(tree, sources);
+        applyFields(placed.source->root(), *placed.object, placed.source->file(), own);
+        placed.object->setName(placed.name);
+    }
     BuildContext context(built, sources);
     for (std::size_t i = 0; i < roots.size(); ++i) applyFields(roots[i], *built[i], file, context);
     return built;

@@ -15,6 +15,7 @@ class Component;
 class ComponentRegistry;
 class SceneManager;
 class SceneObject;
+class Template;
 
 // Makes detached live trees, with every object and component in place and
 // every field set, but no hook run yet: the caller places them and the
@@ -31,9 +32,17 @@ public:
     static SceneObject* clone(SceneManager& manager, const ComponentRegistry& registry, const SceneObject& source);
 
 private:
+    // A placed template, named as in the scene once its own fields are set.
+    struct Instance {
+        const Template* source;
+        SceneObject* object;
+        std::string name;
+    };
+
     // A detached object, under parent when given; the manager's build door.
     static SceneObject& detachedObject(SceneManager& manager, std::string name, SceneObject* parent);
-    static SceneObject& makeObject(SceneManager& manager, const ObjectSpec& spec, SceneObject* parent);
+    static SceneObject& makeObject(SceneManager& manager, const ObjectSpec& spec, SceneObject* parent,
+                                   const SceneFile::Sources& sources, std::vector<Instance>& instances);
     static SceneObject& cloneObject(SceneManager& manager, const ComponentRegistry& registry,
                                     const SceneObject& source, SceneObject* parent, ObjectRemap& remap,
                                     std::vector<std::pair<const Component*, Component*>>& pairs);

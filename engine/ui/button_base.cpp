@@ -1,5 +1,6 @@
 #include "engine/ui/button_base.h"
 
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
 
@@ -32,6 +33,10 @@ void ButtonBase::notifyClickListeners() {
     // A copy, so a listener may add or remove listeners (or destroy the button).
     const auto listeners = mClickListeners;
     for (const auto& [id, listener] : listeners) listener();
+}
+
+void ButtonBase::describe(FieldRegistrar<ButtonBase>& r) {
+    r.field("mInteractable", &ButtonBase::mInteractable);
 }
 
 }  // namespace engine

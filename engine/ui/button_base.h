@@ -2,7 +2,7 @@
 
 #include "engine/base/math_types.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/pointer_event.h"
 
 #include <functional>
@@ -23,7 +23,7 @@ class ButtonBase : public Component {
 public:
     using ClickListener = std::function<void()>;
 
-    static void describe(FieldRegistrar<ButtonBase>& r) { r.field("mInteractable", &ButtonBase::mInteractable); }
+    static void describe(FieldRegistrar<ButtonBase>& r);
 
     bool interactable() const { return mInteractable; }
     void setInteractable(bool interactable) { mInteractable = interactable; }

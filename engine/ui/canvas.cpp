@@ -1,8 +1,9 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas_registry.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 
@@ -56,16 +57,22 @@ void Canvas::syncToScreen() {
 }
 
 void Canvas::onEnable() {
-    if (CanvasRegistry* registry = CanvasRegistry::of(sceneObject().manager())) registry->add(*this);
+    module<UiModule>().canvases().add(*this);
     refresh();
 }
 
 void Canvas::onDisable() {
-    if (CanvasRegistry* registry = CanvasRegistry::of(sceneObject().manager())) registry->remove(*this);
+    module<UiModule>().canvases().remove(*this);
 }
 
 Canvas::Fit Canvas::currentFit() const {
     return {Input::screenWidth(), Input::screenHeight(), unitsPerPixel(), isScreenSpace() && isRootCanvas()};
+}
+
+void Canvas::describe(FieldRegistrar<Canvas>& r) {
+    r.field("mRenderMode", &Canvas::mRenderMode)
+        .field("mSortingOrder", &Canvas::mSortingOrder)
+        .field("mWorldCamera", &Canvas::mWorldCamera);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -21,11 +21,7 @@ TW_ENUM(CanvasRenderMode, int, TW_CANVAS_RENDER_MODE_MEMBERS)
 // switches its subtree's drawing and raycasts off with its `enabled`.
 class Canvas : public Component {
 public:
-    static void describe(FieldRegistrar<Canvas>& r) {
-        r.field("mRenderMode", &Canvas::mRenderMode)
-            .field("mSortingOrder", &Canvas::mSortingOrder)
-            .field("mWorldCamera", &Canvas::mWorldCamera);
-    }
+    static void describe(FieldRegistrar<Canvas>& r);
 
     CanvasRenderMode renderMode() const { return mRenderMode; }
     void setRenderMode(CanvasRenderMode mode);

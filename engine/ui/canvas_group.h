@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ namespace engine {
 // it does not change what pointers hit.
 class CanvasGroup : public Component {
 public:
-    static void describe(FieldRegistrar<CanvasGroup>& r) { r.field("mAlpha", &CanvasGroup::mAlpha); }
+    static void describe(FieldRegistrar<CanvasGroup>& r);
 
     float alpha() const { return mAlpha; }
     void setAlpha(float alpha);  // clamped to 0..1

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_scaler.h"
 
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 
@@ -25,6 +26,11 @@ float CanvasScaler::unitsPerPixel(int width, int height) const {
 
 void CanvasScaler::refreshCanvas() {
     if (Canvas* canvas = getComponent<Canvas>(); canvas && canvas->isActiveAndEnabled()) canvas->refresh();
+}
+
+void CanvasScaler::describe(FieldRegistrar<CanvasScaler>& r) {
+    r.field("mScaleMode", &CanvasScaler::mScaleMode)
+        .field("mReferenceResolution", &CanvasScaler::mReferenceResolution);
 }
 
 }  // namespace engine

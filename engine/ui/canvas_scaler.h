@@ -3,7 +3,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/math_types.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 namespace engine {
 
@@ -16,10 +16,7 @@ TW_ENUM(CanvasScaleMode, int, TW_CANVAS_SCALE_MODE_MEMBERS)
 // reference height: units per pixel = refH / H.
 class CanvasScaler : public Component {
 public:
-    static void describe(FieldRegistrar<CanvasScaler>& r) {
-        r.field("mScaleMode", &CanvasScaler::mScaleMode)
-            .field("mReferenceResolution", &CanvasScaler::mReferenceResolution);
-    }
+    static void describe(FieldRegistrar<CanvasScaler>& r);
 
     CanvasScaleMode scaleMode() const { return mScaleMode; }
     void setScaleMode(CanvasScaleMode mode);

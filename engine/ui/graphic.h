@@ -3,7 +3,7 @@
 #include "engine/base/color.h"
 #include "engine/base/math_types.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 
@@ -17,6 +18,11 @@ void Image::setNativeSize() {
         return;
     }
     rect->setSizeDelta({float(mSprite.width), float(mSprite.height)});
+}
+
+void Image::describe(FieldRegistrar<Image>& r) {
+    describeGraphic(r);
+    r.field("mSprite", &Image::mSprite).field("mFillAmount", &Image::mFillAmount);
 }
 
 }  // namespace engine

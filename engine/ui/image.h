@@ -8,10 +8,7 @@ namespace engine {
 // A sprite (or a plain colour without one) over the object's rect.
 class Image : public Graphic {
 public:
-    static void describe(FieldRegistrar<Image>& r) {
-        describeGraphic(r);
-        r.field("mSprite", &Image::mSprite).field("mFillAmount", &Image::mFillAmount);
-    }
+    static void describe(FieldRegistrar<Image>& r);
 
     const Sprite& sprite() const { return mSprite; }
     void setSprite(Sprite sprite) { mSprite = std::move(sprite); }

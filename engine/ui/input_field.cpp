@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/end_edit_receiver.h"
 
@@ -25,6 +26,12 @@ void InputField::submit(const std::string& text) {
                      (target ? "'" + target->name() + "'" : std::string("its end-edit target")) +
                      " receives '" + mEndEditMethod + "'");
     }
+}
+
+void InputField::describe(FieldRegistrar<InputField>& r) {
+    r.field("mText", &InputField::mText)
+        .field("mEndEditTarget", &InputField::mEndEditTarget)
+        .field("mEndEditMethod", &InputField::mEndEditMethod);
 }
 
 }  // namespace engine

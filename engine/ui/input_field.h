@@ -2,7 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <functional>
 #include <string>
@@ -20,11 +20,7 @@ class InputField : public Component {
 public:
     using EndEditListener = std::function<void(const std::string& text)>;
 
-    static void describe(FieldRegistrar<InputField>& r) {
-        r.field("mText", &InputField::mText)
-            .field("mEndEditTarget", &InputField::mEndEditTarget)
-            .field("mEndEditMethod", &InputField::mEndEditMethod);
-    }
+    static void describe(FieldRegistrar<InputField>& r);
 
     const std::string& text() const { return mText; }
     // Sets the text without raising end-edit.

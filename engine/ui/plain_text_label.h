@@ -16,12 +16,7 @@ public:
 
     PlainTextLabel() { mRaycastTarget = false; }
 
-    static void describe(FieldRegistrar<PlainTextLabel>& r) {
-        describeGraphic(r);
-        r.field("mText", &PlainTextLabel::mText)
-            .field("mFont", &PlainTextLabel::mFont)
-            .field("mFontSize", &PlainTextLabel::mFontSize);
-    }
+    static void describe(FieldRegistrar<PlainTextLabel>& r);
 
     const std::string& text() const { return mText; }
     void setText(std::string text) { mText = std::move(text); }

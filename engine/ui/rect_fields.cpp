@@ -15,6 +15,10 @@ bool readValue(const nlohmann::json& j, RectSize& out, FieldContext& context, st
     return true;
 }
 
+bool readValue(const nlohmann::json& j, RectPosition& out, FieldContext& context, std::string& error) {
+    return readValue<Vector2>(j, out.anchored, context, error);
+}
+
 bool readValue(const nlohmann::json& j, RectOffset& out, FieldContext& context, std::string& error) {
     Vector2 offset{0.0f};
     if (!readValue<Vector2>(j, offset, context, error)) return false;

@@ -3,7 +3,7 @@
 #include "engine/base/math_types.h"
 #include "engine/scene/field_context.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>
@@ -18,6 +18,17 @@ struct RectSize {
     Vector2 value{100.0f, 100.0f};
 };
 
+// The pivot's offset from its anchors, and the point between the anchors that
+// the Transform's x and y were last placed from. While the Transform still
+// holds that placement the stored offset is exact; once code moves the
+// Transform, the offset reads as the Transform's place less that point, so
+// both are one position and a later layout keeps the move. Data gives only
+// the offset; the point is the layout's, and a copied rect takes both.
+struct RectPosition {
+    Vector2 anchored{0.0f};
+    std::optional<Vector2> placedFrom;
+};
+
 // An edge offset given in data. It is turned into anchored position and size
 // once the whole rect is known (the conversion needs the pivot), then cleared.
 struct RectOffset {
@@ -25,6 +36,7 @@ struct RectOffset {
 };
 
 bool readValue(const nlohmann::json& j, RectSize& out, FieldContext& context, std::string& error);
+bool readValue(const nlohmann::json& j, RectPosition& out, FieldContext& context, std::string& error);
 bool readValue(const nlohmann::json& j, RectOffset& out, FieldContext& context, std::string& error);
 
 }  // namespace engine

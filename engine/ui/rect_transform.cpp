@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/base/quaternion_math.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 
@@ -10,7 +11,7 @@ void RectTransform::describe(FieldRegistrar<RectTransform>& r) {
     r.field("mAnchorMin", &RectTransform::mAnchorMin)
         .field("mAnchorMax", &RectTransform::mAnchorMax)
         .field("mPivot", &RectTransform::mPivot)
-        .field("mAnchoredPosition", &RectTransform::mAnchoredPosition)
+        .field("mAnchoredPosition", &RectTransform::mPosition)
         .field("mSizeDelta", &RectTransform::mSizeDelta)
         .field("mOffsetMin", &RectTransform::mOffsetMin)
         .field("mOffsetMax", &RectTransform::mOffsetMax);
@@ -31,8 +32,22 @@ void RectTransform::setPivot(Vector2 pivot) {
     refresh();
 }
 
+Vector2 RectTransform::anchoredPosition() const {
+    if (!mPosition.placedFrom) return mPosition.anchored;
+    const Vector3 local = transform().localPosition();
+    if (mPlacedUnder && *mPlacedUnder != parentId()) return Vector2(local) - referencePoint();
+    const Vector2 from = *mPosition.placedFrom;
+    const Vector2 placed = from + mPosition.anchored;
+    Vector2 anchored = mPosition.anchored;
+    // Per axis, so moving x alone leaves y exact.
+    for (int c = 0; c < 2; ++c) {
+        if (local[c] != placed[c]) anchored[c] = local[c] - from[c];
+    }
+    return anchored;
+}
+
 void RectTransform::setAnchoredPosition(Vector2 position) {
-    mAnchoredPosition = position;
+    mPosition = {position, std::nullopt};
     refresh();
 }
 
@@ -41,24 +56,22 @@ void RectTransform::setSizeDelta(Vector2 size) {
     refresh();
 }
 
-Vector2 RectTransform::offsetMin() const { return mAnchoredPosition - mSizeDelta.value * mPivot; }
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - mSizeDelta.value * mPivot; }
 
 Vector2 RectTransform::offsetMax() const {
-    return mAnchoredPosition + mSizeDelta.value * (Vector2(1.0f) - mPivot);
+    return anchoredPosition() + mSizeDelta.value * (Vector2(1.0f) - mPivot);
 }
 
 void RectTransform::setOffsetMin(Vector2 offset) {
     const Vector2 keep = offsetMax();
     mSizeDelta.value = keep - offset;
-    mAnchoredPosition = offset + mSizeDelta.value * mPivot;
-    refresh();
+    setAnchoredPosition(offset + mSizeDelta.value * mPivot);
 }
 
 void RectTransform::setOffsetMax(Vector2 offset) {
     const Vector2 keep = offsetMin();
     mSizeDelta.value = offset - keep;
-    mAnchoredPosition = keep + mSizeDelta.value * mPivot;
-    refresh();
+    setAnchoredPosition(keep + mSizeDelta.value * mPivot);
 }
 
 float RectTransform::rotationZ() const { return eulerAngles(transform().localRotation()).z; }
@@ -86,13 +99,11 @@ std::array<Vector3, 4> RectTransform::worldCorners() const {
 
 void RectTransform::refresh() {
     if (!drivenByCanvas()) {
-        Vector2 reference{0.0f};
-        if (const std::optional<UiRect> parent = parentRect()) {
-            const Vector2 anchorLow = parent->min + parent->size() * mAnchorMin;
-            const Vector2 anchorHigh = parent->min + parent->size() * mAnchorMax;
-            reference = anchorLow + (anchorHigh - anchorLow) * mPivot;
-        }
-        const Vector2 xy = reference + mAnchoredPosition;
+        const Vector2 anchored = anchoredPosition();
+        const Vector2 from = referencePoint();
+        mPosition = {anchored, from};
+        mPlacedUnder = parentId();
+        const Vector2 xy = from + anchored;
         transform().setLocalPosition({xy.x, xy.y, transform().localPosition().z});
     }
     const Transform& t = transform();
@@ -117,16 +128,30 @@ std::optional<UiRect> RectTransform::parentRect() const {
     return layoutRectOf(parent->sceneObject());
 }
 
+Vector2 RectTransform::referencePoint() const {
+    const std::optional<UiRect> parent = parentRect();
+    if (!parent) return Vector2(0.0f);
+    const Vector2 anchorLow = parent->min + parent->size() * mAnchorMin;
+    const Vector2 anchorHigh = parent->min + parent->size() * mAnchorMax;
+    return anchorLow + (anchorHigh - anchorLow) * mPivot;
+}
+
+int RectTransform::parentId() const {
+    const Transform* parent = transform().parent();
+    return parent ? parent->sceneObject().id() : 0;
+}
+
 void RectTransform::applyAuthoredOffsets() {
     // Both corners first, so each conversion sees the other's authored value.
     const std::optional<Vector2> low = mOffsetMin.value;
     const std::optional<Vector2> high = mOffsetMax.value;
+    if (!low && !high) return;
     mOffsetMin.value.reset();
     mOffsetMax.value.reset();
     const Vector2 min = low.value_or(offsetMin());
     const Vector2 max = high.value_or(offsetMax());
     mSizeDelta.value = max - min;
-    mAnchoredPosition = min + mSizeDelta.value * mPivot;
+    mPosition = {min + mSizeDelta.value * mPivot, std::nullopt};
 }
 
 std::optional<UiRect> layoutRectOf(const SceneObject& object) {

@@ -2,7 +2,7 @@
 
 #include "engine/base/math_types.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 #include "engine/ui/rect_fields.h"
 #include "engine/ui/ui_rect.h"
 
@@ -15,9 +15,11 @@ namespace engine {
 // object's Transform is kept in step: its local x and y are the pivot's place
 // in the parent rect (z is left alone), so world positions, and on a
 // screen-space canvas screen pixels, come from the Transform as usual.
+// The anchored position and the Transform's x and y are one position seen two
+// ways: move the object through either and the other follows, and a parent
+// resize or a screen change keeps the move relative to the anchors.
 // Rotation about z and scale live on the Transform itself; the accessors here
-// pass through. Move UI objects through this component: a local position
-// written to the Transform directly is replaced at the next layout.
+// pass through.
 class RectTransform : public Component {
 public:
     static void describe(FieldRegistrar<RectTransform>& r);
@@ -30,7 +32,7 @@ public:
     Vector2 pivot() const { return mPivot; }
     void setPivot(Vector2 pivot);
     // The pivot's offset from its reference point between the anchors.
-    Vector2 anchoredPosition() const { return mAnchoredPosition; }
+    Vector2 anchoredPosition() const;
     void setAnchoredPosition(Vector2 position);
     // The size beyond the anchors' span: the plain size when the anchors meet.
     Vector2 sizeDelta() const { return mSizeDelta.value; }
@@ -62,12 +64,19 @@ private:
     // A root screen-space canvas sets this rect to the screen and places itself.
     bool drivenByCanvas() const;
     std::optional<UiRect> parentRect() const;
+    // The pivot's place in the parent rect for a zero anchored position.
+    Vector2 referencePoint() const;
+    int parentId() const;  // 0 for a root
     void applyAuthoredOffsets();
 
     Vector2 mAnchorMin{0.5f};
     Vector2 mAnchorMax{0.5f};
     Vector2 mPivot{0.5f};
-    Vector2 mAnchoredPosition{0.0f};
+    RectPosition mPosition;
+    // The parent the Transform was placed under. Reparenting moves the local
+    // position as the Transform was asked to, so it is read against the new
+    // parent. A copy starts without one and keeps its anchored position.
+    std::optional<int> mPlacedUnder;
     RectSize mSizeDelta;
     RectOffset mOffsetMin;  // data only; see RectOffset
     RectOffset mOffsetMax;

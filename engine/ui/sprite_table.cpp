@@ -3,22 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <limits>
 #include <sstream>
 
 namespace engine {
-namespace {
-
-bool readSide(const nlohmann::json& entry, const char* key, int& out) {
-    const auto found = entry.find(key);
-    if (found == entry.end() || !found->is_number_integer()) return false;
-    const std::int64_t value = found->get<std::int64_t>();
-    if (value <= 0 || value > std::numeric_limits<int>::max()) return false;
-    out = int(value);
-    return true;
-}
-
-}  // namespace
 
 bool SpriteTable::load(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
@@ -41,30 +28,12 @@ bool SpriteTable::parse(std::string_view text, std::string_view file, std::strin
     }
     std::map<std::string, Sprite, std::less<>> sprites;
     for (const auto& [name, entry] : table.items()) {
-        const std::string where = std::string(file) + ": sprite '" + name + "': ";
-        Sprite sprite{.name = name};
-        if (name.empty() || !entry.is_object()) {
-            error = where + "expected {\"width\", \"height\", \"color\"}";
+        Result<Sprite> sprite = Sprite::parse(name, entry);
+        if (!sprite) {
+            error = std::string(file) + ": sprite '" + name + "': " + sprite.error();
             return false;
         }
-        if (!readSide(entry, "width", sprite.width) || !readSide(entry, "height", sprite.height)) {
-            error = where + "width and height must be positive whole pixels";
-            return false;
-        }
-        for (const auto& [key, value] : entry.items()) {
-            if (key == "width" || key == "height") continue;
-            if (key != "color") {
-                error = where + "unknown key '" + key + "'";
-                return false;
-            }
-            const auto colour = value.is_string() ? Color::parse(value.get<std::string>()) : std::nullopt;
-            if (!colour) {
-                error = where + "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
-                return false;
-            }
-            sprite.color = *colour;
-        }
-        sprites.emplace(name, std::move(sprite));
+        sprites.emplace(name, std::move(sprite).value());
     }
     mSprites = std::move(sprites);
     return true;

@@ -10,9 +10,8 @@
 
 namespace engine {
 
-// The sprites scene data can name as "sprite:NAME", from one JSON table:
-//   {"NAME": {"width": W, "height": H, "color": "#RRGGBB"}, ...}
-// with positive whole pixel sizes; "color" is optional (white).
+// The packaged sprites scene data can name as "sprite:NAME", from one JSON
+// table {"NAME": entry, ...} of Sprite::parse's entries.
 class SpriteTable {
 public:
     // Replaces the table. A missing or malformed file leaves it empty and

@@ -1,5 +1,6 @@
 #include "engine/ui/text_label.h"
 
+#include "engine/scene/field_registrar.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ void TextLabel::setRectWidth(float width) {
 float TextLabel::preferredWidth() const {
     const TextMetrics& metrics = mMetrics ? *mMetrics : TextMetrics::standard();
     return metrics.width(displayedText(), mFontSize);
+}
+
+void TextLabel::describe(FieldRegistrar<TextLabel>& r) {
+    describeGraphic(r);
+    r.field("mText", &TextLabel::mText).field("mFontSize", &TextLabel::mFontSize);
 }
 
 }  // namespace engine

@@ -13,10 +13,7 @@ namespace engine {
 // tags (see RichText), laid out in its rect at a font size in canvas units.
 class TextLabel : public Graphic {
 public:
-    static void describe(FieldRegistrar<TextLabel>& r) {
-        describeGraphic(r);
-        r.field("mText", &TextLabel::mText).field("mFontSize", &TextLabel::mFontSize);
-    }
+    static void describe(FieldRegistrar<TextLabel>& r);
 
     const std::string& text() const { return mText; }
     void setText(std::string text) { mText = std::move(text); }

@@ -2,7 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
-#include "engine/scene/field_registrar.h"
+#include "engine/scene/field_registrar_fwd.h"
 
 #include <string>
 
@@ -11,11 +11,7 @@ namespace engine {
 // Text standing in the 3D world at its object's placement, outside any canvas.
 class TextMesh : public Component {
 public:
-    static void describe(FieldRegistrar<TextMesh>& r) {
-        r.field("mText", &TextMesh::mText)
-            .field("mColor", &TextMesh::mColor)
-            .field("mCharacterSize", &TextMesh::mCharacterSize);
-    }
+    static void describe(FieldRegistrar<TextMesh>& r);
 
     const std::string& text() const { return mText; }
     void setText(std::string text) { mText = std::move(text); }

@@ -1,11 +1,11 @@
 #include "engine/ui/ui_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/ui/button_base.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/end_edit_echo.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/plain_text_label.h"
@@ -26,7 +26,6 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<TextMesh>("TextMesh");
     registry.add<ButtonBase>("ButtonBase");
     registry.add<InputField>("InputField");
-    registry.add<EndEditEcho>("EndEditEcho");
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/ui_module.h"
 
 #include "engine/base/log.h"
-#include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/storage/asset_paths.h"
 #include "engine/ui/button_base.h"
@@ -9,13 +8,10 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_components.h"
 
-#include <vector>
-
 namespace engine {
 
 UiModule::UiModule(Engine& engine)
     : mEngine(engine),
-      mCanvases(engine.scenes()),
       mRaycaster(mCanvases, engine.scenes()),
       mDispatcher(mRaycaster) {
     registerUiComponents(engine.components());
@@ -34,15 +30,15 @@ void UiModule::setClickObserver(ClickObserver observer) {
 }
 
 void UiModule::pointerPass() {
-    for (Canvas* canvas : mCanvases.canvases()) canvas->syncToScreen();
-    std::vector<Touch> touches;
-    for (int i = 0; i < Input::touchCount(); ++i) touches.push_back(Input::touch(i));
-    mDispatcher.dispatch(touches);
+    for (const Ref<Canvas>& canvas : mCanvases.canvases()) {
+        if (canvas) canvas->syncToScreen();
+    }
+    mDispatcher.dispatch(mEngine.input().frame().touches);
     deliverTextSubmissions();
 }
 
 void UiModule::deliverTextSubmissions() {
-    for (const TextSubmission& submission : Input::textSubmissions()) {
+    for (const TextSubmission& submission : mEngine.input().frame().textSubmissions) {
         SceneObject* object = mEngine.scenes().findObject(submission.path);
         InputField* field = object ? object->getComponent<InputField>() : nullptr;
         if (!field || !field->isActiveAndEnabled()) {

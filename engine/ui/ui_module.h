@@ -30,6 +30,7 @@ public:
     UiModule& operator=(const UiModule&) = delete;
 
     SpriteTable& sprites() { return *mSprites; }
+    CanvasRegistry& canvases() { return mCanvases; }
     UiHit raycast(Vector2 screenPoint) const { return mRaycaster.raycast(screenPoint); }
 
     // For the runner's trace: every click and every submitted text, told

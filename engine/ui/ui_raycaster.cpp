@@ -56,8 +56,9 @@ UiRaycaster::UiRaycaster(const CanvasRegistry& canvases, const SceneManager& sce
 
 std::vector<Canvas*> UiRaycaster::drawOrder() const {
     std::vector<std::pair<DrawKey, Canvas*>> keyed;
-    for (Canvas* canvas : mCanvases.canvases()) {
-        if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+    for (const Ref<Canvas>& entry : mCanvases.canvases()) {
+        Canvas* canvas = entry.get();
+        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
         const int group = canvas->renderMode() == CanvasRenderMode::ScreenSpaceOverlay ? 1 : 0;
         keyed.push_back({{group, canvas->sortingOrder(), documentPlace(canvas->sceneObject(), mScenes)}, canvas});
     }

@@ -3,10 +3,12 @@
 #include "core/game_utility_text.h"
 #include "engine/base/log.h"
 #include "engine/bundles/bundles_module.h"
+#include "engine/loop/engine.h"
 #include "engine/net/web_requests.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/build_settings.h"
+#include "online/online_module.h"
 
 #include <array>
 #include <cassert>
@@ -60,24 +62,16 @@ private:
 
 }  // namespace
 
-engine::SceneManager* BundleManager::sScenes = nullptr;
-engine::BundlesModule* BundleManager::sBundles = nullptr;
-engine::RequestLimits BundleManager::sHeaderLimits = cHeaderLimits;
 engine::Ref<BundleManager> BundleManager::mInstance;
 
-void BundleManager::bind(engine::SceneManager* scenes, engine::BundlesModule* bundles,
-                         engine::RequestLimits headerLimits) {
-    sScenes = scenes;
-    sBundles = bundles;
-    sHeaderLimits = headerLimits;
-}
-
 BundleManager& BundleManager::GetInstance() {
-    if (BundleManager* live = mInstance.get()) return *live;
-    assert(sScenes && sBundles && "BundleManager used without an online module");
-    engine::SceneObject& object = sScenes->createObject(cObjectName);
+    engine::Engine* current = engine::Engine::current();
+    assert(current && current->find<OnlineModule>() && "BundleManager used without an online module");
+    if (BundleManager* live = mInstance.get(); live && &live->engine() == current) return *live;
+    engine::SceneManager& scenes = current->scenes();
+    engine::SceneObject& object = scenes.createObject(cObjectName);
     BundleManager& made = object.addComponent<BundleManager>();
-    sScenes->keepAcrossScenes(object);
+    scenes.keepAcrossScenes(object);
     mInstance = engine::Ref<BundleManager>(&made);
     return made;
 }
@@ -150,14 +144,15 @@ engine::Sequence BundleManager::seq_LoadBundle(BundleID id, std::shared_ptr<Bund
     }
     const std::string address = getBundleAddress(id);
     const std::uint32_t version = getBundleVersion(id);
-    engine::BundleCache& cache = sBundles->cache();
+    engine::BundlesModule& bundles = module<engine::BundlesModule>();
+    engine::BundleCache& cache = bundles.cache();
     if (!cache.isReady()) co_await engine::wait::until([&cache] { return cache.isReady(); });
 
     if (cache.holds(address, version) || static_cast<int>(id) <= static_cast<int>(BundleID::_PACKAGED_)) {
         record->contentSize = 0;
         setContentSize(*record, 0);
     } else {
-        engine::WebRequest header = sBundles->web().head(address, sHeaderLimits);
+        engine::WebRequest header = bundles.web().head(address, module<OnlineModule>().headerLimits());
         co_await engine::wait::until([&header] { return header.isDone(); });
         if (!header.error().empty()) {
             record->result = BundleLoadRecord::cFailed;
@@ -168,7 +163,7 @@ engine::Sequence BundleManager::seq_LoadBundle(BundleID id, std::shared_ptr<Bund
         setContentSize(*record, record->contentSize);
     }
 
-    engine::BundleRequest request = sBundles->request(address, version, 0);
+    engine::BundleRequest request = bundles.request(address, version, 0);
     for (float progress = request.progress(); progress < 1.0f; progress = request.progress()) {
         record->progress = progress;
         setProgress(*record, progress);

@@ -39,12 +39,8 @@ public:
                                                          .connectTimeout = std::chrono::milliseconds(10'000),
                                                          .timeout = std::chrono::milliseconds(30'000)};
 
-    // Where GetInstance makes its object, what it loads through and how long
-    // a size question may take; the online module binds these and unbinds
-    // them (nullptr) when it goes.
-    static void bind(engine::SceneManager* scenes, engine::BundlesModule* bundles,
-                     engine::RequestLimits headerLimits = cHeaderLimits);
-    // Made on first use (again after its object was destroyed); needs a binding.
+    // Made on first use in the current engine, which needs an OnlineModule
+    // (again after its object was destroyed, or in another engine).
     static BundleManager& GetInstance();
     // Forgets the instance, as before first use; its object stays the scene's.
     static void reset();
@@ -70,7 +66,7 @@ public:
 
     bool isHeld(BundleID id) const { return mLoadedBundles.contains(id); }
 
-    // T is engine::Template or engine::BundleSprite. Null when the bundle is
+    // T is engine::Template or engine::Sprite. Null when the bundle is
     // not in the table or holds no such asset (the bundle logs that).
     template <class T>
     std::shared_ptr<const T> GetAsset(std::string_view assetName, BundleID id) {
@@ -92,9 +88,6 @@ private:
     void setContentSize(const BundleLoadRecord& record, std::int32_t bytes);
     std::shared_ptr<BundleLoadRecord> finished(BundleID id, std::int32_t result);
 
-    static engine::SceneManager* sScenes;
-    static engine::BundlesModule* sBundles;
-    static engine::RequestLimits sHeaderLimits;
     static engine::Ref<BundleManager> mInstance;
 
     std::map<BundleID, std::shared_ptr<engine::Bundle>> mLoadedBundles;

@@ -37,7 +37,7 @@ protected:
         return stepUntil([&] { return manager->hasRumbletObj(id); });
     }
     bool loadDecor(DecorID decor) {
-        manager->loadDecorObj(decor);
+        (void)manager->loadDecorObj(decor);
         return stepUntil([&] { return manager->hasDecorObj(decor); });
     }
     // Runs a loading sequence to its end on the manager.
@@ -131,7 +131,7 @@ TEST_F(RumbletManagerSceneTest, ALoadFillsOnlyItsOwnSlotsAndKeepsTheBundleWhenAs
         const RumbletID id = keep ? RumbletID::Gao_Red : RumbletID::Gao_White;
         ASSERT_TRUE(run(manager->seq_LoadRumbletObj(id, keep)));
         EXPECT_TRUE(manager->hasRumbletObj(id));
-        EXPECT_NE(manager->getRumbletSpriteBig(id), nullptr);
+        EXPECT_EQ(manager->getRumbletSpriteBig(id).name, enumName(id));
         EXPECT_FALSE(manager->hasRumbletObj(RumbletID::Gao));
         EXPECT_EQ(BundleManager::GetInstance().isHeld(BundleID::Chara_Gao), keep) << keep;
     }
@@ -150,7 +150,7 @@ TEST_F(RumbletManagerSceneTest, AFamilyBundleThatCannotLoadLendsPipsTemplateAndP
     engine::LogCapture log;
     ASSERT_TRUE(loadCharacter(RumbletID::Gao_Red));
     EXPECT_EQ(manager->getRumbletObj(RumbletID::Gao_Red), manager->getRumbletObj(RumbletID::Pip));
-    EXPECT_EQ(manager->getRumbletSpriteBig(RumbletID::Gao_Red), manager->getRumbletSpriteBig(RumbletID::Pip));
+    EXPECT_EQ(manager->getRumbletSpriteBig(RumbletID::Gao_Red).name, "Pip");
     EXPECT_TRUE(log.contains("[RumbletManager] Gao_Red: bundle gao did not load; using Pip's template and picture"));
 
     Rumblet* ball = change(RumbletID::Gao_Red, DecorID::Invalid);
@@ -183,7 +183,7 @@ TEST_F(RumbletManagerSceneTest, ABundleWithoutTheAssetAlsoFallsBack) {
 
 TEST_F(RumbletManagerSceneTest, AFailedDecorationLeavesItsSlotEmptyUntilALaterTry) {
     serve("hat_santa", {.status = 404});
-    manager->loadDecorObj(DecorID::Hat_Santa);
+    (void)manager->loadDecorObj(DecorID::Hat_Santa);
     ASSERT_TRUE(stepUntil([&] { return BundleManager::GetInstance().IsLoaded(); }));
     engine.step();
     EXPECT_FALSE(manager->hasDecorObj(DecorID::Hat_Santa));

@@ -59,8 +59,8 @@ protected:
     }
 
     engine::LogCapture quiet;  // the small "_Audio" warns about its missing tracks
-    engine::AudioModule audio{engine};
-    CoreModule core{engine};
+    engine::AudioModule& audio = engine.get<engine::AudioModule>();
+    CoreModule& core = engine.add<CoreModule>();
 };
 
 TEST_F(AudioManagerTest, SwitchStopsTheOldTrackAndReleasesItsSheetOnTheFirstFrameAtOrAfterThreeSeconds) {

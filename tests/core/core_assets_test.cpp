@@ -25,9 +25,9 @@ protected:
     }
 
     engine::Engine engine;
-    engine::AudioModule audio{engine};
-    engine::RenderModule render{engine};
-    CoreModule core{engine};
+    engine::AudioModule& audio = engine.get<engine::AudioModule>();
+    engine::RenderModule& render = engine.get<engine::RenderModule>();
+    CoreModule& core = engine.add<CoreModule>();
 };
 
 TEST_F(CoreAssetsTest, AudioTemplateBindsEveryEffectAndTrack) {

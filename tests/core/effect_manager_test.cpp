@@ -2,6 +2,7 @@
 
 #include "core/effect_pool.h"
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "tests/engine/scene/scene_files_fixture.h"
 

@@ -2,8 +2,9 @@
 
 #include "engine/base/random.h"
 #include "engine/base/random_source.h"
+#include "engine/loop/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/base/scalar_math.h"
-#include "engine/physics/physics_world.h"
 
 #include <gtest/gtest.h>
 
@@ -125,18 +126,16 @@ TEST(GameUtilityMath, ArcAndShotHeights) {
     EXPECT_NEAR(getShotHeight(1.0f, engine::cPi / 4.0f, 5.0f, 10.0f, -9.81f), 1.0f + 2.5475f, 1e-5f);
 }
 
-TEST(GameUtilityMath, ShotHeightReadsTheGravitySource) {
+TEST(GameUtilityMath, ShotHeightReadsTheCurrentEnginesGravity) {
     const float angle = engine::cPi / 4.0f;
     EXPECT_FLOAT_EQ(getShotHeight(0.0f, angle, 5.0f, 10.0f), getShotHeight(0.0f, angle, 5.0f, 10.0f, -9.81f))
-        << "default gravity before a source is set";
-    engine::PhysicsWorld world;
-    world.setGravity({0.0f, 0.0f, 0.0f});
-    setGravitySource(&world);
+        << "default gravity with no engine";
+    engine::Engine engine;
+    engine::Physics::setGravity({0.0f, 0.0f, 0.0f});
     EXPECT_FLOAT_EQ(projectileHeight(0.0f, angle, 5.0f, 10.0f), engine::tan(angle) * 5.0f) << "no gravity, no fall";
-    world.setGravity({0.0f, -20.0f, 0.0f});
-    EXPECT_FLOAT_EQ(gravitySourceY(), -20.0f) << "read at each call, not copied";
-    setGravitySource(nullptr);
-    EXPECT_FLOAT_EQ(gravitySourceY(), -9.81f);
+    engine::Physics::setGravity({0.0f, -20.0f, 0.0f});
+    EXPECT_FLOAT_EQ(getShotHeight(0.0f, angle, 5.0f, 10.0f), getShotHeight(0.0f, angle, 5.0f, 10.0f, -20.0f))
+        << "read at each call, not copied";
 }
 
 TEST(GameUtilityMath, RoundRectWalksTheOutline) {

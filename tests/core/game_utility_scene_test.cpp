@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/loop/engine.h"
+#include "engine/scene/field_registrar.h"
 
 #include <gtest/gtest.h>
 

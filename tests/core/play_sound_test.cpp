@@ -38,8 +38,8 @@ protected:
     }
 
     engine::LogCapture log;
-    engine::AudioModule audio{engine};
-    CoreModule core{engine};
+    engine::AudioModule& audio = engine.get<engine::AudioModule>();
+    CoreModule& core = engine.add<CoreModule>();
 };
 
 TEST_F(PlaySoundTest, PlaysOnCreateAndOnEnableAndEitherDirectionButNotOnResetOrDone) {

@@ -38,9 +38,6 @@ std::string describe(const TouchInput& in) {
 // An engine on the default 1080 x 1920 screen, a TouchInput, and a script of
 // touches whose frame numbers count from this engine's first frame.
 struct TouchRig {
-    TouchRig() { Input::reset(); }
-    ~TouchRig() { Input::reset(); }
-
     void play(std::string_view scriptText) {
         engine::InputScriptResult parsed = engine::parseInputScript(scriptText, "case");
         ASSERT_TRUE(parsed.ok()) << parsed.error;

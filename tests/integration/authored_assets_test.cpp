@@ -1,3 +1,4 @@
+#include "app/demo_module.h"
 #include "app/game_modules.h"
 #include "engine/loop/engine.h"
 #include "engine/storage/asset_paths.h"
@@ -21,7 +22,8 @@ struct AssetKind {
 
 TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
     Engine engine;
-    app::GameModules modules(engine);  // every component type and asset kind
+    app::addGameModules(engine);
+    engine.add<app::DemoModule>();  // every component type and asset kind
     engine.library().setRoot(AssetPaths::root());
     const std::vector<AssetKind> kinds = {
         {"scenes", [](SceneLibrary& l) { return l.sceneNames(); },
@@ -44,6 +46,7 @@ TEST(AuthoredAssets, EverySceneAndTemplateLoads) {
 
 TEST(AuthoredAssets, DemoScenePlaysAndSpawnsItsOrbs) {
     Engine engine;
+    engine.add<app::DemoModule>();
     engine.library().setRoot(AssetPaths::root());
     std::string error;
     ASSERT_TRUE(engine.scenes().loadSceneNow("demo", LoadMode::Single, error)) << error;

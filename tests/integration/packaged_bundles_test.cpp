@@ -1,7 +1,12 @@
+#include "app/demo_module.h"
 #include "app/game_modules.h"
 #include "engine/bundles/bundles_module.h"
 #include "engine/loop/engine.h"
+#include "engine/scene/scene_object.h"
 #include "engine/storage/asset_paths.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "screens/ui_element.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +19,11 @@ namespace {
 
 // Every bundle authored under assets/bundles must load through its package address.
 TEST(PackagedBundles, EveryAuthoredBundleLoads) {
-    Engine engine;
-    app::GameModules modules(engine);  // every component type the bundles carry
     const std::filesystem::path cache = std::filesystem::temp_directory_path() / "tw_packaged_bundles_cache";
-    BundlesModule bundles(engine, {.cacheFolder = cache});
+    Engine engine{{.bundles = {.cacheFolder = cache}}};
+    app::addGameModules(engine);  // every component type the bundles carry
+    engine.add<app::DemoModule>();
+    BundlesModule& bundles = engine.get<BundlesModule>();
     std::vector<std::string> names;
     for (const auto& item : std::filesystem::directory_iterator(AssetPaths::root() / "bundles")) {
         names.push_back(item.path().filename().string());
@@ -32,16 +38,49 @@ TEST(PackagedBundles, EveryAuthoredBundleLoads) {
     std::filesystem::remove_all(cache);
 }
 
-// The packaged "pip" is the fallback character: a template and a sprite of the same name.
-TEST(PackagedBundles, PipHoldsItsTemplateAndSprite) {
-    Engine engine;
-    app::GameModules modules(engine);
-    BundlesModule bundles(engine, {.cacheFolder = std::filesystem::temp_directory_path() / "tw_packaged_pip"});
-    BundleRequest request = bundles.request("jar:file:///tiddlewhirl.apk!/assets/pip", 10);
-    engine.step();
+// The packaged "pip" is the fallback character: a template and a sprite of
+// the same name. Its picture shows in an image and a UI element, and its
+// card template names that picture.
+class PackagedPip : public ::testing::Test {
+protected:
+    PackagedPip() {
+        app::addGameModules(engine);
+        request = engine.get<BundlesModule>().request("jar:file:///tiddlewhirl.apk!/assets/pip", 10);
+        engine.step();
+    }
+
+    Engine engine{{.bundles = {.cacheFolder = std::filesystem::temp_directory_path() / "tw_packaged_pip"}}};
+    BundleRequest request;
+};
+
+TEST_F(PackagedPip, HoldsItsTemplateAndAPictureThatShowsInAnImageAndAUIElement) {
     ASSERT_NE(request.bundle(), nullptr) << request.error();
     EXPECT_NE(request.bundle()->loadAsset<Template>("Pip"), nullptr);
-    EXPECT_NE(request.bundle()->loadAsset<BundleSprite>("Pip"), nullptr);
+    std::shared_ptr<const Sprite> picture = request.bundle()->loadAsset<Sprite>("Pip");
+    ASSERT_NE(picture, nullptr);
+
+    SceneObject& screen = engine.scenes().createObject("Screen");
+    SceneObject& badge = engine.scenes().createObject("Badge", &screen.transform());
+    badge.addComponent<RectTransform>();
+    Image& image = badge.addComponent<Image>();
+    image.setSprite(*picture);
+    EXPECT_EQ(image.sprite(), *picture);
+
+    image.setSprite({});
+    tw::UIElement element(screen.transform(), "Badge");
+    element.setSprite(*picture);
+    element.resizeToSprite();
+    EXPECT_EQ(image.sprite(), *picture);
+    EXPECT_EQ(badge.getComponent<RectTransform>()->sizeDelta(), Vector2(picture->width, picture->height));
+}
+
+TEST_F(PackagedPip, ItsCardShowsItsOwnPicture) {
+    ASSERT_NE(request.bundle(), nullptr) << request.error();
+    std::shared_ptr<const Template> card = request.bundle()->loadAsset<Template>("Pip_Card");
+    ASSERT_NE(card, nullptr);
+    SceneObject* shown = engine.scenes().instantiate(*card);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getComponent<Image>()->sprite(), *request.bundle()->loadAsset<Sprite>("Pip"));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "online/bundles/bundle_manager.h"
 
+#include "app/demo_module.h"
 #include "engine/base/log.h"
-#include "engine/bundles/bundle_sprite.h"
 #include "engine/scene/template.h"
+#include "engine/ui/sprite.h"
 #include "tests/online/bundles_fixture.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,7 @@ TEST_F(BundleManagerTest, OneManagerKeptAcrossScenesThatAnswersAtOnceWhenThereIs
     manager.UnloadAsset(BundleID::Chara_Gao);
     manager.UnloadAll();
 
+    engine.add<app::DemoModule>();
     std::string error;
     ASSERT_TRUE(engine.scenes().loadSceneNow("demo", engine::LoadMode::Single, error)) << error;
     engine.step();
@@ -78,7 +80,7 @@ TEST_F(BundleManagerTest, APackagedBundleLoadsWithoutAsking) {
 
     std::shared_ptr<const engine::Template> pip = manager.GetAsset<engine::Template>("Pip_White", BundleID::Chara_Pip);
     ASSERT_NE(pip, nullptr);
-    EXPECT_NE(manager.GetAsset<engine::BundleSprite>("Pip_White", BundleID::Chara_Pip), nullptr);
+    EXPECT_NE(manager.GetAsset<engine::Sprite>("Pip_White", BundleID::Chara_Pip), nullptr);
     {
         engine::LogCapture log;
         EXPECT_EQ(manager.GetAsset<engine::Template>("Nobody", BundleID::Chara_Pip), nullptr);

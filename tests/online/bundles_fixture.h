@@ -68,16 +68,16 @@ protected:
 
     LoopbackServer server;
     engine::testing::TempFolder folder;
-    engine::Engine engine;
-    engine::PhysicsModule physics{engine};
-    engine::NetModule net{engine};
     static constexpr engine::RequestLimits cImpatient{.maxBodyBytes = 1 << 20,
                                                       .stallLimit = std::chrono::seconds(1),
                                                       .connectTimeout = std::chrono::milliseconds(1000)};
-    engine::BundlesModule bundles{engine, net.requests(), {.cacheFolder = folder.path() / "cache", .limits = cImpatient}};
-    CoreModule core{engine};  // ball templates carry its touch input
-    BallModule ball{engine};
-    OnlineModule online{engine, bundles, cImpatient};
+    engine::Engine engine{{.bundles = {.cacheFolder = folder.path() / "cache", .limits = cImpatient}}};
+    engine::PhysicsModule& physics = engine.get<engine::PhysicsModule>();
+    engine::NetModule& net = engine.get<engine::NetModule>();
+    engine::BundlesModule& bundles = engine.get<engine::BundlesModule>();
+    CoreModule& core = engine.add<CoreModule>();  // ball templates carry its touch input
+    BallModule& ball = engine.add<BallModule>();
+    OnlineModule& online = engine.add<OnlineModule>(cImpatient);
 };
 
 }  // namespace tw::testing

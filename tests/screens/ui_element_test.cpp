@@ -132,7 +132,7 @@ TEST_F(UIElementTest, PositionSizeScaleAndRotationSetters) {
     element.setRotation(90.0f);
     EXPECT_LT(engine::angleBetween(badge.transform().localRotation(), engine::euler(0.0f, 0.0f, 90.0f)), 1e-3f);
 
-    // A local position goes through the rect, so the next layout keeps it.
+    // A local position is the anchored one seen from the Transform: the next layout keeps it.
     element.setLocalPosition(Vector3(1.0f, 2.0f, 3.0f));
     engine::RectTransform& badgeRect = rect(badge);
     badgeRect.refresh();

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "ball/rumblet_manager.h"
-#include "engine/audio/audio_kit.h"
 #include "engine/base/local_clock.h"
 #include "engine/base/random.h"
 #include "engine/loop/engine.h"
-#include "engine/loop/standard_modules.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/game_services.h"
 #include "engine/platform/platform_callbacks.h"
-#include "engine/render/quality_settings.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_store.h"
 #include "screens/ui_messages.h"
@@ -18,6 +15,7 @@
 #include "stage/sequence_data.h"
 #include "stage/stage_module.h"
 #include "tests/engine/storage/temp_folder.h"
+#include "tests/support/class_wide_state.h"
 
 #include <gtest/gtest.h>
 
@@ -48,27 +46,14 @@ protected:
         engine::DataFolder::resetCurrent();
     }
 
-    static void resetStatics() {
-        SaveDataManager::reset();
-        engine::PlatformCallbacks::reset();
-        engine::GameServices::reset();
-        engine::AppInfo::reset();
-        UIMessages::reset();
-        ScenarioPlayer::reset();
-        RumbletManager::reset();
-    }
+    static void resetStatics() { resetClassWideState(); }
 
     void boot() {
         shutDown();
         engineInstance = std::make_unique<engine::Engine>();
-        modules = std::make_unique<engine::StandardModules>(*engineInstance);
-        stage = std::make_unique<StageModule>(*engineInstance, &audio, &quality);
+        engineInstance->add<StageModule>();
     }
-    void shutDown() {
-        stage.reset();
-        modules.reset();
-        engineInstance.reset();
-    }
+    void shutDown() { engineInstance.reset(); }
     // A later launch: the engine and the live record go, the files stay.
     void relaunch() {
         shutDown();
@@ -110,11 +95,7 @@ protected:
     }
 
     engine::testing::TempFolder temp;
-    engine::AudioKit audio;
-    engine::QualitySettings quality;
     std::unique_ptr<engine::Engine> engineInstance;
-    std::unique_ptr<engine::StandardModules> modules;
-    std::unique_ptr<StageModule> stage;
 };
 
 }  // namespace tw::testing

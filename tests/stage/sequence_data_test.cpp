@@ -278,6 +278,8 @@ TEST_F(SequenceDataTest, OptionsSetShadowsAndVolumes) {
         {9, 0, 0, ShadowMode::Off, ShadowResolution::Low, 40, 0, 0},   // unknown: shadows unchanged
     };
     SequenceData& store = startStore();
+    const engine::QualitySettings& quality = engineInstance->get<engine::RenderModule>().quality();
+    const engine::AudioKit& audio = engineInstance->get<engine::AudioModule>().kit();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shadowCut);
         store.mShadowCut = c.shadowCut;

@@ -21,9 +21,9 @@ namespace {
 
 class UIAnimationSceneTest : public engine::testing::SceneFilesTest {
 protected:
-    engine::UiModule ui{engine};
-    engine::RenderModule render{engine};
-    UIAnimationModule module{engine};
+    engine::UiModule& ui = engine.get<engine::UiModule>();
+    engine::RenderModule& render = engine.get<engine::RenderModule>();
+    UIAnimationModule& module = engine.add<UIAnimationModule>();
 };
 
 constexpr const char* cBanner = R"({"objects": [{

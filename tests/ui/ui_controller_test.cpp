@@ -285,5 +285,15 @@ TEST_F(SwitcherTest, UnknownAndRepeatedIdsAreLoggedAndChangeNothing) {
     EXPECT_FALSE(repeated.isPlaying());
 }
 
+// A panel a screen hid at its start and shows later: its controller's first
+// frame comes after the screen's call and must not stop or rewind it.
+TEST_F(UIControllerTest, DrivenBeforeItsFirstFrameKeepsWhatItWasAsked) {
+    UIController& played = makeController({{Type::DoTask, 1}, {Type::WaitUntil, 0}, {Type::DoTask, 2}});
+    played.resetAndPlay(false);
+    stepTo(3);
+    EXPECT_TRUE(played.isPlaying());
+    EXPECT_THAT(playFrames(*task1), ElementsAre(1));
+}
+
 }  // namespace
 }  // namespace tw

@@ -33,7 +33,6 @@ using engine::Vector2;
 class ValueTweensTest : public ::testing::Test {
 protected:
     ValueTweensTest() { engine.clock().setFrameTime(0.25); }
-    ~ValueTweensTest() override { engine::Input::reset(); }
 
     engine::SceneObject& makeObject(const char* name = "Widget") { return engine.scenes().createObject(name); }
 

@@ -26,7 +26,7 @@ protected:
         return *scenes.findObject("_Audio")->getComponent<CueSource>();
     }
 
-    AudioModule audio{engine};
+    AudioModule& audio = engine.get<AudioModule>();
     AudioKit& kit = audio.kit();
 };
 
@@ -95,17 +95,6 @@ TEST_F(CueSourceComponentTest, SwitchingOffStopsAndAnInactiveSourceDoesNotPlay) 
     EXPECT_TRUE(log.contains("[CueSource] '_Audio' is inactive or disabled; cue 'Click' not played"));
     click.sceneObject().setActive(true);
     EXPECT_EQ(kit.recorder().lines().size(), 3u) << "an idle source records no stop when switched off";
-}
-
-TEST(CueSourceWithoutModule, StaysSilentWithOneWarning) {
-    Engine engine;
-    LogCapture log;
-    SceneObject& object = engine.scenes().createObject("Orphan");
-    CueSource& orphan = object.addComponent<CueSource>();
-    orphan.player().setVolume(0.5f);
-    EXPECT_EQ(orphan.play().id(), 0u);
-    EXPECT_EQ(orphan.player().volume(), 0.5f);
-    EXPECT_TRUE(log.contains("[CueSource] 'Orphan': no audio module on this engine"));
 }
 
 }  // namespace

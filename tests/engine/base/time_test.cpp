@@ -1,50 +1,49 @@
 #include "engine/base/time.h"
 
+#include "engine/base/log.h"
+#include "engine/loop/engine.h"
+
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-class TimeTest : public ::testing::Test {
-protected:
-    void SetUp() override { Time::reset(); }
-    void TearDown() override { Time::reset(); }
-};
+TEST(TimeTest, ReadsTheCurrentEnginesClock) {
+    Engine engine;
+    engine.clock().setFrameTime(0.1);
+    EXPECT_EQ(&Time::clock(), &engine.clock());
 
-TEST_F(TimeTest, ReadsTheBoundClockAndFallsBackToTheDefault) {
-    FrameClock engineClock;
-    engineClock.setFrameTime(0.1);
-    Time::bind(&engineClock);
-    EXPECT_EQ(&Time::clock(), &engineClock);
-
-    engineClock.beginFrame();
+    engine.clock().beginFrame();
     Time::setTimeScale(0.5f);
-    engineClock.beginFrame();
+    engine.clock().beginFrame();
     EXPECT_EQ(Time::timeScale(), 0.5f);
     EXPECT_EQ(Time::deltaTime(), 0.05f);
     EXPECT_EQ(Time::unscaledDeltaTime(), 0.1f);
     EXPECT_FLOAT_EQ(Time::time(), 0.15f);
     EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 0.2f);
     EXPECT_EQ(Time::frameCount(), 2);
-    ASSERT_TRUE(engineClock.nextFixedStep());
+    ASSERT_TRUE(engine.clock().nextFixedStep());
     EXPECT_EQ(Time::deltaTime(), Time::fixedDeltaTime());
-    EXPECT_EQ(Time::time(), 0.02f);
     EXPECT_EQ(Time::fixedTime(), 0.02f);
-
-    Time::bind(nullptr);
-    EXPECT_NE(&Time::clock(), &engineClock);
-    EXPECT_EQ(Time::frameCount(), 0);
-    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
-TEST_F(TimeTest, TargetFrameRateIsOnlyRecorded) {
+TEST(TimeTest, TargetFrameRateIsOnlyRecordedPerEngine) {
+    Engine engine;
     EXPECT_EQ(Time::targetFrameRate(), 60);
     Time::setTargetFrameRate(30);
     EXPECT_EQ(Time::targetFrameRate(), 30);
-    Time::clock().beginFrame();
+    engine.step();
     EXPECT_EQ(Time::unscaledDeltaTime(), 1.0f / 60.0f);
-    Time::reset();
+    Engine next;
     EXPECT_EQ(Time::targetFrameRate(), 60);
+}
+
+TEST(TimeTest, WithoutAnEngineReadsAnIdleClockAndSaysSo) {
+    LogCapture log;
+    Time::setTimeScale(0.0f);
+    EXPECT_EQ(Time::timeScale(), 1.0f) << "a write through the idle clock leaks into no reading";
+    EXPECT_EQ(Time::frameCount(), 0);
+    EXPECT_TRUE(log.contains("[Time] no engine; reading an idle clock"));
 }
 
 }  // namespace

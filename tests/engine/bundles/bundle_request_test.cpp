@@ -183,7 +183,7 @@ TEST_F(BundleRequestTest, AMissingOrBrokenPackagedBundleFails) {
     };
     for (const Case& c : std::vector<Case>{{"absent", "no packaged bundle"},
                                           {"bad", "bundles/bad/templates/Bad.json: object 'Bad'"},
-                                          {"badsprite", "bundles/badsprite/sprites/Pip: 'width' must be"}}) {
+                                          {"badsprite", "bundles/badsprite/sprites/Pip: width and height must be"}}) {
         LogCapture log;
         BundleRequest request = bundles.request(std::string("jar:file:///x.apk!/assets/") + c.name, 0);
         engine.step();

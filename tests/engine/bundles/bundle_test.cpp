@@ -29,7 +29,7 @@ TEST_F(BundleTest, ASpriteAndATemplateOfOneNameAreToldApartByType) {
     std::shared_ptr<Bundle> bundle = pip();
     ASSERT_NE(bundle, nullptr);
     std::shared_ptr<const Template> made = bundle->loadAsset<Template>("Pip");
-    std::shared_ptr<const BundleSprite> sprite = bundle->loadAsset<BundleSprite>("Pip");
+    std::shared_ptr<const Sprite> sprite = bundle->loadAsset<Sprite>("Pip");
     ASSERT_NE(made, nullptr);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(bundle->loadAsset<Template>("Pip"), made);  // the same asset each time
@@ -48,7 +48,7 @@ TEST_F(BundleTest, AnAssetTheBundleLacksIsNullWithAWarning) {
     std::shared_ptr<Bundle> bundle = pip();
     LogCapture log;
     EXPECT_EQ(bundle->loadAsset<Template>("Tora"), nullptr);
-    EXPECT_EQ(bundle->loadAsset<BundleSprite>("Stage0001"), nullptr);  // a scene is not a sprite
+    EXPECT_EQ(bundle->loadAsset<Sprite>("Stage0001"), nullptr);  // a scene is not a sprite
     EXPECT_TRUE(log.contains("[Bundle] 'pip' holds no template named 'Tora'"));
     EXPECT_EQ(log.count(LogLevel::Warning), 2);
 }
@@ -57,7 +57,7 @@ TEST_F(BundleTest, UnloadKeepsWhatWasTakenOutUnlessAskedNotTo) {
     for (bool keep : {true, false}) {
         std::shared_ptr<Bundle> bundle = pip();
         std::shared_ptr<const Template> made = bundle->loadAsset<Template>("Pip");
-        std::shared_ptr<const BundleSprite> sprite = bundle->loadAsset<BundleSprite>("Pip");
+        std::shared_ptr<const Sprite> sprite = bundle->loadAsset<Sprite>("Pip");
         bundle->unload(keep);
 
         EXPECT_FALSE(bundle->isLoaded());

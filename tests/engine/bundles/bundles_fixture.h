@@ -56,8 +56,8 @@ protected:
     std::filesystem::path mRoot = std::filesystem::temp_directory_path() / "tw_bundles_tests" /
                                   (std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
                                    "." + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Engine engine;
-    BundlesModule bundles{engine, {.packageFolder = mRoot / "package", .cacheFolder = mRoot / "cache"}};
+    Engine engine{{.bundles = {.packageFolder = mRoot / "package", .cacheFolder = mRoot / "cache"}}};
+    BundlesModule& bundles = engine.get<BundlesModule>();
 };
 
 }  // namespace engine::testing

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 
 #include "engine/base/log.h"
 
@@ -21,8 +22,7 @@ public:
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::reset(); }
-    void TearDown() override { Input::reset(); }
+    Engine engine;
 };
 
 TEST_F(InputTest, FrameIsFrozenAtBeginFrameAndClearedWithoutASource) {
@@ -30,7 +30,7 @@ TEST_F(InputTest, FrameIsFrozenAtBeginFrameAndClearedWithoutASource) {
     source.canned.touches = {{4, TouchPhase::Moved, {1.0f, 2.0f}}};
     source.canned.backKeyDown = true;
     Input::setSource(&source);
-    Input::beginFrame(7);
+    engine.input().beginFrame(7);
     source.canned = {};  // later changes wait for the next frame
     EXPECT_EQ(source.lastFrame, 7);
     ASSERT_EQ(Input::touchCount(), 1);
@@ -38,7 +38,7 @@ TEST_F(InputTest, FrameIsFrozenAtBeginFrameAndClearedWithoutASource) {
     EXPECT_TRUE(Input::backKeyDown());
 
     Input::setSource(nullptr);
-    Input::beginFrame(8);
+    engine.input().beginFrame(8);
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_FALSE(Input::backKeyDown());
     EXPECT_FALSE(Input::primaryPointerDown());
@@ -71,8 +71,8 @@ TEST_F(InputTest, ScreenSizeDefaultsSetsAndRefusesNonsense) {
     EXPECT_TRUE(log.contains("[Input] screen size 0x1136 is not usable; keeping 640x1136"));
     EXPECT_EQ(log.count(LogLevel::Warning), 2);
 
-    Input::reset();
-    EXPECT_EQ(Input::screenWidth(), 1080);
+    Engine next;
+    EXPECT_EQ(Input::screenWidth(), 1080) << "each engine has its own screen";
 }
 
 }  // namespace

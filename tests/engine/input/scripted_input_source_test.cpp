@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/loop/engine.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,10 @@ std::string describeTouches() {
 // Plays a script through the Input facade, the way the frame loop does.
 class ScriptedInputTest : public ::testing::Test {
 protected:
-    void TearDown() override { Input::reset(); }
-
     void load(std::string_view text) {
         InputScriptResult result = parseInputScript(text, "t.txt");
         ASSERT_TRUE(result.ok()) << result.error;
         mSource.emplace(std::move(result.script));
-        Input::reset();
         Input::setSource(&*mSource);
     }
 
@@ -39,12 +37,13 @@ protected:
     std::vector<std::string> play(int frames) {
         std::vector<std::string> seen;
         for (int frame = 1; frame <= frames; ++frame) {
-            Input::beginFrame(frame);
+            engine.input().beginFrame(frame);
             seen.push_back(describeTouches());
         }
         return seen;
     }
 
+    Engine engine;
     std::optional<ScriptedInputSource> mSource;
 };
 
@@ -93,8 +92,8 @@ TEST_F(ScriptedInputTest, FingerStateMistakesWarnWithTheLineAndAreIgnored) {
 
 TEST_F(ScriptedInputTest, SkippedFramesApplyOnTheNextFrameAskedFor) {
     load("down 2 0 1 1\nback 3\nmove 3 0 2 2\n");
-    Input::beginFrame(1);
-    Input::beginFrame(4);
+    engine.input().beginFrame(1);
+    engine.input().beginFrame(4);
     EXPECT_EQ(describeTouches(), "0:began@2,2");
     EXPECT_TRUE(Input::backKeyDown());
 }
@@ -102,12 +101,12 @@ TEST_F(ScriptedInputTest, SkippedFramesApplyOnTheNextFrameAskedFor) {
 TEST_F(ScriptedInputTest, AFrameAskedForTwiceWarnsAndBringsNoNewEvents) {
     load("down 1 0 1 1\nback 2\n");
     LogCapture log;
-    Input::beginFrame(1);
-    Input::beginFrame(1);
+    engine.input().beginFrame(1);
+    engine.input().beginFrame(1);
     EXPECT_EQ(describeTouches(), "0:still@1,1");
     EXPECT_FALSE(Input::backKeyDown());
     EXPECT_TRUE(log.contains("[ScriptedInputSource] t.txt: frame 1 asked for after frame 1; no new events"));
-    Input::beginFrame(2);
+    engine.input().beginFrame(2);
     EXPECT_TRUE(Input::backKeyDown());
 }
 
@@ -115,7 +114,7 @@ TEST_F(ScriptedInputTest, BackKeyIsAnEdgeOfOneFrame) {
     load("back 2\nback 2\nback 4\n");
     std::vector<bool> seen;
     for (int frame = 1; frame <= 5; ++frame) {
-        Input::beginFrame(frame);
+        engine.input().beginFrame(frame);
         EXPECT_EQ(Input::backKeyDown(), Input::backKeyDown());
         seen.push_back(Input::backKeyDown());
     }
@@ -124,27 +123,27 @@ TEST_F(ScriptedInputTest, BackKeyIsAnEdgeOfOneFrame) {
 
 TEST_F(ScriptedInputTest, AxisHoldsItsValueForItsFrameOnly) {
     load("axis 2 \"Mouse ScrollWheel\" 1\naxis 2 \"Mouse ScrollWheel\" -0.5\naxis 2 \"Mouse X\" 3\n");
-    Input::beginFrame(1);
+    engine.input().beginFrame(1);
     EXPECT_EQ(Input::axis(cAxisScrollWheel), 0.0f);
-    Input::beginFrame(2);
+    engine.input().beginFrame(2);
     EXPECT_EQ(Input::axis(cAxisScrollWheel), -0.5f);
     EXPECT_EQ(Input::axis(cAxisMouseX), 3.0f);
     EXPECT_EQ(Input::axis(cAxisMouseY), 0.0f);
-    Input::beginFrame(3);
+    engine.input().beginFrame(3);
     EXPECT_EQ(Input::axis(cAxisScrollWheel), 0.0f);
     EXPECT_EQ(Input::axis(cAxisMouseX), 0.0f);
 }
 
 TEST_F(ScriptedInputTest, TextSubmissionsArriveOnTheirFrameWithEscapesResolved) {
     load("text 2 Canvas/Name \"say \\\"hi\\\"\" # greet\ntext 2 Canvas/Path \"C:\\\\games\"\n");
-    Input::beginFrame(1);
+    engine.input().beginFrame(1);
     EXPECT_TRUE(Input::textSubmissions().empty());
-    Input::beginFrame(2);
+    engine.input().beginFrame(2);
     ASSERT_EQ(Input::textSubmissions().size(), 2u);
     EXPECT_EQ(Input::textSubmissions()[0].path, "Canvas/Name");
     EXPECT_EQ(Input::textSubmissions()[0].text, "say \"hi\"");
     EXPECT_EQ(Input::textSubmissions()[1].text, "C:\\games");
-    Input::beginFrame(3);
+    engine.input().beginFrame(3);
     EXPECT_TRUE(Input::textSubmissions().empty());
 }
 
@@ -152,7 +151,7 @@ TEST_F(ScriptedInputTest, PrimaryPointerDownOnlyWhenTheScreenWasEmpty) {
     load("down 2 0 1 1\ndown 3 1 2 2\nup 4 0\nlost 5 1\ndown 7 0 1 1\ndown 7 1 1 1\n");
     std::vector<bool> seen;
     for (int frame = 1; frame <= 8; ++frame) {
-        Input::beginFrame(frame);
+        engine.input().beginFrame(frame);
         seen.push_back(Input::primaryPointerDown());
     }
     EXPECT_EQ(seen, (std::vector<bool>{false, true, false, false, false, false, true, false}));

@@ -32,7 +32,7 @@ protected:
         return loaded;
     }
 
-    RenderModule render{engine, "no-table-here.json"};
+    RenderModule& render = engine.get<RenderModule>();
 };
 
 }  // namespace engine::testing

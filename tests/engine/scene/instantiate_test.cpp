@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "tests/engine/scene/hook_recorder.h"

@@ -1,7 +1,9 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "tests/engine/scene/hook_recorder.h"
 #include "tests/engine/scene/scene_files_fixture.h"
 
 #include <gmock/gmock.h>
@@ -68,7 +70,10 @@ protected:
             if (name == "missing") return std::nullopt;
             return FakeSprite{std::string(name), int(name.size())};
         });
+        engine.components().add<testing::HookRecorder>("HookRecorder");
         write("templates", "Bolt", R"({"root": {"name": "Bolt"}})");
+        write("templates", "Lamp", R"({"root": {"name": "Lamp", "components": [{"type": "Gadget"}],
+                                               "children": [{"name": "Bulb"}]}})");
     }
 };
 
@@ -164,6 +169,15 @@ const std::vector<std::string>& childBodies() {
         inChild(R"("layer": 32)"),
         inChild(R"("colour": 1)"),
         inChild(R"("transform": {"position": [0, 0, "a"]})"),
+        inChild(R"("components": [{"type": "Gadget", "enabled": "no"}])"),
+        inChild(R"("template": "Missing")"),
+        inChild(R"("template": "Lamp", "components": [{"type": "Gadget", "fields": {"mCount": "many"}}])"),
+        inChild(R"("template": "Lamp", "components": [{"type": "Gadget", "fields": {"mNope": 1}}])"),
+        inChild(R"("template": "Lamp", "components": [{"type": "Gadget"}, {"type": "Gadget"}])"),
+        inChild(R"("template": "Lamp", "components": [{"type": "Gadget", "fields": {"mTarget": "object:Lamp/Bulb"}}])"),
+        inChild(R"("template": "Lamp", "children": [])"),
+        inChild(R"("tag": "a", "tag": "b")"),
+        inChild(R"("components": [{"type": "Gadget", "fields": {"mCount": 1, "mCount": 2}}])"),
     };
     return bodies;
 }
@@ -188,7 +202,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"bad array element", childBodies()[11].c_str(), "field 'Gadget.mList': [1]: expected a whole number"},
         BadFile{"layer out of range", childBodies()[12].c_str(), "field 'layer': layer outside 0..31"},
         BadFile{"unknown object key", childBodies()[13].c_str(), "field 'colour': unknown key"},
-        BadFile{"bad transform", childBodies()[14].c_str(), "field 'transform.position'"}),
+        BadFile{"bad transform", childBodies()[14].c_str(), "field 'transform.position'"},
+        BadFile{"enabled not a bool", childBodies()[15].c_str(), "field 'Gadget.enabled': expected true or false"},
+        BadFile{"instance of a missing template", childBodies()[16].c_str(),
+                "object 'Root/Child', field 'template': templates/Missing.json: not found"},
+        BadFile{"override of the wrong kind", childBodies()[17].c_str(),
+                "object 'Root/Child', field 'Gadget.mCount': expected a whole number"},
+        BadFile{"override of an unknown field", childBodies()[18].c_str(), "field 'Gadget.mNope': unknown field"},
+        BadFile{"override of a component the root lacks", childBodies()[19].c_str(),
+                "field 'components[1]': template 'Lamp' has only 1 'Gadget' on its root"},
+        // The instance answers to its scene name, never to the template's.
+        BadFile{"override naming the template's path", childBodies()[20].c_str(),
+                "field 'Gadget.mTarget': no object at 'Lamp/Bulb'"},
+        BadFile{"instance with children", childBodies()[21].c_str(),
+                "field 'children': unknown key for a template instance"},
+        BadFile{"key given twice", childBodies()[22].c_str(), "object 'Root/Child', key 'tag': given twice"},
+        BadFile{"field given twice", childBodies()[23].c_str(),
+                "object 'Root/Child', key 'components[0].fields.mCount': given twice"},
+        BadFile{"top key given twice", R"({"objects": [], "objects": []})", "scenes/bad.json: key 'objects': given twice"},
+        BadFile{"repeat inside a container replaced by a repeat",
+                R"({"objects": [{"name": "A", "children": {"x": {"k": 1, "k": 2}}, "children": []}]})",
+                "object 'A', key 'children"},
+        BadFile{"name with a slash", R"({"objects": [{"name": "Root", "children": [{"name": "a/b"}]}]})",
+                "object 'Root/?', field 'name': 'a/b' cannot name an object"},
+        BadFile{"name of a step up", R"({"objects": [{"name": ".."}]})", "object '?', field 'name': '..' cannot name"}),
     [](const ::testing::TestParamInfo<BadFile>& info) {
         std::string name = info.param.what;
         for (char& c : name) {
@@ -215,6 +252,83 @@ TEST_F(SceneFileTest, TemplatesMayReferToEachOtherInACycle) {
     ASSERT_NE(pong, nullptr);
     EXPECT_TRUE(pong->loaded());
     EXPECT_EQ(scenes.instantiate(*pong)->getComponent<Gadget>()->mTemplate, ping);
+}
+
+TEST_F(SceneFileTest, InstancesOfOneTemplateLoadWithTheirOwnSettings) {
+    write("templates", "Post", R"({"root": {"name": "Post", "tag": "Light", "layer": 3,
+      "transform": {"position": [0, 5, 0], "scale": 2},
+      "components": [
+        {"type": "Gadget", "fields": {"mCount": 1, "mLabel": "post", "mTarget": "object:Post/Lamp"}},
+        {"type": "HookRecorder"},
+        {"type": "Gadget", "enabled": false, "fields": {"mCount": 100}}],
+      "children": [{"name": "Lamp"}]}})");
+    write("scenes", "street", R"({"objects": [
+      {"name": "Kerb", "components": [{"type": "HookRecorder", "enabled": false}]},
+      {"template": "Post", "name": "Left", "transform": {"position": [-1, 0, 0]},
+       "components": [{"type": "Gadget", "fields": {"mCount": 5, "mPeer": "object:Right"}}]},
+      {"template": "Post", "name": "Right", "transform": {"position": [1, 0, 0]},
+       "components": [{"type": "Gadget", "fields": {"mCount": 7, "mTarget": "object:Left/Lamp"}},
+                      {"type": "HookRecorder", "enabled": false},
+                      {"type": "Gadget", "enabled": true}]},
+      {"name": "Watcher", "components": [{"type": "Gadget", "fields": {"mTarget": "object:Right/Lamp"}}]}
+    ]})");
+    std::vector<std::string> journal;
+    std::string error;
+    {
+        testing::RecordInto recording(journal);
+        ASSERT_TRUE(scenes.loadSceneNow("street", LoadMode::Single, error)) << error;
+    }
+    // Switched off before any hook: awake, but no onEnable.
+    EXPECT_EQ(journal, (std::vector<std::string>{"Kerb:awake", "Left:awake", "Left:onEnable", "Right:awake"}));
+
+    SceneObject* left = scenes.findObject("Left");
+    SceneObject* right = scenes.findObject("Right");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(scenes.findObject("Post"), nullptr);
+    SceneObject& leftLamp = left->transform().find("Lamp")->sceneObject();
+    SceneObject& rightLamp = right->transform().find("Lamp")->sceneObject();
+    const auto gadgets = [](SceneObject* object) { return object->getComponents<Gadget>(); };
+
+    EXPECT_EQ(left->tag(), "Light");
+    EXPECT_EQ(left->layer(), 3);
+    EXPECT_EQ(left->transform().localPosition(), Vector3(-1, 0, 0));
+    EXPECT_EQ(left->transform().localScale(), Vector3(2.0f));
+    EXPECT_EQ(gadgets(left)[0]->mCount, 5);
+    EXPECT_EQ(gadgets(left)[0]->mLabel, "post");
+    EXPECT_EQ(gadgets(left)[0]->mTarget.get(), &leftLamp);  // the template's own reference, in its copy
+    EXPECT_EQ(gadgets(left)[0]->mPeer.get(), gadgets(right)[0]);
+    EXPECT_FALSE(gadgets(left)[1]->enabled());
+    EXPECT_EQ(gadgets(left)[1]->mCount, 100);
+
+    EXPECT_EQ(gadgets(right)[0]->mCount, 7);
+    EXPECT_EQ(gadgets(right)[0]->mTarget.get(), &leftLamp);
+    EXPECT_FALSE(right->getComponent<testing::HookRecorder>()->enabled());
+    EXPECT_TRUE(gadgets(right)[1]->enabled());
+    EXPECT_EQ(gadgets(right)[1]->mCount, 100);
+    EXPECT_EQ(scenes.findObject("Watcher")->getComponent<Gadget>()->mTarget.get(), &rightLamp);
+}
+
+TEST_F(SceneFileTest, TemplateFileFaultsAreRefusedNamingFileObjectAndKey) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {R"({"root": {"name": "T", "children": [{"name": "Arm", "active": true, "active": false}]}})",
+         "templates/T.json: object 'T/Arm', key 'active': given twice"},
+        {R"({"root": {"name": "T", "transform": {"scale": 1, "scale": 2}}})",
+         "templates/T.json: object 'T', key 'transform.scale': given twice"},
+        {R"({"root": {"name": "T", "children": [{"template": "Lamp", "name": "Nested"}]}})",
+         "templates/T.json: object 'T/Nested', field 'template': only scene files place templates"},
+        {R"({"root": {"name": "a/b"}})", "templates/T.json: object '?', field 'name': 'a/b' cannot name an object"},
+    };
+    for (const auto& c : cases) {
+        write("templates", "T", c.text);
+        engine.library().setRoot(engine.library().root());  // forget the last case's T
+        std::string error;
+        EXPECT_EQ(engine.library().findTemplate("T", error), nullptr) << c.text;
+        EXPECT_THAT(error, ::testing::HasSubstr(c.error));
+    }
 }
 
 }  // namespace

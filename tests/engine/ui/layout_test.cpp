@@ -106,6 +106,50 @@ TEST_F(Layout, ChildRectsFollowTheirParentRectAndItsChanges) {
     EXPECT_EQ(corner.transform().position(), Vector3(520, 668, 0));
 }
 
+TEST_F(Layout, ACopyOfAMovedRectKeepsItsAnchoredPositionUnderItsNewParent) {
+    Input::setScreenSize(640, 1136);
+    Canvas& canvas = makeCanvas("Canvas");
+    RectTransform& wide = makeRect(canvas.sceneObject(), "Wide", {.sizeDelta = {400, 200}});
+    RectTransform& narrow = makeRect(canvas.sceneObject(), "Narrow", {.sizeDelta = {200, 100}});
+    RectTransform& badge = makeRect(wide.sceneObject(), "Badge", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}});
+    badge.transform().setLocalPosition({120, 0, 0});  // 320 from the wide panel's left edge
+
+    const struct {
+        const char* name;
+        RectTransform& parent;
+        float localX;
+    } cCopies[] = {{"same parent", wide, 120}, {"narrower parent", narrow, 220}};
+    for (const auto& c : cCopies) {
+        SCOPED_TRACE(c.name);
+        SceneObject* copy = scenes.instantiate(badge.sceneObject(), {.parent = &c.parent.transform()});
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->getComponent<RectTransform>()->anchoredPosition(), Vector2(320, 0));
+        EXPECT_EQ(copy->transform().localPosition().x, c.localX);
+    }
+}
+
+TEST_F(Layout, AReparentedRectKeepsThePlacementTheTransformKept) {
+    Input::setScreenSize(640, 1136);
+    Canvas& canvas = makeCanvas("Canvas");
+    RectTransform& wide = makeRect(canvas.sceneObject(), "Wide", {.anchoredPosition = {0, 200}, .sizeDelta = {400, 200}});
+    RectTransform& narrow = makeRect(canvas.sceneObject(), "Narrow", {.sizeDelta = {200, 100}});
+    for (const bool keepWorld : {true, false}) {
+        SCOPED_TRACE(keepWorld ? "world placement kept" : "local placement kept");
+        RectTransform& badge = makeRect(wide.sceneObject(), "Badge",
+                                        {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {320, 0}});
+        const Vector3 world = badge.transform().position();
+        const Vector3 local = badge.transform().localPosition();
+        badge.transform().setParent(&narrow.transform(), keepWorld);
+        narrow.setSizeDelta({300, 100});  // a layout, and a new left edge at -150
+
+        const Vector3 kept = keepWorld ? world : local;
+        const Vector3 now = keepWorld ? badge.transform().position() : badge.transform().localPosition();
+        EXPECT_EQ(now, kept);
+        EXPECT_EQ(badge.anchoredPosition().x, badge.transform().localPosition().x + 150.0f);
+        scenes.destroy(badge.sceneObject());
+    }
+}
+
 TEST_F(Layout, OffsetsAreTheCornersDistanceFromTheirAnchors) {
     Input::setScreenSize(640, 1136);
     Canvas& canvas = makeCanvas("Canvas");

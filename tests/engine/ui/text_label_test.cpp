@@ -118,7 +118,6 @@ TEST(RichText, EveryPrefixOfMarkupParsesWithinItsOwnBytes) {
 
 TEST(TextLabelWidth, RectWidthSetsTheSizeBeyondStretchedAnchors) {
     Engine engine;
-    UiModule ui(engine);
     Input::setScreenSize(640, 1136);
     SceneObject& canvas = engine.scenes().createObject("Canvas");
     canvas.addComponent<Canvas>();

@@ -33,7 +33,7 @@ struct RectSpec {
 class UiFixture : public ::testing::Test {
 protected:
     Engine engine;
-    UiModule ui{engine};
+    UiModule& ui = engine.get<UiModule>();
     SceneManager& scenes = engine.scenes();
 
     Canvas& makeCanvas(std::string name, CanvasRenderMode mode = CanvasRenderMode::ScreenSpaceOverlay,

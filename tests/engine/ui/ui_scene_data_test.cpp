@@ -31,7 +31,7 @@ protected:
                   components + "]}]}]}");
     }
 
-    UiModule ui{engine};
+    UiModule& ui = engine.get<UiModule>();
 };
 
 TEST_F(UiSceneData, BadValuesAreRefusedAtLoadNamingTheObject) {
@@ -99,6 +99,7 @@ TEST(SpriteTable, AMalformedTableIsRefusedNamingTheEntry) {
         {R"({"a": {"width": 0, "height": 4}})", "sprite 'a': width and height must be positive"},
         {R"({"a": {"width": 2.5, "height": 4}})", "sprite 'a': width and height must be positive"},
         {R"({"a": {"height": 4}})", "sprite 'a': width and height must be positive"},
+        {R"({"a": {"width": 8193, "height": 4}})", "at most 8192"},
         {R"({"a": {"width": 2, "height": 4, "color": "#GG0000"}})", "sprite 'a': expected a colour"},
         {R"({"a": {"width": 2, "height": 4, "tint": "#FF0000"}})", "sprite 'a': unknown key 'tint'"},
     };

@@ -13,7 +13,7 @@ namespace {
 
 class PhysicsSceneDataTest : public testing::SceneFilesTest {
 protected:
-    PhysicsModule physics{engine};
+    PhysicsModule& physics = engine.get<PhysicsModule>();
 
     // One object "Thing" holding the given component entry.
     bool load(const std::string& component, std::string& error) {

@@ -51,7 +51,7 @@ protected:
     }
 
     Engine engine;
-    PhysicsModule physics{engine};
+    PhysicsModule& physics = engine.get<PhysicsModule>();
     SceneManager& scenes = engine.scenes();
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+
+namespace engine {
+
+// A component's authored field values as parsed, a JSON object. Boxed so
+// the headers that carry scene data stay clear of the JSON library, which
+// every component would otherwise parse.
+class FieldValues {
+public:
+    FieldValues();
+    FieldValues(const nlohmann::json& values);
+    FieldValues(const FieldValues& other);
+    FieldValues& operator=(const FieldValues& other);
+    ~FieldValues();
+
+    nlohmann::json& operator*() { return *mValues; }
+    const nlohmann::json& operator*() const { return *mValues; }
+    nlohmann::json* operator->() { return mValues.get(); }
+    const nlohmann::json* operator->() const { return mValues.get(); }
+
+private:
+    std::unique_ptr<nlohmann::json> mValues;  // never null
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/ui/sprite.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace engine {
+namespace {
+
+bool readSide(const nlohmann::json& entry, const char* key, int& out) {
+    const auto found = entry.find(key);
+    if (found == entry.end() || !found->is_number_integer()) return false;
+    const std::int64_t value = found->get<std::int64_t>();
+    if (value < 1 || value > Sprite::cMaxPixels) return false;
+    out = int(value);
+    return true;
+}
+
+}  // namespace
+
+Result<Sprite> Sprite::parse(std::string name, const nlohmann::json& entry) {
+    using Parsed = Result<Sprite>;
+    if (name.empty()) return Parsed::failure("a sprite needs a name");
+    if (!entry.is_object()) return Parsed::failure("expected {\"width\", \"height\", \"color\"}");
+    Sprite sprite{.name = std::move(name)};
+    if (!readSide(entry, "width", sprite.width) || !readSide(entry, "height", sprite.height)) {
+        return Parsed::failure("width and height must be positive whole pixels, at most " +
+                               std::to_string(cMaxPixels));
+    }
+    for (const auto& [key, value] : entry.items()) {
+        if (key == "width" || key == "height") continue;
+        if (key != "color") return Parsed::failure("unknown key '" + key + "'");
+        const std::optional<Color> colour = value.is_string() ? Color::parse(value.get<std::string>()) : std::nullopt;
+        if (!colour) return Parsed::failure("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        sprite.color = *colour;
+    }
+    return Parsed::success(std::move(sprite));
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "home/home_components.h"
+
+#include "engine/scene/component_registry.h"
+#include "home/home_stage.h"
+
+namespace tw {
+
+void registerHomeComponents(engine::ComponentRegistry& registry) {
+    registry.add<HomeStage>("HomeStage");
+}
+
+}  // namespace tw

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "app/game_modules.h"
+#include "ball/rumblet.h"
+#include "ball/rumblet_manager.h"
+#include "core/game_utility_scene.h"
+#include "core/world.h"
+#include "engine/base/local_clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/input/input_source.h"
+#include "engine/loop/engine.h"
+#include "engine/platform/analytics.h"
+#include "engine/storage/data_folder.h"
+#include "stage/save_data_manager.h"
+#include "stage/sequence_data.h"
+#include "stage/stage_manager.h"
+#include "tests/engine/storage/temp_folder.h"
+#include "tests/support/class_wide_state.h"
+#include "ui/ui_manager_2d.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tw::testing {
+
+// Lets a test press the back key, which closes the open window or hint.
+class BackKeyInput : public engine::InputSource {
+public:
+    void press() { mPending = true; }
+    void produceFrame(std::int64_t, engine::InputFrame& out) override {
+        out.backKeyDown = mPending;
+        mPending = false;
+    }
+
+private:
+    bool mPending = false;
+};
+
+// The whole game's modules over a data folder of the test's own, seed 7,
+// the clock at 2024-03-11 noon and every class-wide table as at program
+// start. The authored stage "Stage0012" stands in for any stage: stage(n)
+// is a copy whose hub says n.
+class WorldTest : public ::testing::Test {
+protected:
+    WorldTest() {
+        engine::DataFolder::setCurrent(temp.path());
+        engine::LocalClock::set(engine::LocalDateTime{2024, 3, 11, 12, 0, 0, 0});
+        engine::Random::seed(7);
+        resetStatics();
+        app::addGameModules(engine);
+        engine::Input::setSource(&input);
+    }
+    ~WorldTest() override {
+        engine::Input::setSource(nullptr);
+        resetStatics();
+        engine::LocalClock::useSystem();
+        engine::Random::reset();
+        engine::DataFolder::resetCurrent();
+    }
+
+    static void resetStatics() {
+        resetClassWideState();
+        engine::Analytics::reset();
+    }
+
+    // A copy of Stage0012 under the scene name of `number`, its hub saying that number.
+    std::string stage(int number) {
+        const std::string name = StageManager::getStageSceneName(number);
+        std::string error;
+        std::vector<engine::ObjectSpec> roots = *engine.library().scene("Stage0012", error);
+        for (engine::ObjectSpec& root : roots) {
+            if (root.name != "_World") continue;
+            for (engine::ComponentSpec& component : root.components) {
+                if (component.type->name == "World") (*component.fields)["mCurrentStage"] = number;
+            }
+        }
+        engine.library().addScene(name, std::move(roots));
+        return name;
+    }
+
+    World& load(const std::string& scene, engine::LoadMode mode = engine::LoadMode::Single) {
+        std::string error;
+        EXPECT_TRUE(engine.scenes().loadSceneNow(scene, mode, error)) << error;
+        return *world();
+    }
+    World* world() { return GameUtility::findComponent<World>(engine.scenes(), "_World"); }
+    Rumblet* ball() { return GameUtility::findComponent<Rumblet>(engine.scenes(), "Pip"); }
+    SequenceData& progress() { return SequenceData::GetInstance(); }
+    // Whether the HUD shows its part at that path.
+    static bool shows(const UIManager2D& hud, std::string_view path) {
+        const engine::Transform* part = hud.transform().find(path);
+        return part && part->sceneObject().activeInHierarchy();
+    }
+    static int fruitsShown(const UIManager2D& hud) {
+        int shown = 0;
+        for (const char* slot : {"Lives/Fruit00", "Lives/Fruit01", "Lives/Fruit02", "Lives/Fruit03", "Lives/Fruit04"}) {
+            shown += shows(hud, slot);
+        }
+        return shown;
+    }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine.step();
+    }
+    void stepSeconds(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    // The bound turns a wait that never ends into a failure, not a hang.
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 1200) {
+        for (int frame = 0; frame < maxFrames && !done(); ++frame) engine.step();
+        return done();
+    }
+    // Presses the back key and steps the frame that reads it.
+    void dismiss() {
+        input.press();
+        step();
+    }
+
+    engine::testing::TempFolder temp;
+    BackKeyInput input;
+    engine::LogCapture log;
+    engine::Engine engine;
+};
+
+}  // namespace tw::testing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ball/rumblet_manager.h"
+#include "engine/platform/app_info.h"
+#include "engine/platform/game_services.h"
+#include "engine/platform/platform_callbacks.h"
+#include "screens/ui_messages.h"
+#include "stage/save_data_manager.h"
+#include "stage/scenario_player.h"
+
+namespace tw::testing {
+
+// Every class-wide table of the game as at program start, so a test (or
+// a second run inside one test) depends on nothing an earlier one left.
+inline void resetClassWideState() {
+    SaveDataManager::reset();
+    engine::PlatformCallbacks::reset();
+    engine::GameServices::reset();
+    engine::AppInfo::reset();
+    UIMessages::reset();
+    ScenarioPlayer::reset();
+    RumbletManager::reset();
+}
+
+}  // namespace tw::testing

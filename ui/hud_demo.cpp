@@ -49,15 +49,24 @@ void HudDemo::charge(UIManager2D& hud, Rumblet& ball, float power, bool report) 
 // Frame numbers in the comments are those of assets/scripts/hud_demo.txt.
 engine::Sequence HudDemo::play() {
     World* world = mWorld.get();
-    UIManager2D* hud = world ? world->getUI2D() : nullptr;
-    Rumblet* ball = world ? world->getRumblet() : nullptr;
+    if (!world) {
+        engine::Log::error("[HudDemo] The scene needs \"_World\" with its HUD and ball");
+        co_return;
+    }
+    // The hub's start of the stage swaps the ball for the last played member
+    // and puts it in: the timeline begins on what the start left.
+    co_await engine::wait::until([world] {
+        const Rumblet* ball = world->getRumblet();
+        return ball && ball->getCharaState() != CharaState::Invalid;
+    });
+    UIManager2D* hud = world->getUI2D();
+    Rumblet* ball = world->getRumblet();
     if (!hud || !ball) {
         engine::Log::error("[HudDemo] The scene needs \"_World\" with its HUD and ball");
         co_return;
     }
     const std::array<FruitKind, 5> fruits{FruitKind::Apple, FruitKind::Apple, FruitKind::Pear, FruitKind::Invalid,
                                           FruitKind::Invalid};
-    co_await frames(1);  // the HUD's own start shows the saved stamina first
     hud->adjustFruit(3, fruits);
     ball->setCharaState(CharaState::Intro);
     hud->showStageName(StageTheme::CityOfBeginning, world->getStageID());

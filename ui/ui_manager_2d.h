@@ -146,8 +146,6 @@ private:
     // The kind's sprite, or nullptr with a log line for a kind without one.
     const engine::Sprite* fruitSprite(FruitKind kind, std::string_view operation) const;
     // False, with a log line naming the child, when it was not found.
-    bool has(const UIElement& element, std::string_view operation) const;
-    bool has(const UIButtonEX* button, std::string_view name, std::string_view operation) const;
 
     engine::Ref<World> mWorld;
     engine::Ref<UIButtonEX> mButtonChange;

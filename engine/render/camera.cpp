@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/input/input.h"
+#include "engine/render/ranged_float_field.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/ranged_float_field.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 

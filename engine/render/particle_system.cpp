@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include "engine/base/time.h"
+#include "engine/render/ranged_float_field.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 

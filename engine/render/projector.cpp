@@ -1,6 +1,7 @@
 #include "engine/render/projector.h"
 
 #include "engine/base/log.h"
+#include "engine/render/ranged_float_field.h"
 #include "engine/scene/field_registrar.h"
 
 namespace engine {

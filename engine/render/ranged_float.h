@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/format.h"
-#include "engine/scene/field_value.h"
 
 #include <limits>
 #include <string>
@@ -28,19 +27,5 @@ struct RangedFloat {
         return format("within {0}..{1}", cMin, cMax);
     }
 };
-
-// Found by argument-dependent lookup from the field registrar; more
-// specialised than the general readValue, so it wins for these fields.
-template <class Bounds>
-bool readValue(const nlohmann::json& j, RangedFloat<Bounds>& out, FieldContext&, std::string& error) {
-    float parsed = 0.0f;
-    if (!detail::readFloat(j, parsed, error)) return false;
-    if (!RangedFloat<Bounds>::admits(parsed)) {
-        error = "must be " + RangedFloat<Bounds>::rangeText() + format(", not {0}", parsed);
-        return false;
-    }
-    out.value = parsed;
-    return true;
-}
 
 }  // namespace engine

@@ -13,12 +13,24 @@ namespace app {
 namespace {
 
 // One run, as in a process of its own: the class-wide tables start afresh.
-std::string play(const std::string& scene, const std::string& data) {
+std::string play(const std::string& scene, const std::string& data, const char* frames = "60",
+                 const std::string& input = "") {
     tw::testing::resetClassWideState();
     std::ostringstream out, err;
-    const std::vector<std::string_view> args = {"--scene", scene, "--frames", "60", "--data", data};
+    std::vector<std::string_view> args = {"--scene", scene, "--frames", frames, "--data", data};
+    if (!input.empty()) args.insert(args.end(), {"--input", input});
     EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();
     return out.str();
+}
+
+// The lines of the trace that hold `text`, each cut to its frame number.
+std::vector<std::string> framesOf(const std::string& trace, const std::string& text) {
+    std::vector<std::string> frames;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(text) != std::string::npos) frames.push_back(line.substr(0, 5));
+    }
+    return frames;
 }
 
 // What a player sees of a stage's start, in order, the same every run.
@@ -43,6 +55,19 @@ TEST(StageRun, TheHomeSceneEntersTheHomeHub) {
     const std::string trace = play("HomeStage", data.path().string());
     EXPECT_NE(trace.find("info: [World] home hub entered: ball Pip"), std::string::npos) << trace;
     EXPECT_NE(trace.find("sound: play BGM_Home"), std::string::npos) << trace;
+}
+
+// The HUD demo's script taps each button once while the ball may not act and
+// once while it may: only the second of each pair starts anything.
+TEST(StageRun, TheHudDemoAnswersOnlyTheTapsTheBallsStateAllows) {
+    engine::testing::TempFolder data;
+    const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/hud_demo.txt";
+    const std::string trace = play("hud_demo", (data.path() / "first").string(), "400", script);
+    EXPECT_EQ(trace, play("hud_demo", (data.path() / "second").string(), "400", script));
+    EXPECT_EQ(framesOf(trace, "[UIManager2D] state Rotate"), std::vector<std::string>{"00054"});
+    EXPECT_EQ(framesOf(trace, "[UIManager2D] state GameMenu"), std::vector<std::string>{"00220"});
+    EXPECT_EQ(framesOf(trace, "[UIManager2D] state Snap"), std::vector<std::string>{"00260"});
+    EXPECT_EQ(framesOf(trace, "[UIManager2D] game over").size(), 1u);
 }
 
 }  // namespace

@@ -242,6 +242,34 @@ TEST_F(WorldTest, AShuffleStagePutsBallAndStarOnDifferentSpotsAndRemovesThem) {
     }
 }
 
+// What a shuffle stage lacks is warned about and only that step is skipped.
+TEST_F(WorldTest, AShuffleWithoutSpotsOrStarWarnsAndDoesTheRest) {
+    struct Case {
+        bool spots, star;
+        const char* warning;
+    };
+    for (const Case c : {Case{false, true, "[World] shuffle: no spot under FieldObj"},
+                         Case{true, false, "[World] shuffle: no Star to move"}}) {
+        SCOPED_TRACE(c.warning);
+        load(stage(205));
+        if (c.spots) {
+            engine::SceneObject& field = engine.scenes().createObject("FieldObj");
+            for (int i = 0; i < 2; ++i) {
+                engine::SceneObject& spot = engine.scenes().createObject("Spot" + std::to_string(i), &field.transform());
+                spot.transform().setPosition(engine::Vector3(4.0f * float(i), 0.5f, 5.0f));
+                spot.addComponent<engine::SphereCollider>().setTrigger(true);
+            }
+        }
+        if (!c.star) engine.scenes().destroy(*engine.scenes().findObject("Star"));
+        const engine::Vector3 ballBefore = ball()->transform().position();
+        log.clear();
+        step(2);  // the first frame, then the deferred start
+        EXPECT_TRUE(log.contains(c.warning));
+        EXPECT_EQ(ball()->transform().position().z != ballBefore.z, c.spots) << "the ball moves to a spot if any";
+        EXPECT_TRUE(stepUntil([&] { return log.contains("[World] stage 205 starts"); })) << "the start goes on";
+    }
+}
+
 TEST_F(WorldTest, AMovingGimmickHoldsUntilTheLatestPeriodEnds) {
     struct Case {
         float first, second, gap;  // seconds: the first period, the second, the time between their starts

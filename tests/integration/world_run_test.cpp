@@ -134,6 +134,16 @@ TEST_F(WorldRunTest, AClearShowsTheScoreAndTheMemberLevelsThenEntersTheNextStage
     }
 }
 
+TEST_F(WorldRunTest, WithoutABallTheRunStillEndsAndScores) {
+    World& hub = play(12);
+    engine.scenes().destroy(ball()->sceneObject());
+    step();
+    ASSERT_EQ(hub.getRumblet(), nullptr);
+    hub.finishStage(13);
+    EXPECT_TRUE(log.contains("[World] stage 12 cleared, score"));
+    EXPECT_TRUE(stepUntil([&] { return window().isMiniActive(); })) << "the results follow";
+}
+
 TEST_F(WorldRunTest, AGameOverShowsTheGameScoreUnlessOnAnEventStageThenGoesHome) {
     for (const int number : {12, 200}) {
         SCOPED_TRACE(number);

@@ -1,4 +1,4 @@
-#include "home/home_fruit_tree.h"
+#include "core/home_fruit_tree.h"
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"

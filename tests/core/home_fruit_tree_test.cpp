@@ -1,4 +1,4 @@
-#include "home/home_fruit_tree.h"
+#include "core/home_fruit_tree.h"
 
 #include "app/demo_module.h"
 

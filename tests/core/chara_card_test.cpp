@@ -1,4 +1,4 @@
-#include "home/chara_card.h"
+#include "core/chara_card.h"
 
 #include "tests/ui/bundle_picture.h"
 

@@ -1,4 +1,4 @@
-#include "home/chara_card.h"
+#include "core/chara_card.h"
 
 #include "ball/rumblet_manager.h"
 #include "engine/base/log.h"

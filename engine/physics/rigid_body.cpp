@@ -3,6 +3,7 @@
 #include "engine/loop/engine.h"
 #include "engine/physics/component_log.h"
 #include "engine/physics/physics_module.h"
+#include "engine/render/ranged_float_field.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 

@@ -11,7 +11,7 @@ namespace engine {
 
 struct ColliderDef {
     ColliderShape shape = Sphere{};
-    // Where a static collider sits; a body's collider is centred on the body.
+    // Where a static collider sits; for a body's collider, where it sits in the body's frame.
     glm::vec3 position{0.0f};
     glm::quat rotation = glm::identity<glm::quat>();
     bool isTrigger = false;

@@ -27,8 +27,11 @@ class BulletWorld;
 
 // Rigid bodies, colliders, queries and contact events on Bullet.
 //
-// A body carries at most one collider, centred on it; a collider created
-// without a body is static and placed by its pose. Poses set by code reach
+// A body carries any number of colliders, each placed in the body's frame.
+// Its solids make one shape, whose centre of mass is theirs weighted by
+// volume; the material of the first one is the whole shape's, as Bullet
+// keeps one per object. Its triggers follow it and push nothing. A collider
+// created without a body is static and placed by its pose. Poses set by code reach
 // Bullet before the next query or step. Bodies never sleep: our scenes hold
 // a handful, and a sleeping ball would not notice its floor moving away.
 //

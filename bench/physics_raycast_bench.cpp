@@ -36,7 +36,7 @@ public:
 
 private:
     engine::Engine mEngine;
-    engine::PhysicsModule mPhysics{mEngine};
+    engine::PhysicsModule& mPhysics = mEngine.get<engine::PhysicsModule>();
 };
 
 void BM_RaycastAmong500Against10(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -86,7 +87,11 @@ public:
             world.createCollider(mover, {.shape = Box{{1.0f, 0.5f, 1.0f}}, .layer = 10});
             mMovers.push_back(mover);
         }
-        ball = world.createBody({.position = scene.ballStart, .velocity = scene.ballVelocity});
+        // Bullet's defaults damp no spin, so neither may this ball, or the paths part.
+        ball = world.createBody({.position = scene.ballStart,
+                                 .velocity = scene.ballVelocity,
+                                 .angularDrag = 0.0f,
+                                 .maxAngularVelocity = std::numeric_limits<float>::infinity()});
         world.createCollider(ball, {.shape = Sphere{scene.ballRadius}, .layer = 8,
                                     .restitution = scene.ballRestitution});
     }
@@ -213,7 +218,8 @@ private:
 // Runs `ours` and `theirs` one step each per iteration, timing both, and
 // reports ours as the iteration time with the ratio beside it.
 template <class Ours, class Theirs>
-void timeSideBySide(benchmark::State& state, Ours& ours, Theirs& theirs) {
+void timeSideBySide(benchmark::State& state, Ours& ours, Theirs& theirs, const char* oursName = "ours_us",
+                    const char* theirsName = "bullet_us") {
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0.0;
     double theirsSeconds = 0.0;
@@ -228,8 +234,8 @@ void timeSideBySide(benchmark::State& state, Ours& ours, Theirs& theirs) {
         theirsSeconds += std::chrono::duration<double>(end - middle).count();
         state.SetIterationTime(oursStep);
     }
-    state.counters["ours_us"] = benchmark::Counter(oursSeconds * 1e6 / static_cast<double>(state.iterations()));
-    state.counters["bullet_us"] = benchmark::Counter(theirsSeconds * 1e6 / static_cast<double>(state.iterations()));
+    state.counters[oursName] = benchmark::Counter(oursSeconds * 1e6 / static_cast<double>(state.iterations()));
+    state.counters[theirsName] = benchmark::Counter(theirsSeconds * 1e6 / static_cast<double>(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(oursSeconds / theirsSeconds);
 }
 

@@ -1,5 +1,6 @@
-// Our Bullet configuration (static bounds left alone, triggers kept away from
-// static geometry), through PhysicsWorld, against Bullet's defaults on the
+// Our Bullet configuration (bounds and kinematic velocities worked out for
+// bodies only, triggers kept away from static geometry), through
+// PhysicsWorld, against Bullet's defaults on the
 // same stage (target: ratio at most 0.6). The ball must follow exactly the
 // same path in both, or the comparison means nothing. Wart: Bullet's
 // defaults find pairs with statics at other moments (each step re-files every

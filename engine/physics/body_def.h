@@ -16,6 +16,10 @@ struct BodyDef {
     bool freezeRotation = false;
     glm::vec3 velocity{0.0f};         // m/s
     glm::vec3 angularVelocity{0.0f};  // rad/s
+    // Per second; each step divides the velocity by 1 + drag × dt.
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+    float maxAngularVelocity = 7.0f;  // rad/s, enforced as each step begins
     std::uint64_t owner = 0;          // the caller's key, handed back in contacts
 };
 

@@ -38,6 +38,15 @@ void Collider::setRestitution(float restitution) {
     if (mModule && mId) mModule->world().setRestitution(mId, restitution);
 }
 
+void Collider::setRollingFriction(float rollingFriction) {
+    if (!validMaterial(rollingFriction)) {
+        logAbout(LogLevel::Error, *this, "rolling friction must be finite and not negative");
+        return;
+    }
+    mRollingFriction.value = rollingFriction;
+    if (mModule && mId) mModule->world().setRollingFriction(mId, rollingFriction);
+}
+
 const std::string& Collider::tag() const { return sceneObject().tag(); }
 
 bool Collider::compareTag(std::string_view tag) const { return sceneObject().compareTag(tag); }

@@ -2,6 +2,7 @@
 
 #include "engine/base/math_types.h"
 #include "engine/physics/collider_shape.h"
+#include "engine/physics/physics_field_values.h"
 #include "engine/physics/physics_ids.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
@@ -27,6 +28,10 @@ public:
     void setFriction(float friction);
     float restitution() const { return mRestitution; }
     void setRestitution(float restitution);
+    // Metres of lever against rolling; averaged with the other side's. A
+    // ball needs some to come to rest.
+    float rollingFriction() const { return mRollingFriction; }
+    void setRollingFriction(float rollingFriction);
 
     // The body it rides on; null for a static collider.
     RigidBody* attachedRigidbody() const { return mBody; }
@@ -39,7 +44,8 @@ protected:
     static void describeCollider(FieldRegistrar<C>& r) {
         r.template field<bool>("mIsTrigger", &Collider::mIsTrigger)
             .template field<float>("mFriction", &Collider::mFriction)
-            .template field<float>("mRestitution", &Collider::mRestitution);
+            .template field<float>("mRestitution", &Collider::mRestitution)
+            .template field<NotNegativeFloat>("mRollingFriction", &Collider::mRollingFriction);
     }
 
     // The shape in world units for the object's scale.
@@ -62,11 +68,13 @@ private:
     bool mIsTrigger = false;
     float mFriction = 0.6f;     // averaged with the other side's
     float mRestitution = 0.0f;  // likewise
+    NotNegativeFloat mRollingFriction{0.0f};
 
     PhysicsModule* mModule = nullptr;
     ColliderId mId;
     RigidBody* mBody = nullptr;
-    // The transform as last pushed, to notice moves by code.
+    // The transform as last pushed, to notice moves by code; on a body, the
+    // shape's place in the body's frame.
     Vector3 mSyncedPosition{0.0f};
     Quaternion mSyncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 mSyncedScale{1.0f};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math_types.h"
+#include "engine/render/ranged_float.h"
 #include "engine/scene/field_context.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -19,6 +20,13 @@ namespace engine {
 struct PositiveFloat {
     float value = 1.0f;
 };
+
+// Drag, an angular limit, rolling friction: finite and not below zero.
+struct NotNegativeBounds {
+    static constexpr float cMin = 0.0f;
+    static constexpr float cMax = cNoUpperBound;
+};
+using NotNegativeFloat = RangedFloat<NotNegativeBounds>;
 
 // A box's edge lengths: each finite and above zero.
 struct PositiveSize {

@@ -14,8 +14,22 @@ namespace engine {
 
 namespace {
 
-Pose compose(Vector3 position, Quaternion rotation, Vector3 offsetPosition, Quaternion offsetRotation) {
-    return {position + rotation * offsetPosition, rotation * offsetRotation};
+// Where a collider's shape sits: its object's pose moved by the scaled shape centre.
+Pose shapePoseOf(Vector3 position, Quaternion rotation, Vector3 offset) {
+    return {position + rotation * offset, rotation};
+}
+
+// Where a collider's shape sits in its body's (unscaled) frame, from the
+// local values between the two alone: the body's own moves leave it
+// bit for bit the same, so only a move by code below the body shows.
+Pose poseOnBody(Vector3 shapeCenter, const Transform& collider, const Transform& body) {
+    Vector3 position = shapeCenter;
+    Quaternion rotation = identityRotation();
+    for (const Transform* t = &collider; t != &body; t = t->parent()) {
+        position = t->localPosition() + t->localRotation() * (t->localScale() * position);
+        rotation = t->localRotation() * rotation;
+    }
+    return {body.lossyScale() * position, rotation};
 }
 
 }  // namespace
@@ -36,7 +50,7 @@ PhysicsModule::~PhysicsModule() {
     for (RigidBody* body : mBodies) {
         body->mModule = nullptr;
         body->mId = {};
-        body->mCollider = nullptr;
+        body->mColliders.clear();
     }
 }
 
@@ -55,9 +69,8 @@ void PhysicsModule::writeBackBodies() {
     for (RigidBody* body : mBodies) {
         if (!body->mId || body->mIsKinematic) continue;
         const Pose pose = mWorld.pose(body->mId);
-        const Quaternion rotation = pose.rotation * inverse(body->mOffsetRotation);
         Transform& transform = body->transform();
-        transform.setPositionAndRotation(pose.position - rotation * body->mOffsetPosition, rotation);
+        transform.setPositionAndRotation(pose.position, pose.rotation);
         // Read back, so only a later move by code differs from it.
         body->mSyncedPosition = transform.position();
         body->mSyncedRotation = transform.rotation();
@@ -127,36 +140,50 @@ void PhysicsModule::dropDestroyed() {
 }
 
 void PhysicsModule::pushTransforms() {
+    // Between queries nothing has usually changed; then there is nothing to look at.
+    const std::uint64_t latest = Transform::latestChange();
+    if (latest == mPushedChange) return;
+    const std::uint64_t since = std::exchange(mPushedChange, latest);
     dropDestroyed();
     for (RigidBody* body : mBodies) {
-        if (!body->mId) continue;
+        if (!body->mId || !body->transform().changedSince(since)) continue;
         const Transform& transform = body->transform();
         const Vector3 position = transform.position();
         const Quaternion rotation = transform.rotation();
         if (position == body->mSyncedPosition && rotation == body->mSyncedRotation) continue;
-        mWorld.setPose(body->mId, compose(position, rotation, body->mOffsetPosition, body->mOffsetRotation));
+        mWorld.setPose(body->mId, {position, rotation});
         body->mSyncedPosition = position;
         body->mSyncedRotation = rotation;
     }
     for (Collider* collider : mColliders) {
-        if (!collider->mId) continue;
+        if (!collider->mId || !collider->transform().changedSince(since)) continue;
         const int layer = collider->layer();
         if (layer != collider->mSyncedLayer) {
             mWorld.setLayer(collider->mId, layer);
             collider->mSyncedLayer = layer;
         }
-        if (collider->mBody) continue;  // moves with its body
         const Transform& transform = collider->transform();
         const Vector3 scale = transform.lossyScale();
         if (scale != collider->mSyncedScale) {
             rebuildCollider(*collider);
             continue;
         }
+        if (RigidBody* body = collider->mBody) {
+            if (&transform != &body->transform() && !transform.isChildOf(body->transform())) {
+                rebuildCollider(*collider);  // taken out from under its body
+                continue;
+            }
+            const Pose onBody = poseOnBody(collider->shapeCenter(), transform, body->transform());
+            if (onBody.position == collider->mSyncedPosition && onBody.rotation == collider->mSyncedRotation) continue;
+            mWorld.setPoseOnBody(collider->mId, onBody);
+            collider->mSyncedPosition = onBody.position;
+            collider->mSyncedRotation = onBody.rotation;
+            continue;
+        }
         const Vector3 position = transform.position();
         const Quaternion rotation = transform.rotation();
         if (position == collider->mSyncedPosition && rotation == collider->mSyncedRotation) continue;
-        mWorld.setPose(collider->mId, compose(position, rotation, collider->shapeCenter() * scale,
-                                              identityRotation()));
+        mWorld.setPose(collider->mId, shapePoseOf(position, rotation, collider->shapeCenter() * scale));
         collider->mSyncedPosition = position;
         collider->mSyncedRotation = rotation;
     }
@@ -180,7 +207,7 @@ void PhysicsModule::createWorldCollider(Collider& collider) {
     const Vector3 position = transform.position();
     const Quaternion rotation = transform.rotation();
     const Vector3 scale = transform.lossyScale();
-    const Pose shapePose = compose(position, rotation, collider.shapeCenter() * scale, identityRotation());
+    const Pose shapePose = shapePoseOf(position, rotation, collider.shapeCenter() * scale);
     ColliderDef def{.shape = collider.worldShape(scale),
                     .position = shapePose.position,
                     .rotation = shapePose.rotation,
@@ -189,35 +216,27 @@ void PhysicsModule::createWorldCollider(Collider& collider) {
                     .layer = collider.layer(),
                     .friction = collider.mFriction,
                     .restitution = collider.mRestitution,
+                    .rollingFriction = collider.mRollingFriction,
                     .owner = std::uint64_t(collider.sceneObject().id())};
 
     RigidBody* body = carrierFor(collider);
-    if (body && body->mCollider) {
-        logAbout(LogLevel::Warning, collider, "its body already carries a collider; this one is placed as a static one");
-        body = nullptr;
-    }
     if (body) {
-        const Transform& carrier = body->transform();
-        const Quaternion toBody = inverse(carrier.rotation());
-        const Vector3 bodyPosition = carrier.position();
-        collider.mId = mWorld.createCollider(body->mId, def);
-        if (collider.mId) {
-            body->mCollider = &collider;
-            body->mOffsetPosition = toBody * (shapePose.position - bodyPosition);
-            body->mOffsetRotation = toBody * shapePose.rotation;
-            mWorld.setPose(body->mId, shapePose);
-            collider.mBody = body;
-        }
-    } else {
-        collider.mId = mWorld.createCollider({}, def);
+        const Pose onBody = poseOnBody(collider.shapeCenter(), transform, body->transform());
+        def.position = onBody.position;
+        def.rotation = onBody.rotation;
     }
+    collider.mId = mWorld.createCollider(body ? body->mId : BodyId{}, def);
     if (!collider.mId) {
         logAbout(LogLevel::Error, collider, "refused by the physics world; it takes no part in physics");
         return;
     }
+    if (body) {
+        body->mColliders.push_back(&collider);
+        collider.mBody = body;
+    }
     mById[collider.mId] = &collider;
-    collider.mSyncedPosition = position;
-    collider.mSyncedRotation = rotation;
+    collider.mSyncedPosition = body ? def.position : position;
+    collider.mSyncedRotation = body ? def.rotation : rotation;
     collider.mSyncedScale = scale;
     collider.mSyncedLayer = def.layer;
 }
@@ -227,25 +246,21 @@ void PhysicsModule::dropWorldCollider(Collider& collider) {
     mWorld.destroyCollider(collider.mId);
     mById.erase(collider.mId);
     collider.mId = {};
-    if (RigidBody* body = std::exchange(collider.mBody, nullptr)) {
-        body->mCollider = nullptr;
-        body->mOffsetPosition = Vector3(0.0f);
-        body->mOffsetRotation = identityRotation();
-        const Transform& transform = body->transform();
-        mWorld.setPose(body->mId, {transform.position(), transform.rotation()});
-    }
+    if (RigidBody* body = std::exchange(collider.mBody, nullptr)) std::erase(body->mColliders, &collider);
 }
 
 void PhysicsModule::dropWorldBody(RigidBody& body) {
     if (!body.mId) return;
-    Collider* rider = body.mCollider;
-    if (rider) dropWorldCollider(*rider);
+    const std::vector<Collider*> riders = body.mColliders;
+    for (Collider* rider : riders) dropWorldCollider(*rider);
     body.mVelocity = mWorld.velocity(body.mId);
     body.mAngularVelocity = mWorld.angularVelocity(body.mId);
     mWorld.destroyBody(body.mId);
     body.mId = {};
-    // A collider that outlives its body stays in the world as a static one.
-    if (rider && !rider->isDestroyed()) createWorldCollider(*rider);
+    // Colliders that outlive their body stay, static or on a body further up.
+    for (Collider* rider : riders) {
+        if (!rider->isDestroyed()) createWorldCollider(*rider);
+    }
 }
 
 // --- component requests
@@ -290,6 +305,9 @@ void PhysicsModule::enableBody(RigidBody& body) {
                                   .freezeRotation = body.mFreezeRotation,
                                   .velocity = body.mVelocity,
                                   .angularVelocity = body.mAngularVelocity,
+                                  .drag = body.mDrag,
+                                  .angularDrag = body.mAngularDrag,
+                                  .maxAngularVelocity = body.mMaxAngularVelocity,
                                   .owner = std::uint64_t(body.sceneObject().id())});
     if (!body.mId) {
         logAbout(LogLevel::Error, body, "refused by the physics world");
@@ -299,7 +317,7 @@ void PhysicsModule::enableBody(RigidBody& body) {
     body.mSyncedRotation = transform.rotation();
     // Colliders already in the world below this body now ride on it.
     for (Collider* collider : mColliders) {
-        if (collider->mId && !collider->mBody && carrierFor(*collider) == &body) rebuildCollider(*collider);
+        if (collider->mId && collider->mBody != &body && carrierFor(*collider) == &body) rebuildCollider(*collider);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/query_triggers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
@@ -61,7 +62,8 @@ public:
     bool getIgnoreLayerCollision(int layerA, int layerB) const;
 
     // Transforms moved by code since the last push reach the world; destroyed
-    // colliders and bodies leave it. Steps and queries do this themselves.
+    // colliders and bodies leave it. Steps and queries do this themselves;
+    // only objects whose transform carries a newer change stamp are looked at.
     void pushTransforms();
 
 private:
@@ -94,6 +96,7 @@ private:
     std::map<ColliderId, Collider*> mById;
     const std::vector<ContactEvent>* mEvents = nullptr;  // the world's, valid until its next step
     std::vector<RaycastHit> mScratchHits;
+    std::uint64_t mPushedChange = 0;  // the newest transform change stamp pushed
 };
 
 }  // namespace engine

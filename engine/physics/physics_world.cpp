@@ -47,6 +47,15 @@ bool checkMaterial(const char* action, float value) {
     return (std::isfinite(value) && value >= 0.0f) || refuse(action, "friction and restitution must be finite and not negative");
 }
 
+bool checkDamping(const char* action, float value) {
+    return (std::isfinite(value) && value >= 0.0f) || refuse(action, "drag must be finite and not negative");
+}
+
+// Infinity lifts the limit.
+bool checkSpinLimit(const char* action, float value) {
+    return value >= 0.0f || refuse(action, "the angular limit must not be negative or NaN");
+}
+
 struct ShapeCheck {
     const char* action;
 
@@ -103,7 +112,9 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
     BodyDef checked = def;
     Pose pose{def.position, def.rotation};
     if (!checkPose(action, pose) || !checkMass(action, def.mass) ||
-        !checkVector(action, def.velocity) || !checkVector(action, def.angularVelocity)) {
+        !checkVector(action, def.velocity) || !checkVector(action, def.angularVelocity) ||
+        !checkDamping(action, def.drag) || !checkDamping(action, def.angularDrag) ||
+        !checkSpinLimit(action, def.maxAngularVelocity)) {
         return {};
     }
     checked.rotation = pose.rotation;
@@ -142,6 +153,23 @@ float PhysicsWorld::mass(BodyId body) const {
 void PhysicsWorld::setMass(BodyId body, float mass) {
     if (!checkMass("setMass", mass)) return;
     if (detail::BodyRecord* record = mWorld->body(body, "setMass")) mWorld->setMass(*record, mass);
+}
+
+void PhysicsWorld::setDrag(BodyId body, float drag) {
+    if (!checkDamping("setDrag", drag)) return;
+    if (detail::BodyRecord* record = mWorld->body(body, "setDrag")) record->drag = drag;
+}
+
+void PhysicsWorld::setAngularDrag(BodyId body, float angularDrag) {
+    if (!checkDamping("setAngularDrag", angularDrag)) return;
+    if (detail::BodyRecord* record = mWorld->body(body, "setAngularDrag")) record->angularDrag = angularDrag;
+}
+
+void PhysicsWorld::setMaxAngularVelocity(BodyId body, float maxAngularVelocity) {
+    if (!checkSpinLimit("setMaxAngularVelocity", maxAngularVelocity)) return;
+    if (detail::BodyRecord* record = mWorld->body(body, "setMaxAngularVelocity")) {
+        record->maxAngularVelocity = maxAngularVelocity;
+    }
 }
 
 bool PhysicsWorld::isRotationFrozen(BodyId body) const {
@@ -203,6 +231,7 @@ ColliderId PhysicsWorld::createCollider(BodyId body, const ColliderDef& def) {
     Pose pose{def.position, def.rotation};
     if (!std::visit(ShapeCheck{action}, def.shape) || !checkLayer(action, def.layer) ||
         !checkMaterial(action, def.friction) || !checkMaterial(action, def.restitution) ||
+        !checkMaterial(action, def.rollingFriction) ||
         !checkPose(action, pose)) {
         return {};
     }
@@ -242,6 +271,18 @@ void PhysicsWorld::setPose(ColliderId collider, const Pose& pose) {
     mWorld->setColliderPose(*record, checked);
 }
 
+void PhysicsWorld::setPoseOnBody(ColliderId collider, const Pose& pose) {
+    Pose checked = pose;
+    if (!checkPose("setPoseOnBody", checked)) return;
+    detail::ColliderRecord* record = mWorld->collider(collider, "setPoseOnBody");
+    if (!record) return;
+    if (!record->body) {
+        refuse("setPoseOnBody", "a static collider has no body");
+        return;
+    }
+    mWorld->setPoseOnBody(*record, checked);
+}
+
 bool PhysicsWorld::isTrigger(ColliderId collider) const {
     const detail::ColliderRecord* record = mWorld->collider(collider, "isTrigger");
     return record && record->isTrigger;
@@ -272,13 +313,22 @@ void PhysicsWorld::setLayer(ColliderId collider, int layer) {
 
 void PhysicsWorld::setFriction(ColliderId collider, float friction) {
     if (!checkMaterial("setFriction", friction)) return;
-    if (detail::ColliderRecord* record = mWorld->collider(collider, "setFriction")) mWorld->setFriction(*record, friction);
+    if (detail::ColliderRecord* record = mWorld->collider(collider, "setFriction")) {
+        mWorld->setMaterial(*record, friction, record->restitution, record->rollingFriction);
+    }
 }
 
 void PhysicsWorld::setRestitution(ColliderId collider, float restitution) {
     if (!checkMaterial("setRestitution", restitution)) return;
     if (detail::ColliderRecord* record = mWorld->collider(collider, "setRestitution")) {
-        mWorld->setRestitution(*record, restitution);
+        mWorld->setMaterial(*record, record->friction, restitution, record->rollingFriction);
+    }
+}
+
+void PhysicsWorld::setRollingFriction(ColliderId collider, float rollingFriction) {
+    if (!checkMaterial("setRollingFriction", rollingFriction)) return;
+    if (detail::ColliderRecord* record = mWorld->collider(collider, "setRollingFriction")) {
+        mWorld->setMaterial(*record, record->friction, record->restitution, rollingFriction);
     }
 }
 

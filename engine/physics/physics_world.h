@@ -27,8 +27,11 @@ class BulletWorld;
 
 // Rigid bodies, colliders, queries and contact events on Bullet.
 //
-// A body carries at most one collider, centred on it; a collider created
-// without a body is static and placed by its pose. Poses set by code reach
+// A body carries any number of colliders, each placed in the body's frame.
+// Its solids make one shape, whose centre of mass is theirs weighted by
+// volume; the material of the first one is the whole shape's, as Bullet
+// keeps one per object. Its triggers follow it and push nothing. A collider
+// created without a body is static and placed by its pose. Poses set by code reach
 // Bullet before the next query or step. Bodies never sleep: our scenes hold
 // a handful, and a sleeping ball would not notice its floor moving away.
 //
@@ -58,13 +61,17 @@ public:
     void setKinematic(BodyId body, bool kinematic);
     float mass(BodyId body) const;
     void setMass(BodyId body, float mass);
+    // Not negative, finite.
+    void setDrag(BodyId body, float drag);
+    void setAngularDrag(BodyId body, float angularDrag);
+    void setMaxAngularVelocity(BodyId body, float maxAngularVelocity);
     bool isRotationFrozen(BodyId body) const;
     void setRotationFrozen(BodyId body, bool frozen);
 
     glm::vec3 velocity(BodyId body) const;
     void setVelocity(BodyId body, glm::vec3 velocity);
-    // rad/s, uncapped. Bullet still limits how far a body turns in one step
-    // (a quarter turn), not the stored value.
+    // rad/s, held to the body's maximum as each step begins. Bullet also
+    // limits how far a body turns in one step (a quarter turn).
     glm::vec3 angularVelocity(BodyId body) const;
     void setAngularVelocity(BodyId body, glm::vec3 angularVelocity);
     // Ignored by kinematic bodies.
@@ -82,10 +89,13 @@ public:
 
     BodyId body(ColliderId collider) const;
     std::uint64_t owner(ColliderId collider) const;
-    // A body's collider reads its body's pose.
+    // Where the shape is; a body's collider, where its body has carried it.
     Pose pose(ColliderId collider) const;
     // Static colliders only; a body's collider moves with its body.
     void setPose(ColliderId collider, const Pose& pose);
+    // A body's collider only: its place in the body's frame. The body's frame
+    // and centre of mass stay; the pair's contacts go on.
+    void setPoseOnBody(ColliderId collider, const Pose& pose);
     bool isTrigger(ColliderId collider) const;
     void setTrigger(ColliderId collider, bool trigger);
     bool isEnabled(ColliderId collider) const;
@@ -94,6 +104,7 @@ public:
     void setLayer(ColliderId collider, int layer);
     void setFriction(ColliderId collider, float friction);
     void setRestitution(ColliderId collider, float restitution);
+    void setRollingFriction(ColliderId collider, float rollingFriction);
 
     // --- simulation
     // Which layers collide in the simulation; all pairs do until switched off.

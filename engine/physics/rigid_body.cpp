@@ -3,10 +3,12 @@
 #include "engine/loop/engine.h"
 #include "engine/physics/component_log.h"
 #include "engine/physics/physics_module.h"
+#include "engine/render/ranged_float_field.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -35,6 +37,34 @@ void RigidBody::setMass(float mass) {
     }
     mMass.value = mass;
     if (mModule && mId) mModule->world().setMass(mId, mass);
+}
+
+bool RigidBody::keepNotNegative(NotNegativeFloat& field, float value, const char* what) {
+    if (!NotNegativeFloat::admits(value)) return refuse(what);
+    field.value = value;
+    return mModule && mId;
+}
+
+void RigidBody::setDrag(float drag) {
+    if (keepNotNegative(mDrag, drag, "a negative or non-finite drag")) mModule->world().setDrag(mId, drag);
+}
+
+void RigidBody::setAngularDrag(float angularDrag) {
+    if (keepNotNegative(mAngularDrag, angularDrag, "a negative or non-finite angular drag")) {
+        mModule->world().setAngularDrag(mId, angularDrag);
+    }
+}
+
+void RigidBody::setMaxAngularVelocity(float maxAngularVelocity) {
+    // Infinity lifts the limit; scene data cannot say it, code may.
+    if (maxAngularVelocity == std::numeric_limits<float>::infinity()) {
+        mMaxAngularVelocity.value = maxAngularVelocity;
+        if (mModule && mId) mModule->world().setMaxAngularVelocity(mId, maxAngularVelocity);
+        return;
+    }
+    if (keepNotNegative(mMaxAngularVelocity, maxAngularVelocity, "a negative or NaN angular limit")) {
+        mModule->world().setMaxAngularVelocity(mId, maxAngularVelocity);
+    }
 }
 
 void RigidBody::setFreezeRotation(bool freeze) {
@@ -120,7 +150,10 @@ void RigidBody::describe(FieldRegistrar<RigidBody>& r) {
         .field("mMass", &RigidBody::mMass)
         .field("mFreezeRotation", &RigidBody::mFreezeRotation)
         .field("mVelocity", &RigidBody::mVelocity)
-        .field("mAngularVelocity", &RigidBody::mAngularVelocity);
+        .field("mAngularVelocity", &RigidBody::mAngularVelocity)
+        .field("mDrag", &RigidBody::mDrag)
+        .field("mAngularDrag", &RigidBody::mAngularDrag)
+        .field("mMaxAngularVelocity", &RigidBody::mMaxAngularVelocity);
 }
 
 }  // namespace engine

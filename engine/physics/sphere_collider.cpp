@@ -1,6 +1,7 @@
 #include "engine/physics/sphere_collider.h"
 
 #include "engine/physics/component_log.h"
+#include "engine/render/ranged_float_field.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 

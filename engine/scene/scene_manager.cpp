@@ -246,6 +246,7 @@ void SceneManager::apply(const PendingChange& change) {
 void SceneManager::attachChild(SceneObject& object, SceneObject& parent) {
     object.mTransform.mParent = &parent.mTransform;
     parent.mTransform.mChildren.push_back(&object.mTransform);
+    object.mTransform.markChanged();
 }
 
 void SceneManager::attachRoot(SceneObject& object, Scene& scene) {
@@ -257,6 +258,7 @@ void SceneManager::detach(SceneObject& object) {
     if (Transform* parent = object.mTransform.mParent) {
         std::erase(parent->mChildren, &object.mTransform);
         object.mTransform.mParent = nullptr;
+        object.mTransform.markChanged();
     } else if (object.mScene) {
         std::erase(object.mScene->mRoots, &object);
         object.mScene = nullptr;
@@ -440,6 +442,7 @@ void SceneManager::destroy(Component& c) {
     c.mDestroyed = true;
     c.invalidateRefs();
     mSequences.stopAll(c);
+    c.mObject->mTransform.markChanged();
     auto& list = c.mObject->mComponents;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& owned) { return owned.get() == &c; });
     assert(it != list.end());
@@ -450,6 +453,7 @@ void SceneManager::destroy(Component& c) {
 void SceneManager::markDestroyed(SceneObject& object) {
     object.mDestroyed = true;
     object.invalidateRefs();
+    object.mTransform.markChanged();
     for (auto& c : object.mComponents) {
         c->mDestroyed = true;
         c->invalidateRefs();

@@ -16,6 +16,7 @@ void SceneObject::setLayer(int layer) {
         return;
     }
     mLayer = layer;
+    mTransform.markChanged();
 }
 
 void SceneObject::setActive(bool active) { mManager.setActive(*this, active); }

@@ -17,13 +17,13 @@ Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWor
 Vector3 Transform::position() const { return mParent ? mParent->transformPoint(mLocalPosition) : mLocalPosition; }
 
 void Transform::setPosition(Vector3 position) {
-    mLocalPosition = mParent ? mParent->inverseTransformPoint(position) : position;
+    setLocalPosition(mParent ? mParent->inverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const { return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation; }
 
 void Transform::setRotation(Quaternion rotation) {
-    mLocalRotation = mParent ? inverse(mParent->rotation()) * rotation : rotation;
+    setLocalRotation(mParent ? inverse(mParent->rotation()) * rotation : rotation);
 }
 
 void Transform::setPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -54,7 +54,7 @@ Vector3 Transform::inverseTransformDirection(Vector3 direction) const {
 void Transform::rotate(Vector3 axis, float degrees, Space space) {
     const Quaternion turn = angleAxis(degrees, axis);
     if (space == Space::Self) {
-        mLocalRotation = mLocalRotation * turn;
+        setLocalRotation(mLocalRotation * turn);
     } else {
         setRotation(turn * rotation());
     }

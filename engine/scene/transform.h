@@ -4,6 +4,7 @@
 
 #include "engine/base/quaternion_math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,12 +25,34 @@ public:
     SceneObject& sceneObject() const { return mObject; }
 
     Vector3 localPosition() const { return mLocalPosition; }
-    void setLocalPosition(Vector3 position) { mLocalPosition = position; }
+    void setLocalPosition(Vector3 position) {
+        mLocalPosition = position;
+        markChanged();
+    }
     Quaternion localRotation() const { return mLocalRotation; }
-    void setLocalRotation(Quaternion rotation) { mLocalRotation = rotation; }
+    void setLocalRotation(Quaternion rotation) {
+        mLocalRotation = rotation;
+        markChanged();
+    }
     Vector3 localScale() const { return mLocalScale; }
-    void setLocalScale(Vector3 scale) { mLocalScale = scale; }
-    void setLocalScale(float uniform) { mLocalScale = Vector3(uniform); }
+    void setLocalScale(Vector3 scale) {
+        mLocalScale = scale;
+        markChanged();
+    }
+    void setLocalScale(float uniform) { setLocalScale(Vector3(uniform)); }
+
+    // Change stamps, so that whoever mirrors objects (physics) looks only at
+    // what moved. Every write stamps the transform from one rising counter;
+    // the scene also stamps it when the object's parent, layer or existence
+    // changes. A child has changed when it or an ancestor carries a newer stamp.
+    static std::uint64_t latestChange() { return sLatestChange; }
+    bool changedSince(std::uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->mParent) {
+            if (t->mChangeStamp > stamp) return true;
+        }
+        return false;
+    }
+    void markChanged() { mChangeStamp = ++sLatestChange; }
 
     Vector3 position() const;
     void setPosition(Vector3 position);
@@ -83,6 +106,9 @@ private:
     Vector3 mLocalPosition{0.0f};
     Quaternion mLocalRotation = identityRotation();
     Vector3 mLocalScale{1.0f};
+    std::uint64_t mChangeStamp = 0;
+    // Shared by every engine: stamps are only ever compared.
+    inline static std::uint64_t sLatestChange = 0;
 };
 
 }  // namespace engine

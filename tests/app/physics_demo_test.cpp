@@ -1,18 +1,27 @@
 #include "app/demo_module.h"
 #include "engine/base/log.h"
 #include "engine/loop/engine.h"
+#include "engine/scene/scene_object.h"
 #include "engine/storage/asset_paths.h"
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 namespace engine {
 namespace {
 
-std::vector<std::string> demoTrace(int frames) {
+struct DemoRun {
+    std::vector<std::string> trace;
+    Quaternion ballRotation;
+};
+
+DemoRun runDemo(int frames) {
     LogCapture log;
     Engine engine;
     engine.add<app::DemoModule>();
@@ -20,15 +29,19 @@ std::vector<std::string> demoTrace(int frames) {
     std::string error;
     EXPECT_TRUE(engine.scenes().loadSceneNow("physics_demo", LoadMode::Single, error)) << error;
     for (int i = 0; i < frames; ++i) engine.step();
-    std::vector<std::string> trace;
+    DemoRun run;
     for (const LogEntry& entry : log.entries()) {
-        if (entry.message.starts_with("[ContactReporter]")) trace.push_back(entry.message);
+        if (entry.message.starts_with("[ContactReporter]")) run.trace.push_back(entry.message);
     }
-    return trace;
+    const SceneObject* ball = engine.scenes().findObject("Ball");
+    EXPECT_NE(ball, nullptr);
+    if (ball) run.ballRotation = ball->transform().rotation();
+    return run;
 }
 
-TEST(PhysicsDemo, TheSameRunTwiceTracesTheSameAndTheBallComesToRest) {
-    const std::vector<std::string> first = demoTrace(300);  // 5 s
+TEST(PhysicsDemo, TheSameRunTwiceTracesTheSameAndTheBallRollsToRest) {
+    const DemoRun run = runDemo(400);  // 8 s
+    const std::vector<std::string>& first = run.trace;
     const auto has = [&](const std::string& fragment) {
         return std::any_of(first.begin(), first.end(),
                            [&](const std::string& line) { return line.find(fragment) != line.npos; });
@@ -37,7 +50,9 @@ TEST(PhysicsDemo, TheSameRunTwiceTracesTheSameAndTheBallComesToRest) {
     EXPECT_TRUE(has("Ball entered Zone"));
     EXPECT_TRUE(has("Ball hit Floor, normal (0, 1, 0)"));
     EXPECT_TRUE(has("Ball came to rest at ("));
-    EXPECT_EQ(first, demoTrace(300));
+    // It rolled: a ball that slid would still face the way it started.
+    EXPECT_LT(std::fabs(glm::dot(run.ballRotation, identityRotation())), 0.99f);
+    EXPECT_EQ(first, runDemo(400).trace);
 }
 
 }  // namespace

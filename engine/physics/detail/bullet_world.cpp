@@ -4,6 +4,7 @@
 #include <string>
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/base/log.h"
@@ -22,9 +23,36 @@ btScalar averageFriction(const btCollisionObject* a, const btCollisionObject* b)
 btScalar averageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
 }
+btScalar averageRollingFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRollingFriction() + b->getRollingFriction()) * btScalar(0.5);
+}
 
 void logUnknown(const char* what, const char* action) {
     Log::error(std::string("[PhysicsWorld] ") + action + ": unknown or destroyed " + what + " id");
+}
+
+constexpr btScalar kTouchDistance = 0.001f;  // metres
+
+// What a solid weighs in its body's mass and centre; a mesh, kinematic only, nothing.
+btScalar volume(const ColliderRecord& collider) {
+    switch (collider.shape->getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+        const btScalar r = static_cast<const btSphereShape&>(*collider.shape).getRadius();
+        return btScalar(4.0 / 3.0 * SIMD_PI) * r * r * r;
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+        const btVector3 half = static_cast<const btBoxShape&>(*collider.shape).getHalfExtentsWithMargin();
+        return btScalar(8) * half.x() * half.y() * half.z();
+    }
+    default:
+        return 0.0f;
+    }
+}
+
+// The transform moved by `offset` along its own axes; cheaper than a product
+// with a translation, and set on every move of a kinematic body.
+btTransform shifted(const btTransform& transform, const btVector3& offset) {
+    return btTransform(transform.getBasis(), transform.getOrigin() + transform.getBasis() * offset);
 }
 
 void setFlag(btCollisionObject& object, int flag, bool on) {
@@ -49,9 +77,8 @@ private:
 BulletWorld::BulletWorld() : mPairFilter(std::make_unique<PairFilter>(*this)) {
     gCalculateCombinedFrictionCallback = averageFriction;
     gCalculateCombinedRestitutionCallback = averageRestitution;
+    gCalculateCombinedRollingFrictionCallback = averageRollingFriction;
     mBroadphase.getOverlappingPairCache()->setOverlapFilterCallback(mPairFilter.get());
-    // Static colliders sleep and get new bounds only when code moves them.
-    mWorld.setForceUpdateAllAabbs(false);
     mWorld.setGravity(btVector3(0.0f, -9.81f, 0.0f));
 }
 
@@ -59,7 +86,7 @@ BulletWorld::~BulletWorld() {
     // The Bullet world must not outlive the objects it lists, nor see them freed first.
     mBodies.forEach([this](BodyRecord& body) { mWorld.removeRigidBody(body.body.get()); });
     mColliders.forEach([this](ColliderRecord& collider) {
-        if (collider.staticObject) mWorld.removeCollisionObject(collider.staticObject.get());
+        if (collider.ownObject) mWorld.removeCollisionObject(collider.ownObject.get());
     });
 }
 
@@ -80,6 +107,9 @@ BodyId BulletWorld::createBody(const BodyDef& def) {
     record.mass = def.mass;
     record.kinematic = def.isKinematic;
     record.owner = def.owner;
+    record.drag = def.drag;
+    record.angularDrag = def.angularDrag;
+    record.maxAngularVelocity = def.maxAngularVelocity;
     btRigidBody::btRigidBodyConstructionInfo info(def.mass, nullptr, &mEmptyShape);
     info.m_startWorldTransform = toBt(Pose{def.position, def.rotation});
     record.body = std::make_unique<btRigidBody>(info);
@@ -101,7 +131,8 @@ BodyId BulletWorld::createBody(const BodyDef& def) {
 void BulletWorld::destroyBody(BodyId id) {
     BodyRecord* record = body(id, "destroyBody");
     if (!record) return;
-    if (record->collider) destroyCollider(record->collider);
+    for (ColliderId trigger : std::vector<ColliderId>(record->triggers)) destroyCollider(trigger);
+    for (ColliderId solid : std::vector<ColliderId>(record->solids)) destroyCollider(solid);
     mWorld.removeRigidBody(record->body.get());
     mBodies.remove(id);
 }
@@ -117,16 +148,41 @@ void BulletWorld::applyMotionType(BodyRecord& body) {
         rigid.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
         rigid.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
     } else {
-        btVector3 inertia(0.0f, 0.0f, 0.0f);
-        if (body.collider) rigid.getCollisionShape()->calculateLocalInertia(body.mass, inertia);
-        rigid.setMassProps(body.mass, inertia);
+        rigid.setMassProps(body.mass, inertia(body));
         rigid.setCollisionFlags(flags);
         rigid.setGravity(mWorld.getGravity());  // Bullet keeps it as a force, scaled by the old mass
     }
     rigid.updateInertiaTensor();
 }
 
-Pose BulletWorld::pose(const BodyRecord& body) const { return toPose(body.body->getWorldTransform()); }
+// The mass is shared by volume; each child adds its own inertia turned into
+// the body's axes and moved to the centre of mass. Cross terms are dropped:
+// our compounds are a few shapes near the centre.
+btVector3 BulletWorld::inertia(const BodyRecord& body) const {
+    btVector3 sum(0.0f, 0.0f, 0.0f);
+    btScalar totalVolume = 0.0f;
+    for (ColliderId id : body.children) totalVolume += volume(*mColliders.get(id));
+    for (ColliderId id : body.children) {
+        const ColliderRecord& child = *mColliders.get(id);
+        const btScalar share = totalVolume > 0.0f ? volume(child) / totalVolume
+                                                  : btScalar(1) / btScalar(body.children.size());
+        const btScalar mass = body.mass * share;
+        btVector3 own(0.0f, 0.0f, 0.0f);
+        child.shape->calculateLocalInertia(mass, own);
+        const btMatrix3x3& turn = child.childOffset.getBasis();
+        const btMatrix3x3 turned = turn.scaled(own) * turn.transpose();
+        const btVector3& d = child.childOffset.getOrigin();
+        const btScalar d2 = d.length2();
+        sum += btVector3(turned[0][0] + mass * (d2 - d.x() * d.x()), turned[1][1] + mass * (d2 - d.y() * d.y()),
+                         turned[2][2] + mass * (d2 - d.z() * d.z()));
+    }
+    return sum;
+}
+
+// Bullet holds the centre of mass; the body's frame is where the game put it.
+btTransform BulletWorld::frame(const BodyRecord& body) const { return shifted(body.body->getWorldTransform(), -body.centre); }
+
+Pose BulletWorld::pose(const BodyRecord& body) const { return toPose(frame(body)); }
 
 glm::vec3 BulletWorld::velocity(const BodyRecord& body) const { return toGlm(body.body->getLinearVelocity()); }
 
@@ -137,16 +193,19 @@ glm::vec3 BulletWorld::angularVelocity(const BodyRecord& body) const {
 bool BulletWorld::isRotationFrozen(const BodyRecord& body) const { return body.body->getAngularFactor().isZero(); }
 
 void BulletWorld::setBodyPose(BodyRecord& body, const Pose& pose) {
-    const btTransform transform = toBt(pose);
+    const btTransform transform = shifted(toBt(pose), body.centre);
     body.body->setWorldTransform(transform);
     // A kinematic body keeps its last pose here, so the step sees how fast it moved.
     if (!body.kinematic) body.body->setInterpolationWorldTransform(transform);
+    followBody(body);
     markDirty(body);
 }
 
 void BulletWorld::setKinematic(BodyRecord& body, bool kinematic) {
     if (body.kinematic == kinematic) return;
-    if (!kinematic && body.collider && mColliders.get(body.collider)->isMesh) {
+    const bool carriesMesh = std::any_of(body.solids.begin(), body.solids.end(),
+                                         [this](ColliderId id) { return mColliders.get(id)->isMesh; });
+    if (!kinematic && carriesMesh) {
         Log::error("[PhysicsWorld] setKinematic: a body with a mesh collider must stay kinematic");
         return;
     }
@@ -198,15 +257,42 @@ const ColliderRecord* BulletWorld::collider(ColliderId id, const char* action) c
     return const_cast<BulletWorld*>(this)->collider(id, action);
 }
 
+const ColliderRecord* BulletWorld::colliderAt(const btCollisionObject& object, int part, int index) const {
+    if (const ColliderRecord* own = mColliders.atIndex(object.getUserIndex())) return own;
+    const BodyRecord* carrier = bodyAt(object.getUserIndex2());
+    if (!carrier || carrier->children.empty()) return nullptr;
+    if (carrier->children.size() == 1) return mColliders.get(carrier->children.front());
+    // A compound names its child by index; a mesh child puts its triangle there instead.
+    if (part == -1 && index >= 0 && static_cast<std::size_t>(index) < carrier->children.size()) {
+        return mColliders.get(carrier->children[static_cast<std::size_t>(index)]);
+    }
+    for (ColliderId id : carrier->children) {
+        if (const ColliderRecord* child = mColliders.get(id); child->isMesh) return child;
+    }
+    return nullptr;
+}
+
+void BulletWorld::makeOwnObject(ColliderRecord& collider, const btTransform& transform, int flags) {
+    collider.ownObject = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *collider.ownObject;
+    object.setCollisionShape(collider.shape.get());
+    object.setWorldTransform(transform);
+    object.setCollisionFlags(flags);
+    object.setUserIndex(static_cast<int>(collider.id.index));
+    collider.object = &object;
+    collider.child = -1;
+    collider.childOffset = btTransform::getIdentity();
+    applyMaterial(collider);
+    mWorld.addCollisionObject(&object);
+    // Bullet adds it without the contact margin, and a sleeping object never gets it later.
+    mWorld.updateSingleAabb(&object);
+}
+
 ColliderId BulletWorld::createCollider(BodyId bodyId, const ColliderDef& def) {
     BodyRecord* carrier = nullptr;
     if (bodyId) {
         carrier = body(bodyId, "createCollider");
         if (!carrier) return {};
-        if (carrier->collider) {
-            Log::error("[PhysicsWorld] createCollider: the body already has a collider");
-            return {};
-        }
         if (std::holds_alternative<TriangleMesh>(def.shape) && !carrier->kinematic) {
             Log::error("[PhysicsWorld] createCollider: a mesh collider cannot move on a dynamic body");
             return {};
@@ -219,50 +305,145 @@ ColliderId BulletWorld::createCollider(BodyId bodyId, const ColliderDef& def) {
     record.enabled = def.enabled;
     record.layer = def.layer;
     record.owner = def.owner;
+    record.friction = def.friction;
+    record.restitution = def.restitution;
+    record.rollingFriction = def.rollingFriction;
+    record.local = {def.position, def.rotation};
     buildShape(def.shape, record);
-    if (!carrier) {
-        record.staticObject = std::make_unique<btCollisionObject>();
-        record.staticObject->setCollisionShape(record.shape.get());
-        record.staticObject->setWorldTransform(toBt(Pose{def.position, def.rotation}));
-        record.staticObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-        record.staticObject->setActivationState(ISLAND_SLEEPING);
-        record.object = record.staticObject.get();
-    } else {
-        record.object = carrier->body.get();
-    }
     const ColliderId id = mColliders.add(std::move(record));
 
     ColliderRecord& collider = *mColliders.get(id);
     collider.id = id;
-    btCollisionObject& object = *collider.object;
-    object.setUserIndex(static_cast<int>(id.index));
-    object.setFriction(def.friction);
-    object.setRestitution(def.restitution);
-    setFlag(object, btCollisionObject::CF_NO_CONTACT_RESPONSE, def.isTrigger);
     if (carrier) {
-        carrier->collider = id;
-        carrier->body->setCollisionShape(collider.shape.get());
-        applyMotionType(*carrier);
-        refilter(object);
+        placeOnBody(*carrier, collider);
     } else {
-        mWorld.addCollisionObject(&object);
-        // Bullet adds it without the contact margin, and a sleeping object never gets it later.
-        mWorld.updateSingleAabb(&object);
+        int flags = btCollisionObject::CF_STATIC_OBJECT;
+        if (def.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        makeOwnObject(collider, toBt(collider.local), flags);
+        collider.ownObject->setActivationState(ISLAND_SLEEPING);
     }
     return id;
+}
+
+// A solid joins the body's compound; a trigger gets an object of its own
+// that follows the body, so that it never pushes anything.
+void BulletWorld::placeOnBody(BodyRecord& body, ColliderRecord& collider) {
+    if (collider.isTrigger) {
+        makeOwnObject(collider, frame(body) * toBt(collider.local),
+                      btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        collider.ownObject->setUserIndex2(static_cast<int>(body.id.index));
+        collider.ownObject->forceActivationState(DISABLE_DEACTIVATION);
+        body.triggers.push_back(collider.id);
+        refilter(*collider.ownObject);
+    } else {
+        collider.object = body.body.get();
+        body.solids.push_back(collider.id);
+        rebuildShape(body);
+    }
+}
+
+void BulletWorld::takeOffBody(BodyRecord& body, ColliderRecord& collider) {
+    if (collider.ownObject) {
+        std::erase(body.triggers, collider.id);
+        mWorld.removeCollisionObject(collider.ownObject.get());
+        collider.ownObject.reset();
+    } else {
+        std::erase(body.solids, collider.id);
+        rebuildShape(body);
+    }
+    collider.object = nullptr;
+}
+
+void BulletWorld::rebuildShape(BodyRecord& body) {
+    const btTransform bodyFrame = frame(body);
+    body.children.clear();
+    btVector3 weighted(0.0f, 0.0f, 0.0f);
+    btScalar totalVolume = 0.0f;
+    for (ColliderId id : body.solids) {
+        ColliderRecord& solid = *mColliders.get(id);
+        solid.child = -1;
+        if (!solid.enabled) continue;
+        body.children.push_back(id);
+        weighted += toBt(solid.local.position) * volume(solid);
+        totalVolume += volume(solid);
+    }
+    body.centre = totalVolume > 0.0f ? weighted / totalVolume
+                  : body.children.empty() ? btVector3(0.0f, 0.0f, 0.0f)
+                                          : toBt(mColliders.get(body.children.front())->local.position);
+
+    // Kept until Bullet has let go of the old shape's pairs.
+    std::unique_ptr<btCompoundShape> oldCompound = std::move(body.compound);
+    btCollisionShape* shape = &mEmptyShape;
+    for (std::size_t i = 0; i < body.children.size(); ++i) {
+        ColliderRecord& child = *mColliders.get(body.children[i]);
+        child.child = static_cast<int>(i);
+        child.childOffset = btTransform(toBt(child.local.rotation), toBt(child.local.position) - body.centre);
+    }
+    const bool single = body.children.size() == 1 &&
+                        mColliders.get(body.children.front())->childOffset.getBasis() == btMatrix3x3::getIdentity();
+    if (single) {
+        // One shape at the centre needs no compound, which saves Bullet a level per pair.
+        ColliderRecord& only = *mColliders.get(body.children.front());
+        only.childOffset = btTransform::getIdentity();
+        shape = only.shape.get();
+    } else if (!body.children.empty()) {
+        body.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(body.children.size()));
+        for (ColliderId id : body.children) {
+            const ColliderRecord& child = *mColliders.get(id);
+            body.compound->addChildShape(child.childOffset, child.shape.get());
+        }
+        shape = body.compound.get();
+    }
+
+    btRigidBody& rigid = *body.body;
+    rigid.setCollisionShape(shape);
+    const btTransform placed = shifted(bodyFrame, body.centre);
+    rigid.setWorldTransform(placed);
+    rigid.setInterpolationWorldTransform(placed);
+    if (!body.children.empty()) applyMaterial(*mColliders.get(body.children.front()));
+    applyMotionType(body);
+    refilter(rigid);
+}
+
+void BulletWorld::followBody(const BodyRecord& body) {
+    if (body.triggers.empty()) return;
+    const btTransform bodyFrame = frame(body);
+    for (ColliderId id : body.triggers) placeTrigger(bodyFrame, *mColliders.get(id));
+}
+
+void BulletWorld::placeTrigger(const btTransform& bodyFrame, ColliderRecord& trigger) {
+    trigger.ownObject->setWorldTransform(bodyFrame * toBt(trigger.local));
+    mWorld.updateSingleAabb(trigger.ownObject.get());
+}
+
+// The shape moves in place, so Bullet keeps the pairs and the points it
+// knows; the centre of mass stays where the colliders' joining put it.
+void BulletWorld::setPoseOnBody(ColliderRecord& collider, const Pose& local) {
+    BodyRecord& body = *mBodies.get(collider.body);
+    collider.local = local;
+    if (collider.ownObject) {
+        placeTrigger(frame(body), collider);
+        return;
+    }
+    if (collider.child < 0) return;  // disabled: it takes its new place when enabled
+    if (!body.compound) {
+        rebuildShape(body);  // the one shape sat on the centre of mass
+        return;
+    }
+    collider.childOffset = btTransform(toBt(local.rotation), toBt(local.position) - body.centre);
+    body.compound->updateChildTransform(collider.child, collider.childOffset);
+    if (!body.kinematic) {
+        body.body->setMassProps(body.mass, inertia(body));
+        body.body->updateInertiaTensor();
+    }
+    mWorld.updateSingleAabb(body.body.get());
 }
 
 void BulletWorld::destroyCollider(ColliderId id) {
     ColliderRecord* record = collider(id, "destroyCollider");
     if (!record) return;
     if (BodyRecord* carrier = mBodies.get(record->body)) {
-        carrier->collider = {};
-        btRigidBody& rigid = *carrier->body;
-        rigid.setUserIndex(-1);
-        rigid.setCollisionShape(&mEmptyShape);
-        setFlag(rigid, btCollisionObject::CF_NO_CONTACT_RESPONSE, false);
-        applyMotionType(*carrier);
-        refilter(rigid);
+        takeOffBody(*carrier, *record);
     } else {
         mWorld.removeCollisionObject(record->object);
     }
@@ -271,22 +452,38 @@ void BulletWorld::destroyCollider(ColliderId id) {
 }
 
 Pose BulletWorld::pose(const ColliderRecord& collider) const {
-    return toPose(collider.object->getWorldTransform());
+    return toPose(collider.object->getWorldTransform() * collider.childOffset);
 }
 
-void BulletWorld::setFriction(ColliderRecord& collider, float friction) { collider.object->setFriction(friction); }
+// A body's solids share one Bullet object, which takes the first one's material.
+void BulletWorld::applyMaterial(const ColliderRecord& collider) {
+    if (!collider.ownObject && collider.child != 0) return;
+    collider.object->setFriction(collider.friction);
+    collider.object->setRestitution(collider.restitution);
+    collider.object->setRollingFriction(collider.rollingFriction);
+}
 
-void BulletWorld::setRestitution(ColliderRecord& collider, float restitution) {
-    collider.object->setRestitution(restitution);
+void BulletWorld::setMaterial(ColliderRecord& collider, float friction, float restitution, float rollingFriction) {
+    collider.friction = friction;
+    collider.restitution = restitution;
+    collider.rollingFriction = rollingFriction;
+    if (collider.object) applyMaterial(collider);
 }
 
 void BulletWorld::setColliderPose(ColliderRecord& collider, const Pose& pose) {
+    collider.local = pose;
     collider.object->setWorldTransform(toBt(pose));
     markDirty(collider);
 }
 
 void BulletWorld::setTrigger(ColliderRecord& collider, bool trigger) {
     if (collider.isTrigger == trigger) return;
+    if (BodyRecord* carrier = mBodies.get(collider.body)) {
+        takeOffBody(*carrier, collider);
+        collider.isTrigger = trigger;
+        placeOnBody(*carrier, collider);
+        return;
+    }
     collider.isTrigger = trigger;
     setFlag(*collider.object, btCollisionObject::CF_NO_CONTACT_RESPONSE, trigger);
     refilter(*collider.object);
@@ -296,7 +493,12 @@ void BulletWorld::setEnabled(ColliderRecord& collider, bool enabled) {
     if (collider.enabled == enabled) return;
     collider.enabled = enabled;
     if (!enabled) mContacts.forget(collider.id);
-    refilter(*collider.object);
+    BodyRecord* carrier = mBodies.get(collider.body);
+    if (carrier && !collider.ownObject) {
+        rebuildShape(*carrier);  // a disabled solid leaves the compound
+    } else {
+        refilter(*collider.object);
+    }
 }
 
 void BulletWorld::setLayer(ColliderRecord& collider, int layer) {
@@ -307,17 +509,21 @@ void BulletWorld::setLayer(ColliderRecord& collider, int layer) {
 
 // --- simulation
 
-bool BulletWorld::shouldPair(const btCollisionObject& a, const btCollisionObject& b) const {
-    const ColliderRecord* colliderA = mColliders.atIndex(a.getUserIndex());
-    const ColliderRecord* colliderB = mColliders.atIndex(b.getUserIndex());
-    if (!colliderA || !colliderB || !colliderA->enabled || !colliderB->enabled) return false;
-    if (!mLayers.collides(colliderA->layer, colliderB->layer)) return false;
-    const BodyRecord* bodyA = bodyAt(a.getUserIndex2());
-    const BodyRecord* bodyB = bodyAt(b.getUserIndex2());
+bool BulletWorld::pairs(const ColliderRecord& a, const ColliderRecord& b) const {
+    if (!a.enabled || !b.enabled || !mLayers.collides(a.layer, b.layer)) return false;
+    const BodyRecord* bodyA = mBodies.get(a.body);
+    const BodyRecord* bodyB = mBodies.get(b.body);
+    if (bodyA && bodyA == bodyB) return false;  // one body's colliders never meet each other
     // Only pairs that can raise an event or move something: a trigger needs a
     // body on one side, a collision a dynamic body.
-    if (colliderA->isTrigger || colliderB->isTrigger) return bodyA || bodyB;
+    if (a.isTrigger || b.isTrigger) return bodyA || bodyB;
     return (bodyA && !bodyA->kinematic) || (bodyB && !bodyB->kinematic);
+}
+
+bool BulletWorld::shouldPair(const btCollisionObject& a, const btCollisionObject& b) const {
+    return anyCollider(a, [&](const ColliderRecord& colliderA) {
+        return anyCollider(b, [&](const ColliderRecord& colliderB) { return pairs(colliderA, colliderB); });
+    });
 }
 
 void BulletWorld::refilter(btCollisionObject& object) {
@@ -329,7 +535,7 @@ void BulletWorld::setLayerCollision(int a, int b, bool collide) {
     if (mLayers.collides(a, b) == collide) return;
     mLayers.set(a, b, collide);
     mColliders.forEach([&](ColliderRecord& collider) {
-        if (collider.layer == a || collider.layer == b) refilter(*collider.object);
+        if (collider.object && (collider.layer == a || collider.layer == b)) refilter(*collider.object);
     });
 }
 
@@ -369,9 +575,25 @@ void BulletWorld::flushPoses(bool beforeStep) {
 
 const std::vector<ContactEvent>& BulletWorld::step(float dt) {
     flushPoses(true);
+    applyDrag(dt);
     mWorld.stepSimulation(dt, 1, dt);
+    mBodies.forEach([this](const BodyRecord& body) {
+        if (!body.kinematic) followBody(body);
+    });
     collectContacts();
     return mContacts.finishStep();
+}
+
+void BulletWorld::applyDrag(float dt) {
+    mBodies.forEach([dt](BodyRecord& body) {
+        if (body.kinematic) return;
+        btRigidBody& rigid = *body.body;
+        rigid.setLinearVelocity(rigid.getLinearVelocity() / (btScalar(1) + body.drag * dt));
+        btVector3 spin = rigid.getAngularVelocity() / (btScalar(1) + body.angularDrag * dt);
+        const btScalar speed = spin.length();
+        if (speed > body.maxAngularVelocity) spin *= body.maxAngularVelocity / speed;
+        rigid.setAngularVelocity(spin);
+    });
 }
 
 void BulletWorld::collectContacts() {
@@ -380,30 +602,31 @@ void BulletWorld::collectContacts() {
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& manifold = *mDispatcher.getManifoldByIndexInternal(i);
         const int count = std::min(manifold.getNumContacts(), kMaxContactPoints);
-        const ColliderRecord* first = mColliders.atIndex(manifold.getBody0()->getUserIndex());
-        const ColliderRecord* second = mColliders.atIndex(manifold.getBody1()->getUserIndex());
-        if (count == 0 || !first || !second) continue;
-
-        TouchingPair pair;
-        pair.kind = first->isTrigger || second->isTrigger ? ContactKind::Trigger : ContactKind::Collision;
-        pair.contactCount = count;
-        PairSide sideFirst{first->id, first->owner, first->body, {}};
-        PairSide sideSecond{second->id, second->owner, second->body, {}};
-        bool overlapping = false;
+        // A compound's points may belong to several of its colliders: one pair each.
+        const std::size_t firstOfManifold = mContacts.added();
         for (int k = 0; k < count; ++k) {
             const btManifoldPoint& point = manifold.getContactPoint(k);
+            const ColliderRecord* first = colliderAt(*manifold.getBody0(), point.m_partId0, point.m_index0);
+            const ColliderRecord* second = colliderAt(*manifold.getBody1(), point.m_partId1, point.m_index1);
+            if (!first || !second || !pairs(*first, *second)) continue;
+            const ContactKind kind =
+                first->isTrigger || second->isTrigger ? ContactKind::Trigger : ContactKind::Collision;
+            // Bullet keeps points up to its margin (about 2 cm) before touching;
+            // a pair lives only while its closest points are this close.
+            const btScalar reach = kind == ContactKind::Trigger ? btScalar(0) : kTouchDistance;
+            if (point.getDistance() > reach) continue;
+
+            TouchingPair* pair = mContacts.find(firstOfManifold, first->id, second->id);
+            if (!pair) {
+                pair = &mContacts.add({kind, {first->id, first->owner, first->body, {}},
+                                       {second->id, second->owner, second->body, {}}, 0});
+            }
             // Bullet's normal points from body 1 toward body 0.
             const glm::vec3 normal = toGlm(point.m_normalWorldOnB);
-            sideFirst.contacts[k] = {toGlm(point.getPositionWorldOnB()), normal, point.getDistance()};
-            sideSecond.contacts[k] = {toGlm(point.getPositionWorldOnA()), -normal, point.getDistance()};
-            overlapping = overlapping || point.getDistance() <= 0.0f;
+            const int n = pair->contactCount++;
+            pair->a.contacts[n] = {toGlm(point.getPositionWorldOnB()), normal, point.getDistance()};
+            pair->b.contacts[n] = {toGlm(point.getPositionWorldOnA()), -normal, point.getDistance()};
         }
-        // Bullet keeps contacts a little before touching; a trigger waits for a real overlap.
-        if (pair.kind == ContactKind::Trigger && !overlapping) continue;
-        const bool inOrder = first->id < second->id;
-        pair.a = inOrder ? sideFirst : sideSecond;
-        pair.b = inOrder ? sideSecond : sideFirst;
-        mContacts.add(pair);
     }
 }
 

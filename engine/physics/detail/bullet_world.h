@@ -11,7 +11,7 @@
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
-#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include "engine/physics/detail/dynamics_world.h"
 
 #include "engine/physics/body_def.h"
 #include "engine/physics/collider_def.h"
@@ -59,11 +59,24 @@ public:
     ColliderRecord* collider(ColliderId id, const char* action);
     const ColliderRecord* collider(ColliderId id, const char* action) const;
     bool isValid(ColliderId id) const { return mColliders.get(id) != nullptr; }
-    const ColliderRecord* colliderAt(int index) const { return mColliders.atIndex(index); }
+    // The collider behind a Bullet object; part and index name the child of
+    // a compound as Bullet reports them with a contact point or a hit.
+    const ColliderRecord* colliderAt(const btCollisionObject& object, int part, int index) const;
+    // Whether any collider behind the object passes `test` (a compound has several).
+    template <class Test>
+    bool anyCollider(const btCollisionObject& object, Test&& test) const {
+        if (const ColliderRecord* own = mColliders.atIndex(object.getUserIndex())) return test(*own);
+        const BodyRecord* carrier = bodyAt(object.getUserIndex2());
+        if (!carrier) return false;
+        for (ColliderId id : carrier->children) {
+            if (test(*mColliders.get(id))) return true;
+        }
+        return false;
+    }
     Pose pose(const ColliderRecord& collider) const;
     void setColliderPose(ColliderRecord& collider, const Pose& pose);
-    void setFriction(ColliderRecord& collider, float friction);
-    void setRestitution(ColliderRecord& collider, float restitution);
+    void setPoseOnBody(ColliderRecord& collider, const Pose& local);
+    void setMaterial(ColliderRecord& collider, float friction, float restitution, float rollingFriction);
     void setTrigger(ColliderRecord& collider, bool trigger);
     void setEnabled(ColliderRecord& collider, bool enabled);
     void setLayer(ColliderRecord& collider, int layer);
@@ -87,6 +100,8 @@ public:
 
     // The broadphase rule: which pairs Bullet may even consider.
     bool shouldPair(const btCollisionObject& a, const btCollisionObject& b) const;
+    // The same rule for two colliders.
+    bool pairs(const ColliderRecord& a, const ColliderRecord& b) const;
 
 private:
     class PairFilter;
@@ -94,20 +109,29 @@ private:
     BodyRecord* bodyAt(int index) { return mBodies.atIndex(index); }
     const BodyRecord* bodyAt(int index) const { return mBodies.atIndex(index); }
     void applyMotionType(BodyRecord& body);
-    void attachShape(BodyRecord& body, ColliderRecord& collider);
-    void detachShape(BodyRecord& body);
+    btVector3 inertia(const BodyRecord& body) const;
+    btTransform frame(const BodyRecord& body) const;
+    void placeOnBody(BodyRecord& body, ColliderRecord& collider);
+    void takeOffBody(BodyRecord& body, ColliderRecord& collider);
+    // Makes the body's shape and centre of mass again from its enabled solids.
+    void rebuildShape(BodyRecord& body);
+    void followBody(const BodyRecord& body);
+    void placeTrigger(const btTransform& bodyFrame, ColliderRecord& trigger);
+    void applyMaterial(const ColliderRecord& collider);
+    void makeOwnObject(ColliderRecord& collider, const btTransform& transform, int flags);
     // Drops a Bullet object's pairs and lets the filter judge them afresh.
     void refilter(btCollisionObject& object);
     void markDirty(ColliderRecord& collider);
     void markDirty(BodyRecord& body);
     void flushPoses(bool beforeStep);
+    void applyDrag(float dt);
     void collectContacts();
 
     btDefaultCollisionConfiguration mConfiguration;
     btCollisionDispatcher mDispatcher{&mConfiguration};
     btDbvtBroadphase mBroadphase;
     btSequentialImpulseConstraintSolver mSolver;
-    btDiscreteDynamicsWorld mWorld{&mDispatcher, &mBroadphase, &mSolver, &mConfiguration};
+    DynamicsWorld mWorld{&mDispatcher, &mBroadphase, &mSolver, &mConfiguration};
     std::unique_ptr<PairFilter> mPairFilter;
     btEmptyShape mEmptyShape;  // a body without a collider
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace engine::detail {
 
@@ -40,7 +41,17 @@ void ContactTracker::emit(const TouchingPair& pair, ContactPhase phase) {
     mEvents.push_back(sideEvent(pair, pair.b, pair.a, phase));
 }
 
+TouchingPair* ContactTracker::find(std::size_t first, ColliderId a, ColliderId b) {
+    for (std::size_t i = first; i < mCurrent.size(); ++i) {
+        if (mCurrent[i].a.collider == a && mCurrent[i].b.collider == b) return &mCurrent[i];
+    }
+    return nullptr;
+}
+
 const std::vector<ContactEvent>& ContactTracker::finishStep() {
+    for (TouchingPair& pair : mCurrent) {
+        if (pair.b.collider < pair.a.collider) std::swap(pair.a, pair.b);
+    }
     std::sort(mCurrent.begin(), mCurrent.end(), pairLess);
     // Bullet may hand the same pair over twice; the first one speaks for it.
     mCurrent.erase(std::unique(mCurrent.begin(), mCurrent.end(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/physics/contact_event.h"
@@ -17,7 +18,7 @@ struct PairSide {
 
 struct TouchingPair {
     ContactKind kind = ContactKind::Collision;
-    PairSide a;  // a.collider < b.collider
+    PairSide a;  // a.collider < b.collider once the step is finished
     PairSide b;
     int contactCount = 0;
 };
@@ -27,7 +28,11 @@ struct TouchingPair {
 class ContactTracker {
 public:
     void beginStep() { mCurrent.clear(); }
-    void add(const TouchingPair& pair) { mCurrent.push_back(pair); }
+    // Pairs are added in place, their sides in either order.
+    TouchingPair& add(const TouchingPair& pair) { return mCurrent.emplace_back(pair); }
+    std::size_t added() const { return mCurrent.size(); }
+    // The pair of the two colliders, as added from index `first` on; null when none is.
+    TouchingPair* find(std::size_t first, ColliderId a, ColliderId b);
     // Sorted: owner, collider, other owner, other collider, kind, phase.
     const std::vector<ContactEvent>& finishStep();
     // Drops the collider's pairs so that they end without an exit.

@@ -36,13 +36,30 @@ bool nearer(const RaycastHit& x, const RaycastHit& y) {
     return x.distance < y.distance || (x.distance == y.distance && x.collider < y.collider);
 }
 
+// Where Bullet says which part of an object was hit; nothing for whole shapes.
+struct PartOf {
+    int part = -1;
+    int index = -1;
+};
+
+PartOf partOf(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? PartOf{info->m_shapePart, info->m_triangleIndex} : PartOf{};
+}
+
 }  // namespace
 
-const ColliderRecord* QueryFilter::accept(const btCollisionObject* object) const {
-    const ColliderRecord* collider = world.colliderAt(object->getUserIndex());
-    if (!collider || !collider->enabled || (mask & layerBit(collider->layer)) == 0) return nullptr;
-    if (collider->isTrigger && triggers == QueryTriggers::Ignore) return nullptr;
-    return collider;
+bool QueryFilter::accepts(const ColliderRecord& collider) const {
+    if (!collider.enabled || (mask & layerBit(collider.layer)) == 0) return false;
+    return !(collider.isTrigger && triggers == QueryTriggers::Ignore);
+}
+
+const ColliderRecord* QueryFilter::accept(const btCollisionObject* object, int part, int index) const {
+    const ColliderRecord* collider = world.colliderAt(*object, part, index);
+    return collider && accepts(*collider) ? collider : nullptr;
+}
+
+bool QueryFilter::mayHit(const btBroadphaseProxy* proxy) const {
+    return world.anyCollider(*clientObject(proxy), [this](const ColliderRecord& c) { return accepts(c); });
 }
 
 ClosestRayCallback::ClosestRayCallback(const QueryFilter& filter, const RaySegment& ray)
@@ -50,13 +67,12 @@ ClosestRayCallback::ClosestRayCallback(const QueryFilter& filter, const RaySegme
     m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
 }
 
-bool ClosestRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
-    return mFilter.accept(clientObject(proxy)) != nullptr;
-}
+bool ClosestRayCallback::needsCollision(btBroadphaseProxy* proxy) const { return mFilter.mayHit(proxy); }
 
 btScalar ClosestRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result,
                                              bool normalInWorldSpace) {
-    const ColliderRecord* collider = mFilter.accept(result.m_collisionObject);
+    const PartOf hitPart = partOf(result.m_localShapeInfo);
+    const ColliderRecord* collider = mFilter.accept(result.m_collisionObject, hitPart.part, hitPart.index);
     if (!collider || containsPoint(*collider, toGlm(mRay.from))) return m_closestHitFraction;
     m_closestHitFraction = result.m_hitFraction;
     m_collisionObject = result.m_collisionObject;
@@ -70,13 +86,12 @@ NearestRaysCallback::NearestRaysCallback(const QueryFilter& filter, const RaySeg
     m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
 }
 
-bool NearestRaysCallback::needsCollision(btBroadphaseProxy* proxy) const {
-    return mFilter.accept(clientObject(proxy)) != nullptr;
-}
+bool NearestRaysCallback::needsCollision(btBroadphaseProxy* proxy) const { return mFilter.mayHit(proxy); }
 
 btScalar NearestRaysCallback::addSingleResult(btCollisionWorld::LocalRayResult& result,
                                               bool normalInWorldSpace) {
-    const ColliderRecord* collider = mFilter.accept(result.m_collisionObject);
+    const PartOf hitPart = partOf(result.m_localShapeInfo);
+    const ColliderRecord* collider = mFilter.accept(result.m_collisionObject, hitPart.part, hitPart.index);
     if (!collider || containsPoint(*collider, toGlm(mRay.from))) return m_closestHitFraction;
     const RaycastHit hit = rayHit(*collider, mRay, result, normalInWorldSpace);
 
@@ -106,20 +121,21 @@ ClosestSweepCallback::ClosestSweepCallback(const QueryFilter& filter, float leng
                                            std::span<const ColliderId> ignored)
     : mFilter(filter), mLength(length), mIgnored(ignored) {}
 
-const ColliderRecord* ClosestSweepCallback::acceptNotIgnored(const btCollisionObject* object) const {
-    const ColliderRecord* collider = mFilter.accept(object);
-    if (!collider || std::binary_search(mIgnored.begin(), mIgnored.end(), collider->id)) return nullptr;
-    return collider;
+bool ClosestSweepCallback::ignores(const ColliderRecord& collider) const {
+    return std::binary_search(mIgnored.begin(), mIgnored.end(), collider.id);
 }
 
 bool ClosestSweepCallback::needsCollision(btBroadphaseProxy* proxy) const {
-    return acceptNotIgnored(clientObject(proxy)) != nullptr;
+    return mFilter.world.anyCollider(*clientObject(proxy), [this](const ColliderRecord& c) {
+        return mFilter.accepts(c) && !ignores(c);
+    });
 }
 
 btScalar ClosestSweepCallback::addSingleResult(btCollisionWorld::LocalConvexResult& result,
                                                bool normalInWorldSpace) {
-    const ColliderRecord* collider = acceptNotIgnored(result.m_hitCollisionObject);
-    if (!collider) return m_closestHitFraction;
+    const PartOf hitPart = partOf(result.m_localShapeInfo);
+    const ColliderRecord* collider = mFilter.accept(result.m_hitCollisionObject, hitPart.part, hitPart.index);
+    if (!collider || ignores(*collider)) return m_closestHitFraction;
     m_closestHitFraction = result.m_hitFraction;
     RaycastHit found;
     found.point = toGlm(result.m_hitPointLocal);  // Bullet gives it in world space already
@@ -135,14 +151,14 @@ OverlapCallback::OverlapCallback(const QueryFilter& filter, const btCollisionObj
     : mFilter(filter), mProbe(probe) {}
 
 bool OverlapCallback::needsCollision(btBroadphaseProxy* proxy) const {
-    return clientObject(proxy) != &mProbe && mFilter.accept(clientObject(proxy)) != nullptr;
+    return clientObject(proxy) != &mProbe && mFilter.mayHit(proxy);
 }
 
-btScalar OverlapCallback::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a,
-                                          int, int, const btCollisionObjectWrapper* b, int, int) {
-    const btCollisionObject* other =
-        a->getCollisionObject() == &mProbe ? b->getCollisionObject() : a->getCollisionObject();
-    const ColliderRecord* collider = mFilter.accept(other);
+btScalar OverlapCallback::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA,
+                                          int indexA, const btCollisionObjectWrapper* b, int partB, int indexB) {
+    const bool probeFirst = a->getCollisionObject() == &mProbe;
+    const ColliderRecord* collider = probeFirst ? mFilter.accept(b->getCollisionObject(), partB, indexB)
+                                                : mFilter.accept(a->getCollisionObject(), partA, indexA);
     if (collider && point.getDistance() <= 0) found.push_back(collider->id);
     return 0;
 }

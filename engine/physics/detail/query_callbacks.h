@@ -22,7 +22,11 @@ struct QueryFilter {
     LayerMask mask;
     QueryTriggers triggers;
 
-    const ColliderRecord* accept(const btCollisionObject* object) const;
+    // The collider behind one hit (part and index as Bullet reports them), if the query may see it.
+    const ColliderRecord* accept(const btCollisionObject* object, int part, int index) const;
+    bool accepts(const ColliderRecord& collider) const;
+    // Whether the query may see anything of the object (a compound holds several colliders).
+    bool mayHit(const btBroadphaseProxy* proxy) const;
 };
 
 // A ray from `from` to `to`; hits on colliders that contain `from` are skipped.
@@ -70,7 +74,7 @@ public:
     std::optional<RaycastHit> hit;
 
 private:
-    const ColliderRecord* acceptNotIgnored(const btCollisionObject* object) const;
+    bool ignores(const ColliderRecord& collider) const;
 
     const QueryFilter& mFilter;
     float mLength;

@@ -46,7 +46,7 @@ void buildShape(const ColliderShape& shape, ColliderRecord& record) {
 }
 
 bool containsPoint(const ColliderRecord& record, glm::vec3 point) {
-    const btVector3 local = record.object->getWorldTransform().invXform(toBt(point));
+    const btVector3 local = (record.object->getWorldTransform() * record.childOffset).invXform(toBt(point));
     switch (record.shape->getShapeType()) {
     case SPHERE_SHAPE_PROXYTYPE: {
         const btScalar radius = static_cast<const btSphereShape&>(*record.shape).getRadius();

@@ -70,6 +70,45 @@ TEST(PhysicsWorldContact, CollisionEntersOnceStaysEveryStepAndExitsOnce) {
     EXPECT_TRUE(eventsOf(world.step(0.02f), ball.collider).empty());
 }
 
+TEST(PhysicsWorldContact, ABallGlidingPastAWallCollidesOnlyWithinAMillimetre) {
+    struct Case {
+        float gap;  // between the ball's surface and the wall, negative when sunk in
+        bool touches;
+    };
+    const Case cases[] = {{0.01f, false}, {0.002f, false}, {0.0005f, true}, {0.0f, true}, {-0.002f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        PhysicsWorld world;
+        world.setGravity(glm::vec3(0.0f));
+        // Its face toward the ball is z = 0.5, from x = -5 to 5; the ball starts
+        // beside it (running at its end would deflect it before it touched).
+        const ColliderId wall = world.createCollider({}, {.shape = Box{{10.0f, 2.0f, 1.0f}}, .owner = 1});
+        const BodyId body = world.createBody({.position = {0.0f, 0.0f, 1.0f + c.gap}, .velocity = {4.0f, 0.0f, 0.0f}});
+        const ColliderId ball = world.createCollider(body, {.shape = Sphere{0.5f}, .owner = 2});
+
+        std::vector<ContactPhase> phases;
+        for (int i = 0; i < 100; ++i) {  // 8 m: past the wall's far end
+            for (const ContactEvent& e : eventsOf(world.step(0.02f), ball)) {
+                EXPECT_EQ(e.otherCollider, wall);
+                phases.push_back(e.phase);
+                for (int k = 0; k < e.contactCount; ++k) {
+                    EXPECT_LE(e.contacts[k].separation, 0.001f);
+                    EXPECT_NEAR(e.contacts[k].normal.z, 1.0f, 1e-3f);
+                }
+            }
+        }
+        if (!c.touches) {
+            EXPECT_TRUE(phases.empty());
+            continue;
+        }
+        ASSERT_GE(phases.size(), 3u);
+        EXPECT_EQ(phases.front(), ContactPhase::Enter);
+        EXPECT_EQ(phases.back(), ContactPhase::Exit);
+        EXPECT_EQ(std::count(phases.begin(), phases.end(), ContactPhase::Stay),
+                  static_cast<long>(phases.size()) - 2);
+    }
+}
+
 TEST(PhysicsWorldContact, KinematicBodyEntersStaysInAndLeavesATrigger) {
     PhysicsWorld world;
     const ColliderId zone = world.createCollider(

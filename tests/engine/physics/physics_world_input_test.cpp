@@ -62,8 +62,6 @@ TEST(PhysicsWorldInput, AttachmentRulesAreEnforced) {
     EXPECT_FALSE(world.createCollider(dynamic, {.shape = quad}));
     EXPECT_TRUE(log.contains("cannot move on a dynamic body"));
     ASSERT_TRUE(world.createCollider(dynamic, {.shape = Sphere{0.5f}}));
-    EXPECT_FALSE(world.createCollider(dynamic, {.shape = Sphere{0.5f}}));
-    EXPECT_TRUE(log.contains("already has a collider"));
 
     const BodyId kinematic = world.createBody({.isKinematic = true});
     const ColliderId mesh = world.createCollider(kinematic, {.shape = quad});
@@ -75,6 +73,10 @@ TEST(PhysicsWorldInput, AttachmentRulesAreEnforced) {
     world.setPose(mesh, {.position = {1.0f, 0.0f, 0.0f}});
     EXPECT_TRUE(log.contains("a body's collider moves with its body"));
     EXPECT_EQ(world.body(mesh), kinematic);
+    const ColliderId still = world.createCollider({}, {.shape = Sphere{0.5f}});
+    world.setPoseOnBody(still, {.position = {1.0f, 0.0f, 0.0f}});
+    EXPECT_TRUE(log.contains("setPoseOnBody: a static collider has no body"));
+    EXPECT_EQ(world.pose(still).position, glm::vec3(0.0f));
 }
 
 TEST(PhysicsWorldInput, NonFiniteValuesNeverReachTheSimulation) {

@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "tests/engine/physics/components/physics_scene_fixture.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +85,96 @@ TEST_F(ContactTest, ColliderOnAChildReportsToItsObjectAndToTheBodysObject) {
     carrier.transform().setPosition({0.0f, 0.0f, 0.0f});
     steps(1);
     EXPECT_THAT(lines, ElementsAre("Hull:triggerEnter:Zone", "Carrier:triggerEnter:Zone"));
+}
+
+TEST_F(ContactTest, ASphereOnTheBodyAndABoxOnAChildMoveAsOneAndTheBoxsHitsReachBothObjects) {
+    physics.setGravity(Vector3(0.0f));
+    box("Wall", {5.5f, 0.0f, 0.0f}, {1.0f, 4.0f, 4.0f}, cWall);  // its face at x = 5
+    SceneObject& carrier = ball("Carrier", {0.0f, 0.0f, 0.0f});
+    SceneObject& arm = scenes.createObject("Arm", &carrier.transform());
+    arm.setLayer(cPlayer);
+    arm.transform().setLocalPosition({1.5f, 0.0f, 0.0f});
+    arm.addComponent<BoxCollider>().setSize({1.0f, 0.4f, 0.4f});  // reaches x = 2 from the body
+    RigidBody& body = *carrier.getComponent<RigidBody>();
+    ASSERT_EQ(arm.getComponent<Collider>()->attachedRigidbody(), &body);
+    journal(carrier);
+    journal(arm);
+    body.setVelocity({2.0f, 0.0f, 0.0f});
+    steps(50);
+
+    // Queries find the box where the body carried it.
+    EXPECT_NEAR(arm.transform().position().x, 3.5f, 1e-3f);
+    const auto hit = Physics::raycast({3.5f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 10.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object(), &arm);
+    EXPECT_NEAR(hit->point.y, 0.2f, 1e-3f);
+    EXPECT_TRUE(lines.empty());
+
+    float farthest = 0.0f;
+    for (int i = 0; i < 50; ++i) {
+        steps(1);
+        farthest = std::max(farthest, carrier.transform().position().x);
+    }
+
+    // The arm stopped the body well before its sphere could reach the wall.
+    EXPECT_NEAR(farthest, 3.0f, 0.05f);
+    EXPECT_LT(body.velocity().x, 0.0f);
+    EXPECT_EQ(countOf("Arm:collisionEnter:Wall ny=0"), 1);
+    EXPECT_EQ(countOf("Carrier:collisionEnter:Wall ny=0"), 1);
+    EXPECT_EQ(lines.front(), "Arm:collisionEnter:Wall ny=0");  // its own object first, then the body's
+}
+
+TEST_F(ContactTest, AColliderMovedOnItsBodyByCodeMovesThereAndItsContactsGoOn) {
+    SceneObject& zone = box("Zone", {0.0f, 0.0f, 0.0f}, Vector3(4.0f), 11);
+    zone.getComponent<Collider>()->setTrigger(true);
+    SceneObject& carrier = scenes.createObject("Carrier");
+    carrier.addComponent<RigidBody>().setKinematic(true);
+    carrier.addComponent<SphereCollider>();
+    SceneObject& arm = scenes.createObject("Arm", &carrier.transform());
+    arm.addComponent<BoxCollider>().setSize(Vector3(0.4f));
+    journal(arm);
+    for (int i = 0; i < 10; ++i) {
+        arm.transform().setLocalPosition({0.1f * float(i), 0.0f, 0.0f});
+        steps(1);
+    }
+    EXPECT_EQ(countOf("Arm:triggerEnter:Zone"), 1);
+    EXPECT_EQ(countOf("Arm:triggerStay:Zone"), 9);
+    EXPECT_EQ(countOf("Arm:triggerExit:Zone"), 0);
+
+    auto topAt = [](float z) {
+        const auto hit = Physics::raycast({0.0f, 5.0f, z}, {0.0f, -1.0f, 0.0f}, 10.0f, layerBit(0));
+        return hit ? hit->point.y : -1.0f;
+    };
+    arm.transform().setLocalPosition({0.0f, 0.0f, 6.0f});
+    EXPECT_NEAR(topAt(6.0f), 0.2f, 1e-3f);
+    steps(1);
+    EXPECT_EQ(countOf("Arm:triggerExit:Zone"), 1);
+    arm.transform().setLocalScale(2.0f);
+    EXPECT_NEAR(topAt(6.0f), 0.4f, 1e-3f);
+
+    // Taken out from under the body, it stays where it is, static.
+    arm.transform().setParent(nullptr);
+    carrier.transform().setPosition({0.0f, 0.0f, -3.0f});
+    EXPECT_NEAR(topAt(6.0f), 0.4f, 1e-3f);
+    EXPECT_EQ(arm.getComponent<Collider>()->attachedRigidbody(), nullptr);
+}
+
+TEST_F(ContactTest, ATriggerOnABodyFollowsItAndPushesNothing) {
+    journal(floor());
+    SceneObject& sphere = ball("Ball", {0.0f, 2.0f, 0.0f});
+    SceneObject& sense = scenes.createObject("Sense", &sphere.transform());
+    sense.setLayer(cPlayer);
+    auto& reach = sense.addComponent<SphereCollider>();
+    reach.setRadius(1.0f);
+    reach.setTrigger(true);
+    journal(sense);
+    steps(100);
+
+    EXPECT_NEAR(sphere.transform().position().y, 0.5f, 0.02f);  // it rests on its solid sphere
+    EXPECT_EQ(countOf("Sense:triggerEnter:Floor"), 1);
+    EXPECT_EQ(countOf("Floor:triggerEnter:Sense"), 1);
+    EXPECT_EQ(countOf("Ball:collisionEnter:Floor ny=1"), 0);  // not journalled: only Sense and Floor are
+    EXPECT_EQ(countOf("Floor:collisionEnter:Ball ny=-1"), 1);
 }
 
 TEST_F(ContactTest, TheLayerMatrixDecidesWhichLayersCollide) {

@@ -1,6 +1,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_module.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
 #include "tests/engine/scene/scene_files_fixture.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,8 @@ TEST_F(PhysicsSceneDataTest, ValuesThatMakeNoShapeOrBodyAreRefusedNamingTheObjec
          "MeshCollider.mMesh"},
         {R"({"type": "RigidBody", "fields": {"mMass": -1}})", "RigidBody.mMass"},
         {R"({"type": "SphereCollider", "fields": {"mFriction": "high"}})", "SphereCollider.mFriction"},
+        {R"({"type": "SphereCollider", "fields": {"mRollingFriction": -0.1}})", "SphereCollider.mRollingFriction"},
+        {R"({"type": "RigidBody", "fields": {"mAngularDrag": -1}})", "RigidBody.mAngularDrag"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
@@ -61,7 +64,9 @@ TEST_F(PhysicsSceneDataTest, AValidMeshAndBodyLoadWithTheirValues) {
     std::string error;
     ASSERT_TRUE(load(R"({"type": "MeshCollider", "fields": {"mMesh": {
                         "vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "triangles": [0, 2, 1]}}},
-                        {"type": "RigidBody", "fields": {"mMass": 2.5, "mIsKinematic": true}})",
+                        {"type": "RigidBody", "fields": {"mMass": 2.5, "mIsKinematic": true, "mDrag": 0.5,
+                         "mAngularDrag": 2, "mMaxAngularVelocity": 20}},
+                        {"type": "SphereCollider", "fields": {"mRollingFriction": 0.02}})",
                      error))
         << error;
     SceneObject* thing = scenes.findObject("Holder/Thing");
@@ -69,6 +74,10 @@ TEST_F(PhysicsSceneDataTest, AValidMeshAndBodyLoadWithTheirValues) {
     EXPECT_EQ(thing->getComponent<MeshCollider>()->mesh().triangles, (std::vector<std::uint32_t>{0, 2, 1}));
     EXPECT_FLOAT_EQ(thing->getComponent<RigidBody>()->mass(), 2.5f);
     EXPECT_TRUE(thing->getComponent<RigidBody>()->isKinematic());
+    EXPECT_FLOAT_EQ(thing->getComponent<RigidBody>()->drag(), 0.5f);
+    EXPECT_FLOAT_EQ(thing->getComponent<RigidBody>()->angularDrag(), 2.0f);
+    EXPECT_FLOAT_EQ(thing->getComponent<RigidBody>()->maxAngularVelocity(), 20.0f);
+    EXPECT_FLOAT_EQ(thing->getComponent<SphereCollider>()->rollingFriction(), 0.02f);
 }
 
 }  // namespace

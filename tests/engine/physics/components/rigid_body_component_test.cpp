@@ -110,6 +110,33 @@ TEST_F(RigidBodyTest, KinematicBodyFollowsItsTransformAndCarriesADynamicOne) {
     EXPECT_NEAR(rider.transform().position().y, 1.6f, 0.05f);
 }
 
+TEST_F(RigidBodyTest, ABodyMadeDynamicAndPushedAtOnceKeepsThePush) {
+    physics.setGravity(Vector3(0.0f));
+    struct Case {
+        const char* name;
+        void (*push)(RigidBody&);
+    };
+    const Case cases[] = {
+        {"velocity change", [](RigidBody& b) { b.addForce({3.0f, 0.0f, 0.0f}, ForceMode::VelocityChange); }},
+        {"impulse", [](RigidBody& b) { b.addForce({3.0f, 0.0f, 0.0f}, ForceMode::Impulse); }},
+        {"velocity", [](RigidBody& b) { b.setVelocity({3.0f, 0.0f, 0.0f}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& object = ball(c.name, {0.0f, 5.0f, 0.0f}, true);
+        RigidBody& body = *object.getComponent<RigidBody>();
+        steps(2);
+        // Held by code until the moment it is let go.
+        object.transform().setPosition({1.0f, 5.0f, 0.0f});
+        body.setKinematic(false);
+        c.push(body);
+        steps(50);
+        EXPECT_NEAR(body.velocity().x, 3.0f, 1e-4f);
+        EXPECT_NEAR(object.transform().position().x, 4.0f, 1e-3f);
+        scenes.destroy(object);
+    }
+}
+
 TEST_F(RigidBodyTest, NonFiniteValuesAreRefusedAndTheOldValueStays) {
     RigidBody& body = *ball("Ball", {0.0f, 5.0f, 0.0f}).getComponent<RigidBody>();
     body.setVelocity({1.0f, 2.0f, 3.0f});
@@ -120,11 +147,23 @@ TEST_F(RigidBodyTest, NonFiniteValuesAreRefusedAndTheOldValueStays) {
     body.addForce({0.0f, inf, 0.0f}, ForceMode::Impulse);
     body.setAngularVelocity({0.0f, 0.0f, nan});
     body.setMass(-1.0f);
+    body.setAngularDrag(-1.0f);
+    body.setMaxAngularVelocity(nan);
     EXPECT_EQ(body.velocity(), Vector3(1.0f, 2.0f, 3.0f));
     EXPECT_EQ(body.angularVelocity(), Vector3(0.0f));
     EXPECT_FLOAT_EQ(body.mass(), 1.0f);
-    EXPECT_EQ(log.count(LogLevel::Error), 4);
+    EXPECT_FLOAT_EQ(body.angularDrag(), 0.05f);
+    EXPECT_FLOAT_EQ(body.maxAngularVelocity(), 7.0f);
+    EXPECT_EQ(log.count(LogLevel::Error), 6);
     EXPECT_TRUE(log.contains("[RigidBody] 'Ball': a NaN or infinite velocity refused"));
+
+    // An infinite spin limit is no limit, and is kept.
+    body.setMaxAngularVelocity(inf);
+    body.setAngularVelocity({0.0f, 50.0f, 0.0f});
+    steps(1);
+    EXPECT_EQ(body.maxAngularVelocity(), inf);
+    EXPECT_GT(body.angularVelocity().y, 49.0f);
+    EXPECT_EQ(log.count(LogLevel::Error), 6);
 }
 
 TEST_F(RigidBodyTest, ValuesSetBeforeTheBodyExistsAreKept) {

@@ -3,6 +3,7 @@
 // alone seldom reach past the 20 KB of stage flags. Whatever parses fully
 // must re-encode to an image that loads and re-encodes to itself.
 #include "engine/base/log.h"
+#include "stage/save_checksum.h"
 #include "stage/save_data_manager.h"
 #include "tests/stage/score_data_samples.h"
 
@@ -20,7 +21,11 @@ void check(bool condition) {
 }
 
 const Bytes& playedImage() {
-    static const Bytes image = tw::SaveImage::write(tw::samples::distinctScoreData());
+    static const Bytes image = [] {
+        Bytes stamped = tw::SaveImage::write(tw::samples::distinctScoreData());
+        tw::SaveChecksum::stamp(stamped);
+        return stamped;
+    }();
     return image;
 }
 
@@ -42,10 +47,16 @@ void tryLoad(std::span<const std::uint8_t> bytes) {
     tw::SaveDataManager::reset();
     const bool loaded = tw::SaveDataManager::Load(true, bytes);
     tw::ScoreData parsed;
-    const tw::ImageCheck found = tw::SaveImage::read(bytes, parsed);
+    std::size_t length = 0;
+    tw::ImageCheck found = tw::SaveImage::read(bytes, parsed, &length);
+    if (found == tw::ImageCheck::Passed && !tw::SaveChecksum::matches(bytes.first(length))) {
+        found = tw::ImageCheck::BadChecksum;
+    }
     check(loaded == (found == tw::ImageCheck::Passed));
     check(loaded || tw::SaveDataManager::mScoreData.mVersion == 0);
-    if (found != tw::ImageCheck::Passed && found != tw::ImageCheck::BadHash) return;
+    if (found != tw::ImageCheck::Passed && found != tw::ImageCheck::BadHash && found != tw::ImageCheck::BadChecksum) {
+        return;
+    }
 
     const Bytes canonical = tw::SaveImage::write(parsed);
     tw::ScoreData again;

@@ -12,11 +12,15 @@ namespace {
 // shows, contacts in the demos).
 bool isPlayerVisible(std::string_view message) {
     for (std::string_view tag : {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]",
-                                 "[HudDemo]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
+                                 "[HudDemo]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]", "[HomeStage]",
+                                 "[BlockWall]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;
 }
+
+// The ball's own news reads as "ball: ...".
+constexpr std::string_view cBallTag = "[Rumblet] ";
 
 }  // namespace
 
@@ -24,7 +28,11 @@ RunTrace::RunTrace(std::ostream& out, FrameSource frame)
     : mOut(out),
       mFrame(std::move(frame)),
       mLogSink(engine::Log::addSink([this](engine::LogLevel level, std::string_view message) {
-          if (level >= engine::LogLevel::Warning || isPlayerVisible(message)) line(engine::logLevelName(level), message);
+          if (level == engine::LogLevel::Info && message.starts_with(cBallTag)) {
+              line("ball", message.substr(cBallTag.size()));
+          } else if (level >= engine::LogLevel::Warning || isPlayerVisible(message)) {
+              line(engine::logLevelName(level), message);
+          }
       })),
       mAnalyticsListener(engine::Analytics::addListener(
           [this](const engine::AnalyticsEvent& event) { line("analytics", event.describe()); })) {

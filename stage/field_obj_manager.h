@@ -1,15 +1,25 @@
 #pragma once
 
+#include "engine/base/ref.h"
 #include "engine/scene/component.h"
+
+#include <vector>
 
 namespace tw {
 
-// Beside the hub on "_World": releases the gimmicks that bound the ball.
+class ToyBase;
+
+// Beside the hub on "_World": the toys that took part in the current shot,
+// released together when the ball comes to rest.
 class FieldObjManager : public engine::Component {
 public:
-    // Releases every gimmick that bound the ball since the last call and
-    // forgets them. No gimmick binds the ball yet, so there is none to free.
-    void releaseAllToy() {}
+    void registerToy(ToyBase& toy);
+    // Releases every toy registered since the last call and forgets them.
+    void releaseAllToy();
+    int countToys() const { return static_cast<int>(mToys.size()); }
+
+private:
+    std::vector<engine::Ref<ToyBase>> mToys;
 };
 
 }  // namespace tw

@@ -4,6 +4,8 @@
 #include "engine/scene/field_registrar.h"
 #include "stage/progress_starter.h"
 #include "stage/field_obj_manager.h"
+#include "stage/goal_star.h"
+#include "stage/obj_param.h"
 #include "stage/stage_manager.h"
 
 namespace tw {
@@ -12,6 +14,8 @@ void registerStageComponents(engine::ComponentRegistry& registry) {
     registry.add<ProgressStarter>("ProgressStarter");
     registry.add<StageManager>("StageManager");
     registry.add<FieldObjManager>("FieldObjManager");
+    registry.add<GoalStar>("GoalStar");
+    registry.add<ObjParam>("ObjParam");
 }
 
 }  // namespace tw

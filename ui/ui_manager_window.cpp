@@ -23,6 +23,8 @@ void UIManagerWindow::awake() { mWorld = GameUtility::findComponent<World>(scene
 void UIManagerWindow::onDisable() {
     mMiniActive = false;
     mMemberLevelActive = false;
+    mHowHelpActive = false;
+    mRouletteActive = false;
 }
 
 void UIManagerWindow::setStageScore() {
@@ -53,6 +55,40 @@ engine::Sequence UIManagerWindow::seq_Window(bool& open, std::string what) {
     co_await engine::wait::until([] { return isClosingInput(); });
     open = false;
     engine::Log::info("[UIManagerWindow] " + what + " closed");
+}
+
+void UIManagerWindow::invokeHowHelp(bool) {
+    if (mHowHelpActive) return;
+    (void)startSequence(seq_HowHelp(), "seq_HowHelp");
+}
+
+engine::Sequence UIManagerWindow::seq_HowHelp() {
+    constexpr float cCloseWait = 0.2f;
+    mHowHelpActive = true;
+    engine::Log::info("[UIManagerWindow] HowHelp shown");
+    co_await engine::wait::until([this] {
+        mHowAnswer = UIHowHelp::readAnswer();
+        return mHowAnswer != UIHowHelp::cNoAnswer;
+    });
+    engine::Log::info("[UIManagerWindow] HowHelp answered " + std::to_string(mHowAnswer));
+    co_await engine::wait::seconds(cCloseWait);
+    mHowHelpActive = false;
+}
+
+void UIManagerWindow::invokeRoulette() {
+    if (mRouletteActive) return;
+    (void)startSequence(seq_Roulette(), "seq_Roulette");
+}
+
+engine::Sequence UIManagerWindow::seq_Roulette() {
+    constexpr float cSlowDown = 1.0f;  // seconds from the tap to the stop and close
+    mRouletteActive = true;
+    engine::Log::info("[UIManagerWindow] roulette spins");
+    co_await engine::wait::until([] { return isClosingInput(); });
+    co_await engine::wait::seconds(cSlowDown);
+    mRouletteResult = mHowHelp.getRouletteStop();
+    engine::Log::info("[UIManagerWindow] roulette stopped on " + std::to_string(mRouletteResult));
+    mRouletteActive = false;
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/sequence/sequence.h"
+#include "screens/ui_how_help.h"
 
 #include <string>
 
@@ -31,6 +32,17 @@ public:
     void invokeMemberLevel(World* world);
     bool isMemberLevelActive() const { return mMemberLevelActive; }
 
+    // The rescue offer: open from the call until 0.2 s after the answer.
+    void invokeHowHelp(bool message);
+    bool isHowHelpActive() const { return mHowHelpActive; }
+    int getHowAnswerNum() const { return mHowAnswer; }
+    // The rescue roulette in the same window: it spins until a tap, then
+    // slows to its stop and closes.
+    void invokeRoulette();
+    bool isRouletteActive() const { return mRouletteActive; }
+    int getRouletteResult() const { return mRouletteResult; }
+    UIHowHelp& getHowHelp() { return mHowHelp; }
+
 protected:
     // Serves the scene's hub until one binds itself.
     void awake() override;
@@ -41,10 +53,17 @@ protected:
 private:
     void openMini(const std::string& what, int score);
     engine::Sequence seq_Window(bool& open, std::string what);
+    engine::Sequence seq_HowHelp();
+    engine::Sequence seq_Roulette();
 
     engine::Ref<World> mWorld;
     bool mMiniActive = false;
     bool mMemberLevelActive = false;
+    UIHowHelp mHowHelp;
+    bool mHowHelpActive = false;
+    int mHowAnswer = UIHowHelp::cDecline;
+    bool mRouletteActive = false;
+    int mRouletteResult = 0;
 };
 
 }  // namespace tw

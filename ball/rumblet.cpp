@@ -104,12 +104,17 @@ void Rumblet::setRumbletData(const CharaRecord& record) {
 
 void Rumblet::reloadRumbletData() {
     if (!mSequenceData) mSequenceData = &SequenceData::GetInstance();
+    // Before the progress store has its members there is nothing to read
+    // yet; the stage start puts the chosen member in once it has.
+    if (!mSequenceData->isMemberReady()) return;
     if (const CharaRecord* owned = mSequenceData->getOwned(mRumbletID)) {
-        setRumbletData(*owned);
-        return;
+        mData = *owned;
+    } else {
+        engine::Log::warning("[Rumblet] " + std::string(enumName(mRumbletID)) +
+                             " is not owned; the table's record rides");
+        mData = RumbletManager::GetData(mRumbletID);
     }
-    engine::Log::warning("[Rumblet] " + std::string(enumName(mRumbletID)) + " is not owned; the table's record rides");
-    setRumbletData(RumbletManager::GetData(mRumbletID));
+    mHasData = true;
 }
 
 void Rumblet::fixRigidBody() {

@@ -41,7 +41,7 @@ void Rumblet::report(std::string_view text) { engine::Log::info("[Rumblet] " + s
 void Rumblet::awake() {
     const engine::SceneManager& scenes = sceneObject().manager();
     mBody = getComponent<engine::RigidBody>();
-    if (mBody) liftSpinCap(*mBody);
+    if (mBody) tuneBallBody(*mBody);
     mInput = getComponent<TouchInput>();
     mWorld = findNamed<World>(scenes, "_World", "World");
     if (mWorld) {

@@ -6,7 +6,7 @@
 #include "core/audio_manager.h"
 #include "core/game_utility_scene.h"
 #include "core/world.h"
-#include "engine/base/format.h"
+#include "ball/ball_text.h"
 #include "engine/base/vector_math.h"
 #include "engine/physics/rigid_body.h"
 #include "home/home_stage.h"
@@ -34,8 +34,6 @@ constexpr TutorialHint cIdleHints[] = {{1001, 2, HintType::Tutorial_Shot},
 constexpr std::uint64_t cFruitsHintFlag = 4;
 constexpr int cFruitsHintStage = 1002;
 constexpr float cHideShootButtonsDelay = 0.2f;
-
-std::string vec(engine::Vector3 v) { return engine::format("({0:0.0}, {1:0.0}, {2:0.0})", v.x, v.y, v.z); }
 
 }  // namespace
 
@@ -145,7 +143,7 @@ bool Rumblet::isStaminaOut() const {
 void Rumblet::standup() {
     if (mBody && mBody->velocity() != engine::Vector3(0.0f)) adjustShootRotateFromVelocity();
     fixRigidBody();
-    report("rest at " + vec(getPos()));
+    report("rest at " + shownVector(getPos()));
     if (mWorld && mWorld->isReplayMode()) {
         setCharaState(CharaState::Replay);
     } else if (isStaminaOut()) {
@@ -189,7 +187,7 @@ void Rumblet::gameClear(int nextStage) {
 
 void Rumblet::startHell() {
     if (mState == CharaState::Hell) return;
-    report("miss at " + vec(getPos()));
+    report("miss at " + shownVector(getPos()));
     setCharaState(CharaState::Hell);
     (void)startSequence(seq_Hell(), "seq_Hell");
 }

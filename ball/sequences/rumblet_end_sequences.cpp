@@ -4,7 +4,7 @@
 #include "ball/rumblet_cam.h"
 #include "core/audio_manager.h"
 #include "core/world.h"
-#include "engine/base/format.h"
+#include "ball/ball_text.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion_math.h"
 #include "engine/base/scalar_math.h"
@@ -43,7 +43,7 @@ engine::Sequence Rumblet::seq_Hell() {
     }
     setPos(respawn);
     if (mBody) mBody->setVelocity(engine::Vector3(0.0f));
-    report(engine::format("put back at ({0:0.0}, {1:0.0}, {2:0.0})", respawn.x, respawn.y, respawn.z));
+    report("put back at " + shownVector(respawn));
     standup();
     if (!isStaminaOut() && mUI2D) mUI2D->switchButtonsToThree();
 }

@@ -8,7 +8,7 @@
 #include "core/game_utility_math.h"
 #include "core/touch_input.h"
 #include "core/world.h"
-#include "engine/base/format.h"
+#include "ball/ball_text.h"
 #include "engine/base/time.h"
 #include "engine/sequence/wait.h"
 #include "screens/ui_manager_ch.h"
@@ -87,8 +87,8 @@ engine::Sequence Rumblet::seq_Shoot(float power) {
     if (mCamera) mCamera->resetAimOffset();
     const float speed = std::sqrt(power) * getPower();
     shoot(ShotMath::launchForce(speed, shotAngle), ShotMath::launchTorque(mData));
-    report(engine::format("shot: charge {0:0.00}, yaw {1:0}, speed {2:0.00}", power,
-                          engine::eulerAngles(mShootRotate).y, speed));
+    report("shot: charge " + shownNumber(power) + ", yaw " + shownNumber(engine::eulerAngles(mShootRotate).y) +
+           ", speed " + shownNumber(speed));
     mSkillState = SkillState::Ready;
     mOnGround = false;
     playSE(SoundEffect::Shoot0);

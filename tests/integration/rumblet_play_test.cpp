@@ -1,0 +1,72 @@
+#include "ball/rumblet.h"
+#include "engine/base/vector_math.h"
+#include "engine/physics/rigid_body.h"
+#include "tests/integration/world_fixture.h"
+
+namespace tw::testing {
+namespace {
+
+// The ball demo's stage once its intro has ended and the ball waits at rest.
+class RumbletPlayTest : public WorldTest {
+protected:
+    Rumblet& ready() {
+        load("ball_demo");
+        EXPECT_TRUE(stepUntil([&] { return ball() && ball()->isCharaState(CharaState::Idle); }));
+        return *ball();
+    }
+    // A roll started by hand: the body let go and pushed in the same frame.
+    void roll(Rumblet& b, engine::Vector3 velocity) {
+        b.releaseRigidBody();
+        b.getBody()->setVelocity(velocity);
+        b.setCharaState(CharaState::Shoot);
+    }
+};
+
+TEST_F(RumbletPlayTest, OnFlatGroundARollBrakesAndRestsButNotInItsFirstFifthOfASecond) {
+    Rumblet& b = ready();
+    roll(b, {3.0f, 0.0f, 0.0f});
+    step(10);
+    EXPECT_TRUE(b.isCharaState(CharaState::Shoot));
+    EXPECT_GT(engine::length(b.getBody()->velocity()), 0.0f);  // the push was kept
+    ASSERT_TRUE(stepUntil([&] { return b.isCharaState(CharaState::Idle); }, 300));
+    EXPECT_TRUE(b.getBody()->isKinematic());
+    EXPECT_EQ(b.getLastPos(), b.getPos());
+    EXPECT_TRUE(log.contains("[Rumblet] rest at"));
+}
+
+TEST_F(RumbletPlayTest, WhileAGimmickMovesTheBallIsNeverStoppedBySpeed) {
+    Rumblet& b = ready();
+    world()->setMovingGimmick(3.0f);
+    roll(b, {0.1f, 0.0f, 0.0f});
+    stepSeconds(2.5f);
+    EXPECT_TRUE(b.isCharaState(CharaState::Shoot));
+}
+
+TEST_F(RumbletPlayTest, BelowTheWorldTheBallIsLostAndPutBackWhereItLastRested) {
+    Rumblet& b = ready();
+    const engine::Vector3 rest = b.getLastPos();
+    b.setPos({0.0f, -250.0f, 0.0f});
+    roll(b, {0.0f, -1.0f, 0.0f});
+    ASSERT_TRUE(stepUntil([&] { return b.isCharaState(CharaState::Hell); }, 60));
+    const int misses = progress().getMissNum();
+    stepSeconds(1.9f);
+    EXPECT_TRUE(b.isCharaState(CharaState::Hell));
+    ASSERT_TRUE(stepUntil([&] { return b.isCharaState(CharaState::Idle); }, 30));
+    EXPECT_EQ(b.getPos(), rest);
+    EXPECT_EQ(misses, 1);
+}
+
+TEST_F(RumbletPlayTest, OutOfStaminaTheRescueIsOfferedOnceAndADeclineEndsTheRun) {
+    Rumblet& b = ready();
+    progress().setStamina(0);
+    b.standup();
+    EXPECT_TRUE(b.isCharaState(CharaState::Freeze));
+    EXPECT_TRUE(b.isHowHelpActive());
+    EXPECT_TRUE(progress().isHowHelpUsed());
+    dismiss();  // the back key declines
+    ASSERT_TRUE(stepUntil([&] { return log.contains("[World] game over on stage 12, out of stamina"); }, 60));
+    EXPECT_TRUE(log.contains("[Rumblet] rescue declined"));
+}
+
+}  // namespace
+}  // namespace tw::testing

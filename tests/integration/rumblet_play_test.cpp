@@ -1,26 +1,7 @@
-#include "ball/rumblet.h"
-#include "engine/base/vector_math.h"
-#include "engine/physics/rigid_body.h"
-#include "tests/integration/world_fixture.h"
+#include "tests/integration/rumblet_fixture.h"
 
 namespace tw::testing {
 namespace {
-
-// The ball demo's stage once its intro has ended and the ball waits at rest.
-class RumbletPlayTest : public WorldTest {
-protected:
-    Rumblet& ready() {
-        load("ball_demo");
-        EXPECT_TRUE(stepUntil([&] { return ball() && ball()->isCharaState(CharaState::Idle); }));
-        return *ball();
-    }
-    // A roll started by hand: the body let go and pushed in the same frame.
-    void roll(Rumblet& b, engine::Vector3 velocity) {
-        b.releaseRigidBody();
-        b.getBody()->setVelocity(velocity);
-        b.setCharaState(CharaState::Shoot);
-    }
-};
 
 TEST_F(RumbletPlayTest, OnFlatGroundARollBrakesAndRestsButNotInItsFirstFifthOfASecond) {
     Rumblet& b = ready();

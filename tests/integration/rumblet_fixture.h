@@ -2,6 +2,7 @@
 
 #include "ball/rumblet.h"
 #include "engine/audio/audio_module.h"
+#include "engine/base/quaternion_math.h"
 #include "engine/base/vector_math.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"

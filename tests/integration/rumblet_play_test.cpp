@@ -23,6 +23,20 @@ TEST_F(RumbletPlayTest, WhileAGimmickMovesTheBallIsNeverStoppedBySpeed) {
     EXPECT_TRUE(b.isCharaState(CharaState::Shoot));
 }
 
+TEST_F(RumbletPlayTest, SlowOnASlopeTheBallRestsByTheTimerNotTheBrake) {
+    Rumblet& b = ready();
+    engine::SceneObject& slope = box("Slope", "", 9, b.getPos() + engine::Vector3(0, -0.5f, 20), {6, 0.5f, 6});
+    slope.transform().setRotation(engine::angleAxis(4.0f, engine::Vector3(1, 0, 0)));  // steeper than flat
+    step(2);
+    b.setPos(slope.transform().position() + engine::Vector3(0, 0.75f, 0));
+    b.fixRigidBody();
+    world()->setMovingGimmick(0.3f);  // past the launch grace before the timer may run
+    roll(b, {0, 0, -0.5f});  // uphill: slow for a while before it rolls back down
+    stepSeconds(1.5f);
+    EXPECT_TRUE(b.isCharaState(CharaState::Shoot));  // not braked to a stop
+    ASSERT_TRUE(stepUntil([&] { return b.isCharaState(CharaState::Idle); }, 120));
+}
+
 TEST_F(RumbletPlayTest, BelowTheWorldTheBallIsLostAndPutBackWhereItLastRested) {
     Rumblet& b = ready();
     const engine::Vector3 rest = b.getLastPos();

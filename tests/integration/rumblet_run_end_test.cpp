@@ -70,5 +70,25 @@ TEST_F(RumbletRunEndTest, ASecondRunOutInOneRunIsNotOfferedTheRescue) {
     EXPECT_TRUE(log.contains("[World] game over on stage 12, out of stamina"));
 }
 
+TEST_F(RumbletRunEndTest, AMissInTheHomeHubRespawnsByWhereTheBallLastRested) {
+    struct Case {
+        float lastZ;
+        engine::Vector3 respawn;
+    };
+    for (const Case& c : {Case{22.0f, {0, 0.5f, 0}}, Case{22.01f, {0, 0.5f, 24}}}) {
+        SCOPED_TRACE(c.lastZ);
+        progress().setProgress(hintProgressBit(HintType::Tutorial_Home));
+        load("HomeStage");
+        ASSERT_TRUE(stepUntil([&] { return ball() && ball()->isCharaState(CharaState::Idle); }));
+        Rumblet& b = *ball();
+        ASSERT_TRUE(b.isInHomeStage());
+        b.setLastPositionDirect({5, 0.5f, c.lastZ});
+        b.startHell();
+        stepSeconds(2.1f);
+        EXPECT_EQ(b.getPos(), c.respawn);
+        EXPECT_TRUE(b.isCharaState(CharaState::Idle));
+    }
+}
+
 }  // namespace
 }  // namespace tw::testing

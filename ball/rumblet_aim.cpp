@@ -91,8 +91,8 @@ void Rumblet::updateAim() {
                 if (pointStyle) {
                     mUICH->setPullingPos(getPos(), hitPoint, getRadius());
                 } else {
-                    mUICH->setPullCircle(mInput->getCenteredBased(mInput->getTouchPositionBased()),
-                                         mInput->getCenteredBased(mInput->getPressPositionBased()), pullAngle);
+                    mUICH->setPullCircle(mInput->getCenteredBased(mInput->getPressPositionBased()),
+                                         mInput->getCenteredBased(mInput->getTouchPositionBased()), pullAngle);
                 }
             }
         }

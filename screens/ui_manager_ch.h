@@ -44,7 +44,8 @@ public:
     engine::SceneObject* getRumbletPlane() const { return mPlane.get(); }
 
     void setPullingPos(engine::Vector3 ball, engine::Vector3 point, float radius);
-    void setPullCircle(engine::Vector2 start, engine::Vector2 current, float angle);
+    // The current finger first, then where the pull began.
+    void setPullCircle(engine::Vector2 current, engine::Vector2 start, float angle);
     void setPullingVisible(bool visible, bool pointStyle);
     bool isPullingVisible() const { return mPullingVisible; }
     engine::Vector2 getPullCurrent() const { return mPullCurrent; }

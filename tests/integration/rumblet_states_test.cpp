@@ -103,5 +103,29 @@ TEST_F(RumbletStatesTest, ATutorialStageOpensItsHintOnIdleUntilItsBitIsSet) {
     }
 }
 
+TEST_F(RumbletStatesTest, ComingToRestFacesTheWayTheBallRolledAndKeepsItsHeadingWhenItHadNone) {
+    struct Case {
+        engine::Vector3 velocity;
+        float yaw;
+    };
+    for (const Case& c : {Case{{3, 0, 0}, 90.0f}, Case{{0, -3, 0}, 70.0f}, Case{{0, 0, -2}, 180.0f}}) {
+        SCOPED_TRACE(c.yaw);
+        Rumblet& b = ready();
+        b.setShootRotate(engine::angleAxis(70.0f, engine::Vector3(0, 1, 0)));
+        roll(b, c.velocity);
+        b.standup();
+        EXPECT_NEAR(engine::eulerAngles(b.getShootRotate()).y, c.yaw, 1e-3f);
+    }
+}
+
+TEST_F(RumbletStatesTest, ARecordThatIsNotOwnedIsReadFromTheTableWithAWarning) {
+    Rumblet& b = ready();
+    b.setRumbletData(RumbletManager::GetData(RumbletID::Gao_Red));
+    ASSERT_FALSE(progress().isOwned(RumbletID::Gao_Red));
+    b.reloadRumbletData();
+    EXPECT_TRUE(log.contains("[Rumblet] Gao_Red is not owned"));
+    EXPECT_EQ(b.getRumbletData(), RumbletManager::GetData(RumbletID::Gao_Red));
+}
+
 }  // namespace
 }  // namespace tw::testing

@@ -170,7 +170,9 @@ TEST_F(WorldRunTest, TheBossHintsShowOnceOnTheWayHomeAfterAWin) {
         SCOPED_TRACE(std::to_string(c.stage) + (c.hungry ? " hungry" : "") + (c.seen ? " seen" : ""));
         World& hub = play(c.stage);
         progress().mProgress = c.seen ? hintProgressBit(c.hint) : 0;
-        const auto& mesh = ball()->sceneObject().addComponent<engine::MeshRenderer>();
+        // The ball's own mesh, which the ball templates carry.
+        const engine::MeshRenderer* own = ball()->sceneObject().getComponent<engine::MeshRenderer>();
+        const auto& mesh = own ? *own : ball()->sceneObject().addComponent<engine::MeshRenderer>();
         hub.gameOver(c.hungry);
         ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
         dismiss();

@@ -129,8 +129,6 @@ public:
     void destroy();
     bool isHowHelpActive() const;
     bool isRouletteActive() const;
-    float getSpeed() const { return mSpeed; }
-    bool isOnGround() const { return mOnGround; }
     int getBounceCount() const { return mBounceCount; }
     bool isHitInStep() const { return mHitInStep; }
 

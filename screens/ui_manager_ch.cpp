@@ -44,10 +44,7 @@ void UIManagerCH::hideRumbletPlane() {
 
 void UIManagerCH::setPullingPos(engine::Vector3, engine::Vector3, float) { mPullingVisible = true; }
 
-void UIManagerCH::setPullCircle(engine::Vector2 current, engine::Vector2, float) {
-    mPullingVisible = true;
-    mPullCurrent = current;
-}
+void UIManagerCH::setPullCircle(engine::Vector2, engine::Vector2, float) { mPullingVisible = true; }
 
 void UIManagerCH::setPullingVisible(bool visible, bool) { mPullingVisible = visible; }
 

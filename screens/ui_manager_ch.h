@@ -48,7 +48,6 @@ public:
     void setPullCircle(engine::Vector2 current, engine::Vector2 start, float angle);
     void setPullingVisible(bool visible, bool pointStyle);
     bool isPullingVisible() const { return mPullingVisible; }
-    engine::Vector2 getPullCurrent() const { return mPullCurrent; }
 
     void setShadowSize(float size) { mShadowSize = size; }
     float getShadowSize() const { return mShadowSize; }
@@ -69,7 +68,6 @@ private:
     engine::Ref<engine::SceneObject> mPlane;
     bool mInitiated = false;
     bool mPullingVisible = false;
-    engine::Vector2 mPullCurrent{0.0f};
     float mShadowSize = 0.0f;
     engine::Vector3 mShadowPos{0.0f};
     engine::Vector2 mStarTarget{0.0f};

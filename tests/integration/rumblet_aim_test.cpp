@@ -5,6 +5,7 @@
 #include "engine/input/input_script.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/camera.h"
+#include "screens/ui_manager_ch.h"
 #include "tests/integration/rumblet_fixture.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ TEST_F(RumbletAimTest, PullStyleKeepsTheYawUnderThirtyPixelsAndZoomsOutBeyond) {
     EXPECT_NEAR(engine::eulerAngles(b.getShootRotate()).y, 315.0f, 0.01f);
     EXPECT_NEAR(b.getCamera()->getAimOffsetGoal().z, -25.0f - 19.0f * 0.8f, 0.01f);
     EXPECT_TRUE(played("Click"));
+    EXPECT_TRUE(world()->getUICH()->isPullingVisible());
 }
 
 TEST_F(RumbletAimTest, PointStyleShootsFromTheTouchedPlanePointTowardsTheBall) {

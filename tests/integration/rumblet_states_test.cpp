@@ -1,4 +1,6 @@
+#include "home/home_stage.h"
 #include "screens/ui_manager_ch.h"
+#include "stage/obj_param.h"
 #include "stage/field_obj_manager.h"
 #include "tests/integration/rumblet_fixture.h"
 #include "toys/toy_base.h"
@@ -125,6 +127,46 @@ TEST_F(RumbletStatesTest, ARecordThatIsNotOwnedIsReadFromTheTableWithAWarning) {
     b.reloadRumbletData();
     EXPECT_TRUE(log.contains("[Rumblet] Gao_Red is not owned"));
     EXPECT_EQ(b.getRumbletData(), RumbletManager::GetData(RumbletID::Gao_Red));
+}
+
+TEST_F(RumbletStatesTest, ThePhysicsStepPlacesTheShadowAndTheGoalMarkerOnlyForClairvoyance) {
+    for (const SkillID skill : {SkillID::Dash, SkillID::Clairvoyance}) {
+        SCOPED_TRACE(enumName(skill));
+        Rumblet& b = ready();
+        CharaRecord record = b.getRumbletData();
+        record.skill = skill;
+        b.setRumbletData(record);
+        UIManagerCH& ch = *world()->getUICH();
+        ch.updateStarTarget(0, 0);
+        b.setPos(b.getPos() + engine::Vector3(1, 0, 0));  // held still at rest
+        step(3);
+        EXPECT_EQ(ch.getShadowPos(), b.getPos());
+        EXPECT_FLOAT_EQ(ch.getShadowSize(), b.getRadius() + Rumblet::cShadowMargin);
+        EXPECT_EQ(ch.getStarTarget() != engine::Vector2(0.0f), skill == SkillID::Clairvoyance);
+    }
+}
+
+TEST_F(RumbletStatesTest, AHomeObjectHoldsTheBallAndOpensItsShopOrAdventure) {
+    struct Case {
+        int param;
+        HomeAreaKind area;
+        CharaState state;
+    };
+    for (const Case& c : {Case{2, HomeAreaKind::Fruits, CharaState::Freeze}, Case{5, HomeAreaKind::Route, CharaState::Freeze},
+                          Case{9, HomeAreaKind::Invalid, CharaState::Shoot}}) {
+        SCOPED_TRACE(c.param);
+        progress().setProgress(hintProgressBit(HintType::Tutorial_Home));
+        load("HomeStage");
+        ASSERT_TRUE(stepUntil([&] { return ball() && ball()->isCharaState(CharaState::Idle); }));
+        Rumblet& b = *ball();
+        roll(b, {1, 0, 0});
+        engine::SceneObject& shop = box("Shop", "HomeObj", 11, b.getPos(), {1, 1, 1}, true);
+        shop.addComponent<ObjParam>().Param = c.param;
+        b.touchOverlaps();
+        EXPECT_TRUE(b.getBody()->isKinematic());
+        EXPECT_EQ(world()->getHomeStage()->getCurrentArea(), c.area);
+        EXPECT_EQ(b.getCharaState(), c.state);
+    }
 }
 
 }  // namespace

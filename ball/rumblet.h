@@ -220,7 +220,7 @@ private:
     void updateMarker(bool (World::*has)() const, engine::Vector3 (World::*pos)() const,
                       void (UIManagerCH::*show)(float, float));
     void playSE(SoundEffect se) const;
-    ShotPathSpec pathSpec() const;
+    ShotPathSetup pathSetup() const;
     bool isStaminaOut() const;
     // The ball's news for the player: "[Rumblet] ..." info lines.
     static void report(std::string_view text);

@@ -150,7 +150,7 @@ void Rumblet::updateCharge() {
     updateArrows();
 }
 
-ShotPathSpec Rumblet::pathSpec() const {
+ShotPathSetup Rumblet::pathSetup() const {
     return {.position = getPos(),
             .direction = engine::rotate(mShootRotate, engine::Vector3(0, 0, 1)),
             .power = getPower(),
@@ -159,16 +159,16 @@ ShotPathSpec Rumblet::pathSpec() const {
             .mask = cCollisionMask};
 }
 
-void Rumblet::calcShotPath() { ShotPath::build(pathSpec(), mShotPath); }
+void Rumblet::calcShotPath() { ShotPath::build(pathSetup(), mShotPath); }
 
 void Rumblet::updateArrows() {
     if (!mUICH) return;
-    const ShotPathSpec spec = pathSpec();
+    const ShotPathSetup setup = pathSetup();
     const float s = GameUtility::repeat01(mStateTime, 0.5f) * 0.1f;
-    engine::Vector3 from = spec.position;
+    engine::Vector3 from = setup.position;
     int segment = 0;
     for (int i = 0; i < cArrowCount; ++i) {
-        const ShotPath::Sample arrow = ShotPath::sample(mShotPath, spec, (s + 0.1f * float(i)) * 10.0f, from, segment);
+        const ShotPath::Sample arrow = ShotPath::sample(mShotPath, setup, (s + 0.1f * float(i)) * 10.0f, from, segment);
         mUICH->setArrow(i, arrow.position, arrow.rotation);
         from = arrow.position;
     }

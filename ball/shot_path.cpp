@@ -11,28 +11,28 @@ namespace {
 constexpr float cFloorDot = 0.5f;
 constexpr std::size_t cMaxContactPieces = 3;  // more than this many ends the casts
 
-float heightAt(const ShotPathSpec& spec, float distance) {
-    return GameUtility::projectileHeight(spec.position.y, spec.elevation, distance, spec.power);
+float heightAt(const ShotPathSetup& setup, float distance) {
+    return GameUtility::projectileHeight(setup.position.y, setup.elevation, distance, setup.power);
 }
 
 }  // namespace
 
-void build(const ShotPathSpec& spec, std::vector<ShotPathSegment>& out) {
+void build(const ShotPathSetup& setup, std::vector<ShotPathSegment>& out) {
     out.clear();
     const engine::Vector3 up(0.0f, 1.0f, 0.0f);
-    engine::Vector3 cur = spec.position;
-    engine::Vector3 dir = spec.direction;
-    engine::Vector3 origin = spec.position;
+    engine::Vector3 cur = setup.position;
+    engine::Vector3 dir = setup.direction;
+    engine::Vector3 origin = setup.position;
     float remaining = cPathLength;
     float consumed = 0.0f;
     bool rolling = false;
     for (int i = 0; i < cMaxSteps; ++i) {
         engine::Vector3 target = cur + dir;
-        if (!rolling) target.y = heightAt(spec, float(i + 1) - consumed);
+        if (!rolling) target.y = heightAt(setup, float(i + 1) - consumed);
         const engine::Vector3 move = target - cur;
         const float reach = engine::length(move);
         const std::optional<engine::PhysicsHit> hit =
-            reach > 0.0f ? engine::Physics::sphereCast(cur, spec.radius, move / reach, reach, spec.mask,
+            reach > 0.0f ? engine::Physics::sphereCast(cur, setup.radius, move / reach, reach, setup.mask,
                                                        engine::QueryTriggers::Ignore)
                          : std::nullopt;
         if (!hit) {
@@ -41,7 +41,7 @@ void build(const ShotPathSpec& spec, std::vector<ShotPathSegment>& out) {
         }
         ShotPathSegment piece{.start = cur, .arrowOrigin = origin, .hitPoint = hit->point, .rolling = rolling};
         if (engine::dot(up, hit->normal) > cFloorDot) {
-            piece.end = hit->point + hit->normal * spec.radius;
+            piece.end = hit->point + hit->normal * setup.radius;
             piece.length = engine::length(piece.end - cur) - 0.5f;
             dir = -engine::cross(engine::cross(dir, hit->normal), hit->normal);
             rolling = true;
@@ -60,11 +60,11 @@ void build(const ShotPathSpec& spec, std::vector<ShotPathSegment>& out) {
     }
     ShotPathSegment last{.start = cur, .end = cur + dir * remaining, .arrowOrigin = origin,
                          .length = remaining, .rolling = rolling};
-    last.hitPoint = engine::Vector3(last.end.x, heightAt(spec, cPathLength - consumed), last.end.z);
+    last.hitPoint = engine::Vector3(last.end.x, heightAt(setup, cPathLength - consumed), last.end.z);
     out.push_back(last);
 }
 
-Sample sample(const std::vector<ShotPathSegment>& path, const ShotPathSpec& spec, float t, engine::Vector3& from,
+Sample sample(const std::vector<ShotPathSegment>& path, const ShotPathSetup& setup, float t, engine::Vector3& from,
               int& segment) {
     float rest = t;
     for (int k = 0; k < int(path.size()); ++k) {
@@ -80,14 +80,14 @@ Sample sample(const std::vector<ShotPathSegment>& path, const ShotPathSpec& spec
         if (piece.rolling) {
             dir = piece.end - piece.start;
         } else {
-            s.position.y = heightAt(spec, t);
+            s.position.y = heightAt(setup, t);
             dir = s.position == from ? piece.end - piece.start : s.position - from;
         }
         s.rotation = engine::lookRotation(dir);
         segment = k;
         return s;
     }
-    return {.position = spec.position, .rotation = engine::identityRotation()};
+    return {.position = setup.position, .rotation = engine::identityRotation()};
 }
 
 }  // namespace tw::ShotPath

@@ -10,7 +10,7 @@ namespace tw {
 
 // The predicted path of an aimed shot, from sphere casts against the ground
 // and walls: at most four contact pieces and the last piece.
-struct ShotPathSpec {
+struct ShotPathSetup {
     engine::Vector3 position{0.0f};     // the ball
     engine::Vector3 direction{0.0f};    // horizontal, unit
     float power = 0.0f;                 // launch speed at full charge
@@ -25,7 +25,7 @@ constexpr int cMaxSteps = 10;
 constexpr float cPathLength = 10.0f;
 
 // Clears `out` and fills it; the vector keeps its storage between aims.
-void build(const ShotPathSpec& spec, std::vector<ShotPathSegment>& out);
+void build(const ShotPathSetup& setup, std::vector<ShotPathSegment>& out);
 
 // The point and arrow rotation at distance t along the path. `from` and
 // `segment` carry over between calls along one row of arrows.
@@ -33,7 +33,7 @@ struct Sample {
     engine::Vector3 position{0.0f};
     engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
-Sample sample(const std::vector<ShotPathSegment>& path, const ShotPathSpec& spec, float t, engine::Vector3& from,
+Sample sample(const std::vector<ShotPathSegment>& path, const ShotPathSetup& setup, float t, engine::Vector3& from,
               int& segment);
 
 }  // namespace ShotPath

@@ -34,8 +34,11 @@ TEST_F(RumbletContactsTest, FourReflectorBouncesLoseTheBallAndAnyOtherLandingRes
         hit(b, *h.surface, {2.0f, h.speed, 0.0f});
         EXPECT_EQ(b.getBounceCount(), h.count);
         EXPECT_EQ(b.isHitInStep(), h.sound != nullptr);
-        if (h.sound) EXPECT_TRUE(played(h.sound));
-        if (!h.sound) EXPECT_FALSE(played("Jump01"));
+        if (h.sound) {
+            EXPECT_TRUE(played(h.sound));
+        } else {
+            EXPECT_FALSE(played("Jump01"));
+        }
         b.fixRigidBody();
         step(2);  // a physics step clears the hit flag
         EXPECT_FALSE(b.isHitInStep());
@@ -64,7 +67,9 @@ TEST_F(RumbletContactsTest, LandingsCountOnlyInShootAndAWaterSkillSkipsOnWaterAs
         b.setCharaState(c.state);
         hit(b, water, {0, 3, 0});
         EXPECT_EQ(b.getBounceCount(), c.count);
-        if (c.sound) EXPECT_TRUE(played(c.sound));
+        if (c.sound) {
+            EXPECT_TRUE(played(c.sound));
+        }
         EXPECT_EQ(b.isHitInStep(), c.sound != nullptr);
     }
 }

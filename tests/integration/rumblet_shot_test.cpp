@@ -61,11 +61,11 @@ TEST_F(RumbletShotTest, AStageLaunchTakesTheItemUnderfootAndAHomeLaunchNeither) 
         SCOPED_TRACE(home);
         Rumblet& b = ready();
         if (home) b.setHomeStage();
-        engine::SceneObject& candy = box("Candy", "ItemCandy", 11, b.getPos(), {1, 1, 1}, true);
+        const engine::Ref<engine::SceneObject> candy(&box("Candy", "ItemCandy", 11, b.getPos(), {1, 1, 1}, true));
         const int stamina = progress().getStamina();
         b.readyAndShoot(0.5f);
         ASSERT_TRUE(stepUntil([&] { return b.isCharaState(CharaState::Shoot); }, 60));
-        EXPECT_EQ(candy.isDestroyed(), !home);
+        EXPECT_EQ(!candy, !home);
         EXPECT_EQ(progress().getStamina(), home ? stamina : stamina - 1);
     }
 }

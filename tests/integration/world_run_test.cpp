@@ -199,11 +199,12 @@ TEST_F(WorldRunTest, TheBossHintsShowOnceOnTheWayHomeAfterAWin) {
         // ball once the way home has left the stage.
         engine::MeshRenderer* own = ball()->sceneObject().getComponent<engine::MeshRenderer>();
         const engine::Ref<engine::MeshRenderer> mesh(own ? own : &ball()->sceneObject().addComponent<engine::MeshRenderer>());
+        const engine::Ref<World> stageHub(&hub);  // gone once the way home has left the stage
         hub.gameOver(c.hungry);
         ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
         dismiss();
         step();
-        EXPECT_EQ(hub.isInHint(), c.shows);
+        EXPECT_EQ(stageHub && stageHub->isInHint(), c.shows);
         EXPECT_EQ(mesh && !mesh->enabled(), c.shows && c.stage == 300) << "hidden only for its hint";
         if (c.shows) {
             dismiss();

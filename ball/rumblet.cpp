@@ -126,7 +126,12 @@ void Rumblet::fixRigidBody() {
 }
 
 void Rumblet::releaseRigidBody() {
-    if (mBody) mBody->setKinematic(false);
+    if (!mBody) mBody = getComponent<engine::RigidBody>();
+    if (!mBody || !mBody->isKinematic()) return;
+    mBody->setKinematic(false);
+    // A body carried by code would keep the speed of its last carry.
+    mBody->setVelocity(engine::Vector3(0.0f));
+    mBody->setAngularVelocity(engine::Vector3(0.0f));
 }
 
 void Rumblet::setVisible(bool visible) {

@@ -23,7 +23,7 @@ std::string play(const std::string& data) {
     tw::testing::resetClassWideState();
     std::ostringstream out, err;
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/toys_light.txt";
-    const std::vector<std::string_view> args = {"--scene", "toys_light", "--frames", "300", "--input", script,
+    const std::vector<std::string_view> args = {"--scene", "toys_light", "--frames", "360", "--input", script,
                                                 "--data", data};
     EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();
     return out.str();

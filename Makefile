@@ -2,7 +2,8 @@
 # Both install what is missing and build first.
 JOBS ?= $(shell nproc)
 SCENE ?= demo
-FRAMES ?= 300
+# The ball demo plays the stage intro before its three shots.
+FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,300)
 INPUT ?= assets/scripts/$(SCENE).txt
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT))
 

@@ -15,11 +15,15 @@ bool isPlayerVisible(std::string_view message) {
     for (std::string_view tag :
          {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]", "[TextTypeWriter]",
           "[HudDemo]", "[WindowDemo]", "[StageManager]", "[UIScoreBoard]", "[SequenceLoader]", "[ScoreScene]",
-          "[StarDrop]", "[GoalStar]", "[ShotDriver]", "[ContactReporter]", "[EndEditEcho]", "[TouchDemo]"}) {
+          "[StarDrop]", "[GoalStar]", "[ShotDriver]", "[HomeStage]", "[BlockWall]", "[ContactReporter]",
+          "[EndEditEcho]", "[TouchDemo]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;
 }
+
+// The ball's own news reads as "ball: ...".
+constexpr std::string_view cBallTag = "[Rumblet] ";
 
 }  // namespace
 
@@ -27,7 +31,11 @@ RunTrace::RunTrace(std::ostream& out, FrameSource frame)
     : mOut(out),
       mFrame(std::move(frame)),
       mLogSink(engine::Log::addSink([this](engine::LogLevel level, std::string_view message) {
-          if (level >= engine::LogLevel::Warning || isPlayerVisible(message)) line(engine::logLevelName(level), message);
+          if (level == engine::LogLevel::Info && message.starts_with(cBallTag)) {
+              line("ball", message.substr(cBallTag.size()));
+          } else if (level >= engine::LogLevel::Warning || isPlayerVisible(message)) {
+              line(engine::logLevelName(level), message);
+          }
       })),
       mAnalyticsListener(engine::Analytics::addListener(
           [this](const engine::AnalyticsEvent& event) { line("analytics", event.describe()); })) {

@@ -1,6 +1,7 @@
 #include "ball/ball_components.h"
 
 #include "ball/rumblet.h"
+#include "ball/rumblet_cam.h"
 #include "ball/rumblet_manager.h"
 #include "ball/replay_manager.h"
 #include "engine/scene/component_registry.h"
@@ -10,6 +11,7 @@ namespace tw {
 
 void registerBallComponents(engine::ComponentRegistry& registry) {
     registry.add<Rumblet>("Rumblet");
+    registry.add<RumbletCam>("RumbletCam");
     registry.add<RumbletManager>("RumbletManager");
     registry.add<ReplayManager>("ReplayManager");
 }

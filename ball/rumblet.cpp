@@ -1,26 +1,146 @@
 #include "ball/rumblet.h"
 
+#include "ball/rumblet_body.h"
+#include "ball/rumblet_cam.h"
+#include "ball/shot_math.h"
+#include "ball/rumblet_manager.h"
 #include "core/audio_manager.h"
 #include "core/game_utility_scene.h"
+#include "core/touch_input.h"
 #include "core/world.h"
 #include "engine/base/log.h"
-#include "engine/physics/collider.h"
-#include "stage/goal_star.h"
-#include "stage/sequence_data.h"
-#include "toys/toy_base.h"
-#include "engine/physics/physics.h"
+#include "engine/base/vector_math.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_manager.h"
+#include "screens/ui_manager_ch.h"
+#include "stage/sequence_data.h"
+#include "stage/stage_manager.h"
+#include "ui/ui_manager_2d.h"
+#include "ui/ui_manager_window.h"
 
-#include <algorithm>
+#include <string>
 
 namespace tw {
+namespace {
+
+constexpr float cJumpPitchBySize[] = {0.0f, -80.0f, -160.0f};  // Small, Medium, Big
+
+template <class T>
+engine::Ref<T> findNamed(const engine::SceneManager& scenes, std::string_view name, std::string_view what) {
+    T* found = GameUtility::findComponentIfAny<T>(scenes, name);
+    if (!found) engine::Log::warning("[Rumblet] no " + std::string(what) + " on \"" + std::string(name) + "\"");
+    return engine::Ref<T>(found);
+}
+
+}  // namespace
+
+void Rumblet::report(std::string_view text) { engine::Log::info("[Rumblet] " + std::string(text)); }
+
+void Rumblet::awake() {
+    const engine::SceneManager& scenes = sceneObject().manager();
+    mBody = getComponent<engine::RigidBody>();
+    if (mBody) tuneBallBody(*mBody);
+    mInput = getComponent<TouchInput>();
+    mWorld = findNamed<World>(scenes, "_World", "World");
+    if (mWorld) {
+        mAudio = mWorld->getAudio();
+        mSequenceData = mWorld->getSequenceData();
+        mUI2D = mWorld->getUI2D();
+    }
+    mUICH = findNamed<UIManagerCH>(scenes, "UIRootCH", "UIManagerCH");
+    mCamera = findNamed<RumbletCam>(scenes, "CameraBase", "RumbletCam");
+    mMeshRenderer = getComponent<engine::MeshRenderer>();
+    mShootRotate = engine::yawRotation(transform().rotation());
+    mPrevPos = getPos();
+    fixRigidBody();
+}
+
+void Rumblet::start() {
+    if (!mHasData) reloadRumbletData();
+    if (mUICH) {
+        mUICH->setShadowSize(getRadius() + cShadowMargin);
+        mUICH->hideSkillUI();
+    }
+    if (mData.skill == SkillID::Grippy) {
+        mBrakeSpeed = 10.0f;
+        mBrakeRate = 0.8f;
+    }
+    if (mAudio) {
+        const float pitch = cJumpPitchBySize[std::size_t(ShotMath::shotIndex(mData).size)];
+        mAudio->setPitch(SoundEffect::Jump00, pitch);
+        mAudio->setPitch(SoundEffect::Jump01, pitch);
+    }
+    if (mSequenceData) {
+        mHasStaminaSkill = mSequenceData->anyHasSkill(SkillID::Stamina);
+        mHasSearcher = mSequenceData->anyHasSkill(SkillID::Searcher);
+    }
+    mIsSnowStage = mWorld && StageManager::IsSnowStage(mWorld->getStageID());
+    engine::SceneObject* star = sceneObject().manager().findObject("Star");
+    if (star && mCamera) mCamera->transform().setPosition(star->transform().position());
+}
+
+engine::Vector3 Rumblet::getPos() const { return transform().position(); }
+engine::Quaternion Rumblet::getRot() const { return transform().rotation(); }
+engine::Vector3 Rumblet::getRight() const { return transform().right(); }
+void Rumblet::setPos(engine::Vector3 position) { transform().setPosition(position); }
+void Rumblet::setPosRot(engine::Vector3 position, engine::Quaternion rotation) {
+    transform().setPositionAndRotation(position, rotation);
+}
+
+void Rumblet::setScale(float t) {
+    transform().setLocalScale(engine::Vector3(1.0f) *
+                              (CharaRecord::getInnerScale(mData.size) * (1.0f - t) + t));
+}
+
+float Rumblet::getRadius() const { return CharaRecord::getRadius(mData.size); }
 
 void Rumblet::setRumbletData(const CharaRecord& record) {
     mData = record;
+    mHasData = true;
     mRumbletID = record.id;
+}
+
+void Rumblet::reloadRumbletData() {
+    if (!mSequenceData) mSequenceData = &SequenceData::GetInstance();
+    // Before the progress store has its members there is nothing to read
+    // yet; the stage start puts the chosen member in once it has.
+    if (!mSequenceData->isMemberReady()) return;
+    if (const CharaRecord* owned = mSequenceData->getOwned(mRumbletID)) {
+        mData = *owned;
+    } else {
+        engine::Log::warning("[Rumblet] " + std::string(enumName(mRumbletID)) +
+                             " is not owned; the table's record rides");
+        mData = RumbletManager::GetData(mRumbletID);
+    }
+    mHasData = true;
+}
+
+void Rumblet::fixRigidBody() {
+    if (!mBody) mBody = getComponent<engine::RigidBody>();
+    if (!mBody) return;
+    mBody->setKinematic(true);
+    mBody->setVelocity(engine::Vector3(0.0f));
+    mBody->setAngularVelocity(engine::Vector3(0.0f));
+}
+
+void Rumblet::releaseRigidBody() {
+    if (!mBody) mBody = getComponent<engine::RigidBody>();
+    if (!mBody || !mBody->isKinematic()) return;
+    mBody->setKinematic(false);
+    // A body carried by code would keep the speed of its last carry.
+    mBody->setVelocity(engine::Vector3(0.0f));
+    mBody->setAngularVelocity(engine::Vector3(0.0f));
+}
+
+void Rumblet::setVisible(bool visible) {
+    if (engine::MeshRenderer* mesh = getComponent<engine::MeshRenderer>()) mesh->setEnabled(visible);
+    setDecorVisible(visible);
+}
+
+void Rumblet::setDecorVisible(bool visible) {
+    if (mDecoration) mDecoration->setActive(visible);
 }
 
 void Rumblet::copyState(const Rumblet& other) {
@@ -31,122 +151,20 @@ void Rumblet::copyState(const Rumblet& other) {
     mShootRotate = other.mShootRotate;
 }
 
-void Rumblet::resolveSink() {
-    constexpr float cProbeHeight = 1.0f;
-    constexpr float cProbeLength = 3.0f;
-    const engine::Vector3 from = transform().position() + engine::Vector3(0.0f, cProbeHeight, 0.0f);
-    const std::optional<engine::PhysicsHit> ground = engine::Physics::raycast(
-        from, engine::Vector3(0.0f, -1.0f, 0.0f), cProbeLength, cGroundMask, engine::QueryTriggers::Ignore);
-    if (!ground) return;
-    transform().setPosition(ground->point + engine::Vector3(0.0f, CharaRecord::getRadius(mData.size), 0.0f));
-}
-
-void Rumblet::fixRigidBody() {
-    engine::RigidBody* body = getComponent<engine::RigidBody>();
-    if (!body) return;
-    body->setKinematic(true);
-    body->setVelocity(engine::Vector3(0.0f));
-    body->setAngularVelocity(engine::Vector3(0.0f));
-}
-
-void Rumblet::setVisible(bool visible) {
-    if (engine::MeshRenderer* mesh = getComponent<engine::MeshRenderer>()) mesh->setEnabled(visible);
-    if (mDecoration) mDecoration->setActive(visible);
-}
-
-bool Rumblet::isWaterSkill() const {
-    switch (mData.skill) {
-        case SkillID::Waterwalk:
-        case SkillID::Icewalk:
-        case SkillID::WaterBomb:
-        case SkillID::WaterCrash:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void Rumblet::destroy() { sceneObject().manager().destroy(sceneObject()); }
 
-// ---- What the toys use ----
-
-World* Rumblet::getWorld() const { return GameUtility::findComponent<World>(sceneObject().manager(), "_World"); }
-
-AudioManager* Rumblet::getAudio() const {
-    World* world = getWorld();
-    return world ? world->getAudio() : nullptr;
+bool Rumblet::isHowHelpActive() const {
+    const UIManagerWindow* window = mWorld ? mWorld->getUIWindow() : nullptr;
+    return window && window->isHowHelpActive();
 }
 
-void Rumblet::rotate(engine::Vector3 axis, float degrees) { transform().rotate(axis, degrees, engine::Space::World); }
-
-void Rumblet::setScale(float t) {
-    const float clamped = std::clamp(t, 0.0f, 1.0f);
-    const float small = CharaRecord::getInnerScale(mData.size);
-    transform().setLocalScale(small + (1.0f - small) * clamped);
+bool Rumblet::isRouletteActive() const {
+    const UIManagerWindow* window = mWorld ? mWorld->getUIWindow() : nullptr;
+    return window && window->isRouletteActive();
 }
 
-void Rumblet::releaseRigidBody() {
-    engine::RigidBody* body = getComponent<engine::RigidBody>();
-    if (!body || !body->isKinematic()) return;
-    body->setKinematic(false);
-    // A body carried by code would keep the speed of its last carry.
-    body->setVelocity(engine::Vector3(0.0f));
-    body->setAngularVelocity(engine::Vector3(0.0f));
-}
-
-void Rumblet::shoot(engine::Vector3 force, engine::Quaternion rotation, float torque) {
-    releaseRigidBody();
-    engine::RigidBody* body = getComponent<engine::RigidBody>();
-    if (!body) return;
-    body->addForce(engine::rotate(rotation, force), engine::ForceMode::VelocityChange);
-    body->addAngularVelocityChange(engine::rotate(rotation, engine::Vector3(1.0f, 0.0f, 0.0f)) * torque);
-}
-
-void Rumblet::addForce(engine::Vector3 force) {
-    if (engine::RigidBody* body = getComponent<engine::RigidBody>()) body->addForce(force, engine::ForceMode::Impulse);
-}
-
-void Rumblet::gameClear(int nextStage) {
-    mState = CharaState::Freeze;
-    fixRigidBody();
-    if (World* world = getWorld()) world->finishStage(nextStage);
-}
-
-void Rumblet::onTriggerEnter(engine::Collider& other) {
-    if (mState != CharaState::Shoot) return;
-    const std::string& tag = other.tag();
-    if (tag.find("Toy") != std::string::npos) {
-        bindToy(other);
-    } else if (tag == "ItemStar") {
-        reachGoal(other);
-    }
-}
-
-void Rumblet::bindToy(engine::Collider& other) {
-    if (mToyState != ToyState::None) return;
-    // The rail toy and its arm come with the heavy toys.
-    if (other.tag().find("ToyRail") != std::string::npos) return;
-    ToyBase* toy = other.getComponent<ToyBase>();
-    if (!toy) {
-        engine::Log::warning("[Rumblet] " + other.sceneObject().name() + " is a toy without a toy component");
-        return;
-    }
-    const ToyState state = toy->startBind(*this, -1, -1);
-    if (state == ToyState::None) return;
-    fixRigidBody();
-    mToyState = state;
-}
-
-void Rumblet::reachGoal(engine::Collider& other) {
-    GoalStar* star = other.getComponent<GoalStar>();
-    if (!star) {
-        engine::Log::warning("[Rumblet] " + other.sceneObject().name() + " is tagged ItemStar without a goal star");
-        return;
-    }
-    star->raiseUp();
-    if (star->isStarDrop()) SequenceData::GetInstance().gainStardrop();
-    if (AudioManager* audio = getAudio()) audio->playSE(SoundEffect::Star);
-    gameClear(star->getNextStage());
+void Rumblet::playSE(SoundEffect se) const {
+    if (mAudio) mAudio->playSE(se);
 }
 
 void Rumblet::describe(engine::FieldRegistrar<Rumblet>& r) {

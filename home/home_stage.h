@@ -1,17 +1,43 @@
 #pragma once
 
+#include "engine/base/math_types.h"
 #include "engine/scene/component.h"
+#include "engine/scene/field_registrar_fwd.h"
+#include "home/home_area_kind.h"
 
 #include <cstdint>
 
 namespace tw {
 
+class Rumblet;
+
 // The home hub's stage on "HomeGround": its shop, adventure and respawn
 // points. The hub finds it when it enters the home hub and hands it out.
+// The shop and the way to the next adventure hold the ball and say so; their
+// screens come with the home hub's own issue.
 class HomeStage : public engine::Component {
 public:
+    static void describe(engine::FieldRegistrar<HomeStage>& r);
+
     // The stage the bingo challenge of that level (0 or more) asks to clear.
     static std::int32_t GetBingoClearedStageID(std::int32_t level);
+
+    engine::Vector3 getPracticePos() const { return mPracticePos; }
+    engine::Vector3 getCenterPos() const { return mCenterPos; }
+    void enterShop(HomeAreaKind kind, Rumblet& ball, int reserved);
+    void enterNextAdventure(Rumblet& ball, int stage);
+    void showShopButtonBase() { mShopButtonsShown = true; }
+    void hideShopButtonBase() { mShopButtonsShown = false; }
+    bool isShopButtonBaseShown() const { return mShopButtonsShown; }
+    void seasonEventCheck() {}
+    HomeAreaKind getCurrentArea() const { return mCurrentArea; }
+
+    engine::Vector3 mPracticePos{0.0f};
+    engine::Vector3 mCenterPos{0.0f};
+
+private:
+    HomeAreaKind mCurrentArea = HomeAreaKind::Invalid;
+    bool mShopButtonsShown = false;
 };
 
 }  // namespace tw

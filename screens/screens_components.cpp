@@ -1,12 +1,14 @@
 #include "screens/screens_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_registrar.h"
 #include "screens/ui_how_help.h"
-#include "screens/ui_manager_hint.h"
 #include "screens/ui_manager_ch.h"
+#include "screens/ui_manager_hint.h"
 #include "screens/ui_member_level.h"
 #include "screens/ui_mini_window.h"
 #include "screens/ui_score_board.h"
+#include "screens/ui_snapshot.h"
 
 namespace tw {
 
@@ -17,6 +19,7 @@ void registerScreensComponents(engine::ComponentRegistry& registry) {
     registry.add<UIHowHelp>("UIHowHelp");
     registry.add<UIMemberLevel>("UIMemberLevel");
     registry.add<UIScoreBoard>("UIScoreBoard");
+    registry.add<UISnapshot>("UISnapshot");
 }
 
 }  // namespace tw

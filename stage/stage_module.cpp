@@ -6,11 +6,13 @@
 #include "stage/save_data_manager.h"
 #include "stage/sequence_data.h"
 #include "stage/stage_components.h"
+#include "toys/toy_components.h"
 
 namespace tw {
 
 StageModule::StageModule(engine::Engine& engine) : mEngine(engine) {
     registerStageComponents(engine.components());
+    registerToyComponents(engine.components());
     // A first start picks the message language from the device.
     SaveDataManager::setJapaneseDeviceProbe([] { return engine::AppInfo::isJapanese(); });
     mEngine.addModule(*this);

@@ -6,6 +6,8 @@
 #include "engine/base/quaternion_math.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/storage/data_folder.h"
+#include "stage/stage_module.h"
 #include "tests/online/bundles_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +21,13 @@ namespace {
 using namespace std::chrono_literals;
 
 // The character manager from its template, a ball "Pip" in the scene and the
-// content server serving the authored character and decoration bundles.
+// content server serving the authored character and decoration bundles. The
+// ball reads its record from the progress store, which saves into the test's folder.
 class RumbletManagerSceneTest : public testing::GameBundlesTest {
 protected:
     RumbletManagerSceneTest() {
+        engine::DataFolder::setCurrent(folder.path());
+        engine.add<StageModule>();
         RumbletManager::LoadCharaData();
         for (const char* name : {"gao", "kero", "yuu", "hat_crown", "angelwing"}) serveAuthored(name);
         manager = engine.scenes()
@@ -30,7 +35,10 @@ protected:
                       ->getComponent<RumbletManager>();
         engine.scenes().instantiate(*engine.library().getTemplate("Pip"), {.position = engine::Vector3(1, 2, 3)});
     }
-    ~RumbletManagerSceneTest() override { RumbletManager::reset(); }
+    ~RumbletManagerSceneTest() override {
+        RumbletManager::reset();
+        engine::DataFolder::resetCurrent();
+    }
 
     bool loadCharacter(RumbletID id) {
         manager->loadRumbletObj(id);

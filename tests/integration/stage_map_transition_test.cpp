@@ -221,6 +221,7 @@ TEST_F(StageMapTransitionTest, LeavingHomeWithFlagsThePlayerPicksAndConfirmsASta
 }
 
 TEST_F(StageMapTransitionTest, TheFirstTimeAFlagWaitsOnTheMapItsHintComesBeforeThePick) {
+    progress().mProgress |= hintProgressBit(HintType::Tutorial_Home);  // a player with flags has been home before
     load("HomeStage");
     StageManager& stages = map();
     reach({1});

@@ -23,7 +23,7 @@ std::string play(const std::string& data) {
     tw::testing::resetClassWideState();
     std::ostringstream out, err;
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/toys_light.txt";
-    const std::vector<std::string_view> args = {"--scene", "toys_light", "--frames", "300", "--input", script,
+    const std::vector<std::string_view> args = {"--scene", "toys_light", "--frames", "360", "--input", script,
                                                 "--data", data};
     EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();
     return out.str();
@@ -39,7 +39,7 @@ TEST(ToysLightRun, TheShotMeetsEachToyTheToysAreReleasedAtRestAndTheDropClearsTh
           "info: [ShotDriver] Pip is shot", "sound: play Gimmick", "toy: PadUp pushes the ball",
           "toy: PadOn pushes the ball", "toy: Candle lets the ball fly on", "sound: play Tube",
           "toy: Rail takes the ball", "toy: Rail launches the ball at (0, 3.5, 15.8) moving (0, 4, 6.93)",
-          "info: [ShotDriver] Pip rests", "toy: PadUp is released", "toy: PadOn is released",
+          "ball: rest at", "toy: PadUp is released", "toy: PadOn is released",
           "toy: Candle is released", "toy: Rail is released", "info: [ShotDriver] Pip is shot",
           "info: [GoalStar] Star rises", "sound: play Star", "info: [World] stage -1 cleared"}) {
         const std::size_t found = trace.find(expected, at);

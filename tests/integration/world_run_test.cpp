@@ -195,13 +195,16 @@ TEST_F(WorldRunTest, TheBossHintsShowOnceOnTheWayHomeAfterAWin) {
         SCOPED_TRACE(std::to_string(c.stage) + (c.hungry ? " hungry" : "") + (c.seen ? " seen" : ""));
         World& hub = play(c.stage);
         progress().mProgress = c.seen ? hintProgressBit(c.hint) : 0;
-        // A Ref: the ball goes with its scene when the run heads home.
-        const engine::Ref<engine::MeshRenderer> mesh = &ball()->sceneObject().addComponent<engine::MeshRenderer>();
+        // The ball's own mesh, which the ball templates carry; gone with the
+        // ball once the way home has left the stage.
+        engine::MeshRenderer* own = ball()->sceneObject().getComponent<engine::MeshRenderer>();
+        const engine::Ref<engine::MeshRenderer> mesh(own ? own : &ball()->sceneObject().addComponent<engine::MeshRenderer>());
+        const engine::Ref<World> stageHub(&hub);  // gone once the way home has left the stage
         hub.gameOver(c.hungry);
         ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
         dismiss();
         step();
-        EXPECT_EQ(hub.isInHint(), c.shows);
+        EXPECT_EQ(stageHub && stageHub->isInHint(), c.shows);
         EXPECT_EQ(mesh && !mesh->enabled(), c.shows && c.stage == 300) << "hidden only for its hint";
         if (c.shows) {
             dismiss();

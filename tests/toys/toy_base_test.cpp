@@ -99,10 +99,12 @@ TEST_F(ToyBaseTest, TheRestReleasesInRegistrationOrderSkipsADestroyedToyAndEmpti
 
 TEST_F(ToyBaseTest, ABallWithoutAFieldObjectManagerIsStillTakenWithOneWarning) {
     scenes.destroy(*scenes.findObject("_World"));
+    // Made without a World, this ball never found a sound player either.
+    Rumblet& stray = *scenes.instantiate(*engine.library().getTemplate("Pip"), {.name = "Pip2"})->getComponent<Rumblet>();
     AnswerToy& lift = toy("Lift", ToyState::Lift);
-    EXPECT_EQ(lift.startBind(*ball, -1, -1), ToyState::Lift);
+    EXPECT_EQ(lift.startBind(stray, -1, -1), ToyState::Lift);
     EXPECT_TRUE(log.contains("[ToyBase] Lift found no field object manager to release it"));
-    lift.sound(SoundEffect::Tube);  // no World, no sound player
+    lift.sound(SoundEffect::Tube);
     EXPECT_TRUE(sounds().empty());
 }
 

@@ -89,7 +89,7 @@ TEST_F(ToyForceTest, ATouchedToyObjectWithoutAToyIsWarnedAbout) {
     scenes.destroy(pad(Vector3(0.0f), false));  // its trigger stays
     ball->setPos(Vector3(0.0f, 0.0f, 20.0f));
     step(3);
-    EXPECT_TRUE(log.contains("[Rumblet] ForcePad is a toy without a toy component"));
+    EXPECT_TRUE(log.contains("[Rumblet] \"ForcePad\" carries no ToyBase; contact skipped"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/game_modules.h"
 #include "ball/rumblet.h"
 #include "ball/rumblet_cam.h"
+#include "bench/heap_count.h"
 #include "core/game_utility_scene.h"
 #include "engine/base/vector_math.h"
 #include "engine/loop/engine.h"
@@ -18,30 +19,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
-
-namespace {
-
-std::atomic<long long> gAllocations{0};
-
-}  // namespace
-
-// Replaced to count; GCC cannot see that these pair up and warns.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -86,11 +66,11 @@ void BM_BallPhysicsStep(benchmark::State& state) {
     long long allocations = 0;
     std::size_t found = 0;
     for (auto _ : state) {
-        const long long before = gAllocations.load();
+        const long long before = bench::gAllocations.load();
         const auto start = Clock::now();
         engine::ComponentHooks::fixedUpdate(*ball);
         const auto middle = Clock::now();
-        allocations += gAllocations.load() - before;
+        allocations += bench::gAllocations.load() - before;
         found = engine::Physics::raycastAll(from, direction, reach, tw::Rumblet::cCollisionMask, hits);
         const auto end = Clock::now();
         benchmark::DoNotOptimize(found);

@@ -3,6 +3,7 @@
 // heap allocations per frame beyond the idle frame's (the target is zero),
 // and the frame's time as a ratio to the same frame with the map idle.
 #include "app/game_modules.h"
+#include "bench/heap_count.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/loop/engine.h"
@@ -18,25 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
-
-namespace {
-
-std::atomic<long long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -87,11 +71,11 @@ struct FrameCost {
 };
 
 FrameCost frames(Engine& engine, int count) {
-    const long long before = gAllocations.load();
+    const long long before = bench::gAllocations.load();
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) engine.step();
     const auto t1 = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double>(t1 - t0).count(), gAllocations.load() - before};
+    return {std::chrono::duration<double>(t1 - t0).count(), bench::gAllocations.load() - before};
 }
 
 void BM_MapFrameInATransition(benchmark::State& state) {

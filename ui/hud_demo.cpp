@@ -1,12 +1,10 @@
 #include "ui/hud_demo.h"
 
 #include "ball/rumblet.h"
-#include "core/audio_manager.h"
 #include "core/game_utility_scene.h"
 #include "core/world.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
-#include "engine/scene/scene_library.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/sequence/wait.h"
 #include "screens/ui_messages.h"
@@ -26,10 +24,6 @@ engine::Sequence frames(int count) {
 void HudDemo::awake() {
     // Nothing before the title screen loads the texts yet.
     if (!UIMessages::isLoaded()) UIMessages::load(Language::EN);
-    engine::SceneManager& scenes = sceneObject().manager();
-    if (const engine::Template* audio = scenes.library().getTemplate("_Audio")) {
-        GameUtility::findOrCreate<AudioManager>(scenes, "_Audio", *audio, true);
-    }
 }
 
 void HudDemo::start() {

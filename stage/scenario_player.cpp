@@ -180,6 +180,13 @@ int ScenarioPlayer::step() {
             return -1;
         case ScenarioOp::EVENT:
             ++mCursor;
+            if (command.Arg1 < 0) {
+                // The host reads any negative result as the run's end.
+                engine::Log::warning("[ScenarioPlayer] scenario " + std::to_string(mScenarioId) + ": command " +
+                                     std::to_string(mCursor - 1) + " is EVENT " + std::to_string(command.Arg1) +
+                                     ", a negative number; it is skipped");
+                return 0;
+            }
             return command.Arg1;
         default:
             if (!execute(command)) return -1;

@@ -58,7 +58,8 @@ public:
     // Places the cursor after the scenario's BEGIN and empties the flags and
     // values. An unknown id leaves a run that ends at its first step.
     static void beginScenario(int scenarioId);
-    // -1 once the run is over, the event number for EVENT, 0 otherwise.
+    // -1 once the run is over, the event number for EVENT, 0 otherwise (a
+    // negative EVENT number is skipped with a warning).
     static int step();
     // Waits until what the last step started on screen is over, then reads
     // the answer. A new sequence each call; the host runs it to its end.

@@ -111,13 +111,15 @@ TEST_F(ScenarioPlayerTest, JumpvalAddsTheValueToTheLabel) {
 }
 
 TEST_F(ScenarioPlayerTest, ActionCommandsCallTheirSlotsAndEventsReturnTheirNumber) {
-    load({"BEGIN,1,,,", "EVENT,7,,,", "EVENT,0,,,", "HINT,4,9,,", "EFFECT,5,,,", "LEAVE,2,,,", "WAIT,,,,", "LABEL,3,,,",
+    load({"BEGIN,1,,,", "EVENT,7,,,", "EVENT,0,,,", "EVENT,-3,,,", "HINT,4,9,,", "EFFECT,5,,,", "LEAVE,2,,,", "WAIT,,,,", "LABEL,3,,,",
           "CLOSE,,,,", "Invalid,,,,", "End,,,,", "FINISH,,,,"});
     ScenarioPlayer::beginScenario(1);
     host.bindAll();
     EXPECT_EQ(host.step(), 7);
     EXPECT_EQ(ScenarioPlayer::getCursor(), 2);
     EXPECT_EQ(host.step(), 0);
+    EXPECT_EQ(host.step(), 0) << "a negative event would read as the run's end";
+    EXPECT_EQ(ScenarioPlayer::getCursor(), 4);
     runToEnd();
     EXPECT_EQ(host.calls, (Calls{"-> 7", "hint 9 4", "effect 5", "leave 2", "close", "finish", "-> -1"}));
 }

@@ -10,13 +10,13 @@ namespace {
 // Info lines of the classes whose news a player would notice (progress
 // loaded and saved, the run of a stage, windows and hints, what the HUD
 // shows, texts typed out, the star drop and the goal's rise, contacts and
-// shots in the demos).
+// shots in the demos, the heavy toys' rides).
 bool isPlayerVisible(std::string_view message) {
     for (std::string_view tag :
          {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]", "[TextTypeWriter]",
           "[HudDemo]", "[WindowDemo]", "[StageManager]", "[UIScoreBoard]", "[SequenceLoader]", "[ScoreScene]",
           "[StarDrop]", "[GoalStar]", "[ShotDriver]", "[HomeStage]", "[BlockWall]", "[ContactReporter]",
-          "[EndEditEcho]", "[TouchDemo]"}) {
+          "[EndEditEcho]", "[TouchDemo]", "[ToyCannon]", "[ToyBoat]", "[ToyLift]", "[ToyActivator]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

@@ -4,6 +4,7 @@
 #include "engine/base/math_types.h"
 #include "engine/base/ref.h"
 #include "engine/scene/field_registrar.h"
+#include "engine/sequence/sequence.h"
 #include "toys/toy_base.h"
 
 #include <vector>
@@ -13,8 +14,8 @@ namespace tw {
 class UIController;
 
 // The switch toy: sets the controllers of its targets going when the shot
-// ball flies into it. This holds its settings, the targets' controllers and
-// its part of the bind; the activation itself comes with the heavy toys.
+// ball flies into it, and as set can hold and re-shoot the ball, keep the
+// shot alive while the gimmicks move and move the ball's return point.
 //
 // Targets: whose controllers play. IsPauseRumblet, PauseFrame: hold the ball
 // that long. ReshootVelocity: the re-shot in the activator's frame.
@@ -58,7 +59,18 @@ protected:
     void awake() override;
     ToyState onBind(int contactPart, int reserved) override;
 
+    engine::Sequence activate();
+
     std::vector<engine::Ref<UIController>> mTargetController;
+
+private:
+    static constexpr float cReshootSpin = -3.0f;
+    static constexpr float cDashSpeed = 10.0f;  // re-shots faster along z show the dash
+    static constexpr float cReturnDistance = 2.0f;
+
+    // Steps taken after the hold, or at once without it.
+    void keepShotAlive() const;
+    void moveReturnPoint(Rumblet& ball) const;
 };
 
 }  // namespace tw

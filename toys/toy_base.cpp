@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "stage/field_obj_manager.h"
 
 namespace tw {
@@ -62,6 +63,19 @@ engine::Sequence ToyBase::seq_MoveRumblet(engine::Vector3 from, engine::Vector3 
         ball->rotate(engine::Vector3(1.0f, 0.0f, 0.0f), spinSpeed * engine::Time::deltaTime());
         co_await step;
     }
+}
+
+engine::Transform* ToyBase::findPart(const engine::Transform* under, std::string_view path) const {
+    engine::Transform* found = under ? under->find(path) : nullptr;
+    if (!found) {
+        engine::Log::warning("[" + className() + "] " + sceneObject().name() + " has no \"" + std::string(path) +
+                             "\"; it goes on without it");
+    }
+    return found;
+}
+
+void ToyBase::report(std::string_view text) const {
+    engine::Log::info("[" + className() + "] " + sceneObject().name() + " " + std::string(text));
 }
 
 void ToyBase::notify(ToyAct act) const {

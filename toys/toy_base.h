@@ -8,6 +8,12 @@
 #include "engine/sequence/sequence.h"
 #include "toys/toy_observer.h"
 
+#include <string_view>
+
+namespace engine {
+class Transform;
+}
+
 namespace tw {
 
 class AudioManager;
@@ -38,6 +44,11 @@ protected:
     // spinSpeed degrees a second; duration in seconds of game time.
     engine::Sequence seq_MoveRumblet(engine::Vector3 from, engine::Vector3 to, float duration, float spinSpeed);
     void notify(ToyAct act) const;
+    // The child at path below `under`; null, with one warning naming this
+    // toy and the part, when `under` is null or has no such child.
+    engine::Transform* findPart(const engine::Transform* under, std::string_view path) const;
+    // An info line "[ToyClass] name text" for the run's trace.
+    void report(std::string_view text) const;
 
     engine::Ref<AudioManager> mAudio;
     engine::Ref<Rumblet> mRumblet;

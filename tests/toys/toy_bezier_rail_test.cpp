@@ -4,13 +4,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/transform.h"
+#include "tests/toys/launch_watch.h"
 #include "tests/toys/toy_scene.h"
 #include "toys/bezier_curve.h"
 #include "toys/bezier_point.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 namespace tw {
@@ -18,25 +18,8 @@ namespace {
 
 using engine::Vector3;
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(engine::distance(actual, expected), 0.0f, tolerance) << actual.x << ", " << actual.y << ", " << actual.z;
-}
-
-// The ball at the launch, as the toy saw it.
-struct Launch {
-    Vector3 position;
-    Vector3 velocity;
-    ToyState state;
-};
-
-class LaunchWatch : public ToyObserver {
-public:
-    void toyActed(const ToyBase&, ToyAct act, const Rumblet* ball) override {
-        if (act != ToyAct::Launch || !ball) return;
-        launch = Launch{ball->getPos(), ball->getComponent<engine::RigidBody>()->velocity(), ball->getToyState()};
-    }
-    std::optional<Launch> launch;
-};
+using testing::expectNear;
+using testing::LaunchWatch;
 
 class ToyBezierRailTest : public testing::ToySceneTest {
 protected:

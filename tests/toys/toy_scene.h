@@ -2,12 +2,15 @@
 
 #include "app/game_modules.h"
 #include "ball/rumblet.h"
+#include "ball/rumblet_cam.h"
 #include "core/world.h"
 #include "engine/audio/audio_module.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/loop/engine.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/color_grading_effect.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
 #include "engine/storage/data_folder.h"
@@ -27,7 +30,9 @@ namespace tw::testing {
 // "Pip" at the origin, kinematic and in its shot.
 class ToySceneTest : public ::testing::Test {
 protected:
-    ToySceneTest() {
+    // withCamera: the camera rig "CameraBase" too, for toys that zoom or
+    // shake it (the ball then also fades buildings).
+    explicit ToySceneTest(bool withCamera = false) {
         engine::DataFolder::setCurrent(temp.path());
         engine::Random::seed(7);
         resetClassWideState();
@@ -38,6 +43,7 @@ protected:
         hub.addComponent<FieldObjManager>();
         hub.addComponent<World>().mCurrentStage = World::cNoStage;
         hub.setActive(true);
+        if (withCamera) addCamera();
         ball = scenes.instantiate(*engine.library().getTemplate("Pip"))->getComponent<Rumblet>();
         ball->setCharaState(CharaState::Shoot);
         sounds();
@@ -49,6 +55,16 @@ protected:
         engine::DataFolder::resetCurrent();
     }
 
+    void addCamera() {
+        engine::SceneObject& base = scenes.createObject("CameraBase");
+        base.setActive(false);
+        engine::SceneObject& view = scenes.createObject("CameraObj", &base.transform());
+        view.addComponent<engine::Camera>();
+        view.addComponent<engine::ColorGradingEffect>().setEnabled(false);
+        base.addComponent<RumbletCam>();
+        base.setActive(true);
+    }
+
     FieldObjManager& manager() { return *ball->getWorld()->getFieldObjManager(); }
 
     template <class T>
@@ -56,6 +72,19 @@ protected:
         engine::SceneObject* made =
             scenes.instantiate(*engine.library().getTemplate(templateName), {.position = position});
         return *made->getComponent<T>();
+    }
+
+    // The template built under an inactive holder at the origin, so that
+    // setup(root) runs before any awake; the holder is then switched on.
+    template <class T, class Setup>
+    T& placeWith(const std::string& templateName, engine::Vector3 position, Setup setup) {
+        engine::SceneObject& holder = scenes.createObject("Holder");
+        holder.setActive(false);
+        engine::SceneObject* made = scenes.instantiate(*engine.library().getTemplate(templateName),
+                                                       {.position = position, .parent = &holder.transform()});
+        setup(*made);
+        holder.setActive(true);
+        return *made->getComponentsInChildren<T>(true).front();
     }
 
     // The sounds played since the last call, as "play Tube ...".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ball/rumblet.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/base/vector_math.h"
 #include "engine/physics/rigid_body.h"
@@ -10,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tw::testing {
@@ -21,13 +26,30 @@ inline void expectNear(engine::Vector3 actual, engine::Vector3 expected, float t
         << expected.z;
 }
 
-// Where the ball stands at each fixed step, before the world steps.
+// Where its object stands at each fixed step, before the world steps: what
+// a fixed-step sequence wrote one step earlier.
 class FixedStepProbe : public engine::Component {
 public:
     std::vector<engine::Vector3> positions;
+    std::vector<float> times;  // game seconds of each sample
+
+    // The position written by a sequence step at time t, if sampled.
+    std::optional<engine::Vector3> writtenAt(float t) const {
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            if (std::abs(times[i] - (t + 0.02f)) < 0.005f) return positions[i];
+        }
+        return std::nullopt;
+    }
+    void clear() {
+        positions.clear();
+        times.clear();
+    }
 
 protected:
-    void fixedUpdate() override { positions.push_back(transform().position()); }
+    void fixedUpdate() override {
+        positions.push_back(transform().position());
+        times.push_back(engine::Time::time());
+    }
 };
 
 // The ball at the launch, as the toy saw it.
@@ -69,6 +91,29 @@ public:
 
 private:
     const FixedStepProbe* mProbe;
+};
+
+// The game time at which a log line was last written.
+class LogTimes {
+public:
+    LogTimes()
+        : mSink(engine::Log::addSink([this](engine::LogLevel, std::string_view message) {
+              mLines.emplace_back(std::string(message), engine::Time::time());
+          })) {}
+    ~LogTimes() { engine::Log::removeSink(mSink); }
+    LogTimes(const LogTimes&) = delete;
+    LogTimes& operator=(const LogTimes&) = delete;
+
+    std::optional<float> timeOf(std::string_view message) const {
+        for (auto it = mLines.rbegin(); it != mLines.rend(); ++it) {
+            if (it->first == message) return it->second;
+        }
+        return std::nullopt;
+    }
+
+private:
+    int mSink;
+    std::vector<std::pair<std::string, float>> mLines;
 };
 
 }  // namespace tw::testing

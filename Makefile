@@ -2,8 +2,9 @@
 # Both install what is missing and build first.
 JOBS ?= $(shell nproc)
 SCENE ?= demo
-# The ball demo plays the stage intro before its three shots.
-FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,300)
+# The ball demo plays the stage intro before its three shots; the heavy toys
+# pass the ball along for some fifteen seconds.
+FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,$(if $(filter toys_heavy,$(SCENE)),1000,300))
 INPUT ?= assets/scripts/$(SCENE).txt
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT))
 

@@ -36,8 +36,10 @@ std::vector<tw::ToyBase*> placeToys(engine::Engine& engine) {
     if (!boats || !lifts) return toys;
     for (int i = 0; i < 10; ++i) {
         const float x = 6.0f * float(i);
-        engine::SceneObject* route = scenes.instantiate(*boats, {.position = engine::Vector3(x, 0.0f, 0.0f), .parent = &holder.transform()});
-        engine::SceneObject* lift = scenes.instantiate(*lifts, {.position = engine::Vector3(x, 6.0f, 20.0f), .parent = &holder.transform()});
+        engine::SceneObject* route =
+            scenes.instantiate(*boats, {.position = engine::Vector3(x, 0.0f, 0.0f), .parent = &holder.transform()});
+        engine::SceneObject* lift =
+            scenes.instantiate(*lifts, {.position = engine::Vector3(x, 6.0f, 20.0f), .parent = &holder.transform()});
         tw::ToyBoat* boat = route->getComponentsInChildren<tw::ToyBoat>(true).front();
         tw::ToyLift* platform = lift->getComponentsInChildren<tw::ToyLift>(true).front();
         boat->Speed = cCrawl;

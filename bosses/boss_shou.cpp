@@ -11,7 +11,8 @@ void BossShou::awake() {
     if (engine::SceneObject* camera = mEventCamera.get()) {
         camera->setActive(false);
     } else {
-        engine::Log::warning("[BossShou] " + sceneObject().name() + " finds no \"EventCamera00\"; the meeting shows none");
+        engine::Log::warning("[BossShou] " + sceneObject().name() +
+                             " finds no \"EventCamera00\"; the meeting shows none");
     }
 }
 

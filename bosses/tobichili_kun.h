@@ -17,10 +17,10 @@ public:
     static void describe(engine::FieldRegistrar<TobichiliKun>& r);
 
     engine::Vector3 Gravity = engine::Physics::gravity();  // 0.001 of it joins the velocity each step
-    engine::Vector3 Direc{0.0f, 1.0f, 0.0f};  // extra push, in the parent's frame
-    float Power = 1.0f;          // units a physics step
-    float Angle = 60.0f;         // largest tilt from straight up, degrees
-    float RotateSpeedMin = 2.0f;  // degrees a physics step
+    engine::Vector3 Direc{0.0f, 1.0f, 0.0f};               // extra push, in the parent's frame
+    float Power = 1.0f;                                    // units a physics step
+    float Angle = 60.0f;                                   // largest tilt from straight up, degrees
+    float RotateSpeedMin = 2.0f;                           // degrees a physics step
     float RotateSpeedMax = 6.0f;
 
     void invoke();

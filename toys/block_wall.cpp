@@ -8,7 +8,8 @@
 namespace tw {
 
 void BlockWall::awake() {
-    for (TobichiliKun* piece : sceneObject().getComponentsInChildren<TobichiliKun>(false)) mTobichiliKuns.emplace_back(piece);
+    for (TobichiliKun* piece : sceneObject().getComponentsInChildren<TobichiliKun>(false))
+        mTobichiliKuns.emplace_back(piece);
     mCollider = getComponent<engine::Collider>();
     if (!mCollider) engine::Log::warning("[BlockWall] " + sceneObject().name() + " has no collider; it blocks nothing");
 }

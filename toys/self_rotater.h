@@ -11,9 +11,9 @@ class SelfRotater : public engine::Component {
 public:
     static void describe(engine::FieldRegistrar<SelfRotater>& r);
 
-    float cRotateSpeed = 1.0f;  // 1 is 50 degrees a second
+    float cRotateSpeed = 1.0f;                // 1 is 50 degrees a second
     engine::Vector3 cAxis{0.0f, 1.0f, 0.0f};  // local
-    bool cIsRandomStart = false;  // start at a random whole angle about local y
+    bool cIsRandomStart = false;              // start at a random whole angle about local y
 
 protected:
     void onEnable() override;

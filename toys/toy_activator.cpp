@@ -17,8 +17,8 @@ void ToyActivator::awake() {
     for (std::size_t i = 0; i < Targets.size(); ++i) {
         engine::SceneObject* target = Targets[i].get();
         if (!target) {
-            engine::Log::warning(
-                engine::format("[ToyActivator] {0} has an empty Targets entry {1}; it is skipped", sceneObject().name(), int(i)));
+            engine::Log::warning(engine::format("[ToyActivator] {0} has an empty Targets entry {1}; it is skipped",
+                                                sceneObject().name(), int(i)));
             continue;
         }
         if (UIController* controller = target->getComponent<UIController>()) mTargetController.emplace_back(controller);

@@ -16,8 +16,8 @@ namespace tw {
 void ToyBoat::awake() {
     if (!(Speed > 0.0f)) {
         // A crossing would never end or take no time.
-        engine::Log::warning(engine::format("[ToyBoat] {0} has Speed {1}; it sails at {2}", sceneObject().name(),
-                                            Speed, cDefaultSpeed));
+        engine::Log::warning(
+            engine::format("[ToyBoat] {0} has Speed {1}; it sails at {2}", sceneObject().name(), Speed, cDefaultSpeed));
         Speed = cDefaultSpeed;
     }
     mHomePosition = transform().localPosition();

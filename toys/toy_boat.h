@@ -17,7 +17,7 @@ public:
 
     static constexpr float cDefaultSpeed = 9.0f;
 
-    float Speed = cDefaultSpeed;  // units a second
+    float Speed = cDefaultSpeed;                        // units a second
     engine::Vector3 ReshootVelocity{0.0f, 5.0f, 5.0f};  // in the boat's axes
 
     void release() override;
@@ -27,7 +27,7 @@ protected:
     ToyState onBind(int contactPart, int reserved) override;
 
 private:
-    static constexpr float cSeatTime = 0.2f;   // seconds
+    static constexpr float cSeatTime = 0.2f;    // seconds
     static constexpr float cSeatSpin = 200.0f;  // degrees a second
     static constexpr float cLaunchSpin = -3.0f;
 

@@ -36,8 +36,8 @@ protected:
     ToyState onBind(int contactPart, int reserved) override;
 
 private:
-    static constexpr float cHopTime = 0.4f;    // seconds
-    static constexpr float cHatchWait = 0.4f;  // seconds
+    static constexpr float cHopTime = 0.4f;     // seconds
+    static constexpr float cHatchWait = 0.4f;   // seconds
     static constexpr float cHopSpin = -200.0f;  // degrees a second
     static constexpr float cShotSpin = 20.0f;
     static constexpr float cShake = 0.1f;
@@ -48,9 +48,9 @@ private:
     engine::Ref<engine::SceneObject> mFireEffect;
     // Read once: a turret turned later does not change the shot.
     engine::Quaternion mTurretRotation = engine::identityRotation();
-    const engine::Vector3 mEntryOffset{0.0f, 1.0f, 0.0f};      // world axes
-    const engine::Vector3 mPivotOffset{0.0f, 0.906f, 0.0f};    // world axes
-    const engine::Vector3 mMuzzleOffset{0.0f, 0.2f, 0.8f};     // the turret's axes
+    const engine::Vector3 mEntryOffset{0.0f, 1.0f, 0.0f};    // world axes
+    const engine::Vector3 mPivotOffset{0.0f, 0.906f, 0.0f};  // world axes
+    const engine::Vector3 mMuzzleOffset{0.0f, 0.2f, 0.8f};   // the turret's axes
 };
 
 }  // namespace tw

@@ -15,12 +15,13 @@ namespace tw {
 void ToyLift::awake() {
     if (!(Speed > 0.0f)) {
         // A rise would never end or take no time.
-        engine::Log::warning(engine::format("[ToyLift] {0} has Speed {1}; it moves at {2}", sceneObject().name(),
-                                            Speed, cDefaultSpeed));
+        engine::Log::warning(
+            engine::format("[ToyLift] {0} has Speed {1}; it moves at {2}", sceneObject().name(), Speed, cDefaultSpeed));
         Speed = cDefaultSpeed;
     }
     mBase = transform().parent();
-    if (!mBase) engine::Log::warning("[ToyLift] " + sceneObject().name() + " has no parent base; it lifts in world axes");
+    if (!mBase)
+        engine::Log::warning("[ToyLift] " + sceneObject().name() + " has no parent base; it lifts in world axes");
     if (mBase) mPuller = findPart(mBase, "Puller");
     mRope = findPart(&transform(), "Rope");
 }

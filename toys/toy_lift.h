@@ -22,7 +22,7 @@ public:
 
     static constexpr float cDefaultSpeed = 9.0f;
 
-    float Speed = cDefaultSpeed;  // units a second
+    float Speed = cDefaultSpeed;                         // units a second
     engine::Vector3 ReshootVelocity{0.0f, 3.0f, -4.0f};  // in the base's frame
 
     void release() override;
@@ -35,8 +35,8 @@ protected:
     ToyState onBind(int contactPart, int reserved) override;
 
 private:
-    static constexpr float cSeatTime = 0.2f;    // seconds
-    static constexpr float cSeatSpin = 200.0f;  // degrees a second
+    static constexpr float cSeatTime = 0.2f;     // seconds
+    static constexpr float cSeatSpin = 200.0f;   // degrees a second
     static constexpr float cWinchTurn = 100.0f;  // degrees per unit of Speed
     static constexpr float cLaunchSpin = -3.0f;
 

@@ -24,7 +24,8 @@ float wrap(float value) {
 void UVScroller::awake() {
     engine::Renderer* renderer = getComponent<engine::Renderer>();
     if (renderer) mMaterial = cUseSharedMaterial ? renderer->sharedMaterial() : renderer->material();
-    if (!mMaterial) engine::Log::warning("[UVScroller] " + sceneObject().name() + " has no renderer material; nothing scrolls");
+    if (!mMaterial)
+        engine::Log::warning("[UVScroller] " + sceneObject().name() + " has no renderer material; nothing scrolls");
 }
 
 void UVScroller::update() {

@@ -69,8 +69,12 @@ public:
         acts.push_back(act);
         if (act != ToyAct::Launch || !ball) return;
         const engine::RigidBody& body = *ball->getComponent<engine::RigidBody>();
-        launch = Launch{ball->getPos(), body.velocity(), body.angularVelocity(), ball->getToyState(),
-                        mProbe ? mProbe->positions.size() : 0, engine::Time::time()};
+        launch = Launch{ball->getPos(),
+                        body.velocity(),
+                        body.angularVelocity(),
+                        ball->getToyState(),
+                        mProbe ? mProbe->positions.size() : 0,
+                        engine::Time::time()};
     }
 
     // The world took the launch at the pose the toy set: the next step

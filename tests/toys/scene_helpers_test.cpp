@@ -56,8 +56,8 @@ TEST_F(SceneHelpersTest, ASelfRotaterTurnsFiftyDegreesASecondPerUnitOfSpeedAbout
         rotater.cAxis = c.axis;
         spinner.setActive(true);
         step(60);
-        EXPECT_NEAR(engine::angleBetween(spinner.transform().localRotation(), engine::angleAxis(c.degrees, c.axis)), 0.0f,
-                    0.05f);
+        EXPECT_NEAR(engine::angleBetween(spinner.transform().localRotation(), engine::angleAxis(c.degrees, c.axis)),
+                    0.0f, 0.05f);
         scenes.destroy(parent);
     }
 }
@@ -137,10 +137,12 @@ TEST_F(SceneHelpersTest, AMeshUVOffsetShiftsTheObjectsOwnCoordinatesOnce) {
 }
 
 TEST_F(SceneHelpersTest, ABrokenWallScattersItsPiecesAndLetsTheBallThroughUntilReset) {
-    engine::SceneObject& wall = *scenes.instantiate(*engine.library().getTemplate("BlockWall"), {.position = Vector3(0, 0, 10)});
+    engine::SceneObject& wall =
+        *scenes.instantiate(*engine.library().getTemplate("BlockWall"), {.position = Vector3(0, 0, 10)});
     step();
     const auto blocked = [] {
-        return engine::Physics::raycast(Vector3(0.0f, 1.0f, 5.0f), Vector3(0, 0, 1), 10.0f, Rumblet::cWallMask).has_value();
+        return engine::Physics::raycast(Vector3(0.0f, 1.0f, 5.0f), Vector3(0, 0, 1), 10.0f, Rumblet::cWallMask)
+            .has_value();
     };
     engine::Transform& piece = *wall.transform().find("Block2");
     const Vector3 placed = piece.localPosition();

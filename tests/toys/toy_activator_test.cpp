@@ -31,10 +31,13 @@ protected:
             setup(*root.getComponent<ToyActivator>());
         });
     }
-    UIController& door(ToyActivator& a) { return *a.transform().find("Door")->sceneObject().getComponent<UIController>(); }
+    UIController& door(ToyActivator& a) {
+        return *a.transform().find("Door")->sceneObject().getComponent<UIController>();
+    }
     World& world() { return *ball->getWorld(); }
     Vector3 returnPoint(const ToyActivator& a, float side) {
-        return a.transform().position() + engine::rotate(a.transform().rotation(), Vector3(0.0f, ball->getRadius(), side));
+        return a.transform().position() +
+               engine::rotate(a.transform().rotation(), Vector3(0.0f, ball->getRadius(), side));
     }
 
     testing::FixedStepProbe& probe;
@@ -63,8 +66,9 @@ TEST_F(ToyActivatorTest, TheHoldReshootsInTheActivatorsFrameThenKeepsTheShotAndM
         float side;
     };
     int n = 0;
-    for (const Case& c : {Case{Vector3(0.0f), false, -2.0f}, Case{Vector3(0.0f, 2.0f, 10.0f), false, 2.0f},
-                          Case{Vector3(0.0f, 2.0f, 12.0f), true, 2.0f}, Case{Vector3(1.0f, 2.0f, -3.0f), false, -2.0f}}) {
+    for (const Case& c :
+         {Case{Vector3(0.0f), false, -2.0f}, Case{Vector3(0.0f, 2.0f, 10.0f), false, 2.0f},
+          Case{Vector3(0.0f, 2.0f, 12.0f), true, 2.0f}, Case{Vector3(1.0f, 2.0f, -3.0f), false, -2.0f}}) {
         SCOPED_TRACE(::testing::Message() << "ReshootVelocity z " << c.velocity.z);
         ToyActivator& a = activator(
             [&](ToyActivator& t) {
@@ -90,7 +94,9 @@ TEST_F(ToyActivatorTest, TheHoldReshootsInTheActivatorsFrameThenKeepsTheShotAndM
         for (int i = 0; i < 60 && !watch.launch; ++i) {
             step();
             EXPECT_FALSE(world().isMovingGimmick());
-            if (!watch.launch) EXPECT_EQ(ball->getPos(), a.transform().position());
+            if (!watch.launch) {
+                EXPECT_EQ(ball->getPos(), a.transform().position());
+            }
         }
         ASSERT_TRUE(watch.launch);
         EXPECT_NEAR(watch.launch->time - bound, 0.5f, 1.0f / 60.0f + 1e-4f);

@@ -38,7 +38,8 @@ protected:
     // Binds the boat and steps until the world has taken the launch.
     void sail(ToyBoat& b, int frames = 600) {
         ball->setPos(b.transform().position() + Vector3(0.0f, 0.3f, 0.0f));
-        for (int i = 0; i < frames && !(watch.launch && ballProbe.positions.size() > watch.launch->step + 1); ++i) step();
+        for (int i = 0; i < frames && !(watch.launch && ballProbe.positions.size() > watch.launch->step + 1); ++i)
+            step();
     }
 
     testing::FixedStepProbe& ballProbe;
@@ -76,8 +77,9 @@ TEST_F(ToyBoatTest, ACrossingTakesDistanceOverSpeedEasedInAndOutAndLaunchesInThe
         for (std::size_t i = 0; i < boatProbe->times.size(); ++i) {
             if (boatProbe->times[i] <= *departure + 0.02f) continue;
             if (boatProbe->times[i] > watch.launch->time + 0.021f) break;
-            const std::size_t j = std::size_t(std::find(ballProbe.times.begin(), ballProbe.times.end(), boatProbe->times[i]) -
-                                              ballProbe.times.begin());
+            const std::size_t j =
+                std::size_t(std::find(ballProbe.times.begin(), ballProbe.times.end(), boatProbe->times[i]) -
+                            ballProbe.times.begin());
             ASSERT_LT(j, ballProbe.positions.size());
             expectNear(ballProbe.positions[j], boatProbe->positions[i] + Vector3(0.0f, ball->getRadius(), 0.0f));
         }
@@ -125,8 +127,8 @@ TEST_F(ToyBoatTest, BoundAgainWhileSailingBackTheCrossingAloneMovesTheBoat) {
     ASSERT_TRUE(watch.launch);
     // Still while the ball is seated, then back at the route's start and
     // heading for the landing at every step: a sail back would pull it away.
-    const auto start = std::find_if(boatProbe->positions.begin(), boatProbe->positions.end(),
-                                    [](Vector3 p) { return p.z == 12.0f; });
+    const auto start =
+        std::find_if(boatProbe->positions.begin(), boatProbe->positions.end(), [](Vector3 p) { return p.z == 12.0f; });
     ASSERT_NE(start, boatProbe->positions.end());
     for (auto p = boatProbe->positions.begin(); p != start; ++p) EXPECT_EQ(*p, boatProbe->positions.front());
     for (auto p = start + 1; p != boatProbe->positions.end(); ++p) EXPECT_GE(p->z, (p - 1)->z);

@@ -23,7 +23,8 @@ using testing::expectNear;
 
 class ToyCannonTest : public testing::ToySceneTest {
 protected:
-    ToyCannonTest() : ToySceneTest(true), probe(ball->sceneObject().addComponent<testing::FixedStepProbe>()), watch(&probe) {
+    ToyCannonTest()
+        : ToySceneTest(true), probe(ball->sceneObject().addComponent<testing::FixedStepProbe>()), watch(&probe) {
         ToyBase::setObserver(&watch);
     }
     ~ToyCannonTest() override { ToyBase::setObserver(nullptr); }
@@ -36,7 +37,9 @@ protected:
         step();
         return made;
     }
-    UIController& hatch(ToyCannon& c) { return *c.transform().find("Turret/Hatch")->sceneObject().getComponent<UIController>(); }
+    UIController& hatch(ToyCannon& c) {
+        return *c.transform().find("Turret/Hatch")->sceneObject().getComponent<UIController>();
+    }
     engine::SceneObject& fireEffect(ToyCannon& c) { return c.transform().find("Turret/FireEffect")->sceneObject(); }
     RumbletCam& camera() { return *ball->getCamera(); }
 
@@ -57,9 +60,10 @@ TEST_F(ToyCannonTest, TheBallHopsOntoTheMouthAndLeavesTheMuzzleAlongCannonTimesT
     struct Case {
         float power, jump, yaw, pitch;
     };
-    for (const Case& c : {Case{20.0f, 0.8f, 0.0f, 0.0f}, Case{12.0f, 0.0f, 0.0f, -30.0f}, Case{30.0f, 1.5f, 90.0f, 0.0f},
-                          Case{20.0f, 0.8f, 90.0f, -45.0f}}) {
-        SCOPED_TRACE(::testing::Message() << "Power " << c.power << " Jump " << c.jump << " yaw " << c.yaw << " pitch " << c.pitch);
+    for (const Case& c : {Case{20.0f, 0.8f, 0.0f, 0.0f}, Case{12.0f, 0.0f, 0.0f, -30.0f},
+                          Case{30.0f, 1.5f, 90.0f, 0.0f}, Case{20.0f, 0.8f, 90.0f, -45.0f}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "Power " << c.power << " Jump " << c.jump << " yaw " << c.yaw << " pitch " << c.pitch);
         const Vector3 at(0.0f, 0.0f, 10.0f);
         ToyCannon& gun = cannon(at, c.yaw, c.pitch);
         gun.Power = c.power;
@@ -84,7 +88,8 @@ TEST_F(ToyCannonTest, TheBallHopsOntoTheMouthAndLeavesTheMuzzleAlongCannonTimesT
         const engine::Quaternion turretWorld = cannonRotation * engine::euler(c.pitch, 0.0f, 0.0f);
         expectNear(watch.launch->position,
                    at + Vector3(0.0f, 0.906f, 0.0f) + engine::rotate(turretWorld, Vector3(0.0f, 0.2f, 0.8f)));
-        expectNear(watch.launch->velocity, engine::rotate(cannonRotation * turretWorld, Vector3(0.0f, 0.0f, c.power)), 2e-3f);
+        expectNear(watch.launch->velocity, engine::rotate(cannonRotation * turretWorld, Vector3(0.0f, 0.0f, c.power)),
+                   2e-3f);
         watch.expectFlightFromLaunchPose(engine::Physics::gravity());
         EXPECT_EQ(played("Cannon"), 1);
         EXPECT_NEAR(camera().getCameraZoomRatio(), 0.5f, 1e-5f);

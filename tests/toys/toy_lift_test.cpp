@@ -70,7 +70,8 @@ TEST_F(ToyLiftTest, TheRiseTakesRestOverSpeedWithTheWinchTurningAndLaunchesInThe
     EXPECT_NEAR(engine::angleBetween(puller(l).localRotation(), winchAtRest), 100.0f, 8.1f);
     EXPECT_EQ(l.transform().localPosition(), Vector3(0.0f, 0.0f, 1.0f));
     EXPECT_EQ(rope(l).localScale(), Vector3(1.0f, 0.2f, 1.0f));
-    expectNear(watch.launch->velocity, engine::rotate(engine::euler(0.0f, 90.0f, 0.0f), Vector3(0.0f, 3.0f, -4.0f)), 2e-3f);
+    expectNear(watch.launch->velocity, engine::rotate(engine::euler(0.0f, 90.0f, 0.0f), Vector3(0.0f, 3.0f, -4.0f)),
+               2e-3f);
     watch.expectFlightFromLaunchPose(engine::Physics::gravity());
     EXPECT_EQ(ball->getToyState(), ToyState::None);
 
@@ -114,7 +115,9 @@ TEST_F(ToyLiftTest, BoundAgainWhileSinkingTheCarryKeepsPlatformAndBallTogether) 
     ASSERT_TRUE(rise && *rise != *first);
     for (std::size_t i = 0; i < platformProbe->times.size() && i < probe.times.size(); ++i) {
         // Still while the ball is carried onto it: a sinking platform would leave the seat behind.
-        if (platformProbe->times[i] <= *rise) EXPECT_EQ(platformProbe->positions[i], platformProbe->positions.front());
+        if (platformProbe->times[i] <= *rise) {
+            EXPECT_EQ(platformProbe->positions[i], platformProbe->positions.front());
+        }
         if (platformProbe->times[i] <= *rise + 0.02f || platformProbe->times[i] > watch.launch->time) continue;
         expectNear(probe.positions[i], platformProbe->positions[i] + Vector3(0.0f, ball->getRadius(), 0.0f));
     }

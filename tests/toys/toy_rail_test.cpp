@@ -71,9 +71,10 @@ TEST_F(ToyRailTest, AnArmHitJoinsTheNearestTrackPointAtOnceAndABodyHitHopsOntoTh
         float hop;
     };
     const Vector3 start(0.0f, 0.75f, 0.827f);
-    for (const Case& c : {Case{"arm beside the middle", 1, Vector3(0.5f, 0.75f, 5.0f), Vector3(0.0f, 0.75f, 5.0f), 0.1f, 0.0f},
-                          Case{"arm behind the start", 1, Vector3(0.5f, 0.75f, -1.0f), start, 0.1f, 0.0f},
-                          Case{"body", 0, Vector3(0.5f, 0.75f, -1.0f), start, 0.4f, 2.0f}}) {
+    for (const Case& c :
+         {Case{"arm beside the middle", 1, Vector3(0.5f, 0.75f, 5.0f), Vector3(0.0f, 0.75f, 5.0f), 0.1f, 0.0f},
+          Case{"arm behind the start", 1, Vector3(0.5f, 0.75f, -1.0f), start, 0.1f, 0.0f},
+          Case{"body", 0, Vector3(0.5f, 0.75f, -1.0f), start, 0.4f, 2.0f}}) {
         SCOPED_TRACE(c.what);
         ToyRail& rail = rails(10.0f);
         watch = testing::LaunchWatch(&probe);

@@ -46,9 +46,9 @@ TEST_F(ToySceneErrorsTest, AToyMissingAPartWarnsOnceNamingItAndStillRidesTheBall
     float x = 0.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
-        ToyBase& bound = placeWith<ToyBase>(c.templateName, Vector3(x += 20.0f, 5.0f, 0.0f), [&](engine::SceneObject& root) {
-            root.transform().find(c.part)->sceneObject().setName("Missing");
-        });
+        ToyBase& bound = placeWith<ToyBase>(
+            c.templateName, Vector3(x += 20.0f, 5.0f, 0.0f),
+            [&](engine::SceneObject& root) { root.transform().find(c.part)->sceneObject().setName("Missing"); });
         EXPECT_EQ(warnings(), 1);
         EXPECT_TRUE(log.contains(c.warning));
         watch.acts.clear();
@@ -106,8 +106,10 @@ TEST_F(ToySceneErrorsTest, HelpersWithoutTheirPartsWarnOnceAndDoNothing) {
     const Case cases[] = {
         {[](engine::SceneObject& o) { o.addComponent<BlockWall>().invoke(); },
          "[BlockWall] Odd has no collider; it blocks nothing"},
-        {[](engine::SceneObject& o) { o.addComponent<UVScroller>(); }, "[UVScroller] Odd has no renderer material; nothing scrolls"},
-        {[](engine::SceneObject& o) { o.addComponent<MeshUVOffset>(); }, "[MeshUVOffset] Odd has no mesh filter; nothing is offset"},
+        {[](engine::SceneObject& o) { o.addComponent<UVScroller>(); },
+         "[UVScroller] Odd has no renderer material; nothing scrolls"},
+        {[](engine::SceneObject& o) { o.addComponent<MeshUVOffset>(); },
+         "[MeshUVOffset] Odd has no mesh filter; nothing is offset"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.warning);
@@ -122,11 +124,12 @@ TEST_F(ToySceneErrorsTest, HelpersWithoutTheirPartsWarnOnceAndDoNothing) {
 }
 
 TEST_F(ToySceneErrorsTest, AnActivatorWithoutTheWorldObjectWarnsAndMovesTheReturnPointStill) {
-    ToyActivator& activator = placeWith<ToyActivator>("Activator", Vector3(0.0f, 1.0f, 5.0f), [](engine::SceneObject& root) {
-        ToyActivator& a = *root.getComponent<ToyActivator>();
-        a.ActivateGimmickTime = true;
-        a.ChangeLastPosition = true;
-    });
+    ToyActivator& activator =
+        placeWith<ToyActivator>("Activator", Vector3(0.0f, 1.0f, 5.0f), [](engine::SceneObject& root) {
+            ToyActivator& a = *root.getComponent<ToyActivator>();
+            a.ActivateGimmickTime = true;
+            a.ChangeLastPosition = true;
+        });
     ball->getWorld()->sceneObject().setName("Hub");
     (void)activator.startBind(*ball, -1, -1);
     EXPECT_TRUE(log.contains("[ToyActivator] Activator finds no \"_World\"; the shot may end early"));

@@ -47,17 +47,13 @@ engine::Sequence ToyActivator::activate() {
     report(engine::format("sets {0} targets going", played));
     if (IsPauseRumblet) {
         co_await engine::wait::seconds(PauseFrame);
-        if (Rumblet* ball = mRumblet.get()) {
-            const engine::Quaternion rotation = transform().rotation();
-            ball->shoot(ReshootVelocity, rotation, cReshootSpin);
-            notify(ToyAct::Launch);
-            if (ReshootVelocity.z > cDashSpeed) {
-                ball->emitDashEffect(rotation);
-                report("shows the dash effect");
-            }
+        const engine::Quaternion rotation = transform().rotation();
+        Rumblet* ball = mRumblet.get();
+        if (ball && ReshootVelocity.z > cDashSpeed) {
+            ball->emitDashEffect(rotation);
+            report("shows the dash effect");
         }
-        co_await engine::wait::frame();
-        if (Rumblet* ball = mRumblet.get()) ball->releaseToyState();
+        co_await seq_LaunchRumblet(ReshootVelocity, rotation, cReshootSpin);
     }
     if (ActivateGimmickTime) keepShotAlive();
     if (ChangeLastPosition) {

@@ -78,6 +78,22 @@ void ToyBase::report(std::string_view text) const {
     engine::Log::info("[" + className() + "] " + sceneObject().name() + " " + std::string(text));
 }
 
+engine::Sequence ToyBase::seq_SeatRumblet() {
+    Rumblet* ball = mRumblet.get();
+    if (!ball) co_return;
+    const engine::Vector3 seat(0.0f, ball->getRadius(), 0.0f);
+    co_await seq_MoveRumblet(ball->getPos(), transform().position() + seat, cSeatTime, cSeatSpin);
+}
+
+engine::Sequence ToyBase::seq_LaunchRumblet(engine::Vector3 velocity, engine::Quaternion rotation, float spin) {
+    if (Rumblet* ball = mRumblet.get()) {
+        ball->shoot(velocity, rotation, spin);
+        notify(ToyAct::Launch);
+    }
+    co_await engine::wait::frame();
+    if (Rumblet* ball = mRumblet.get()) ball->releaseToyState();
+}
+
 void ToyBase::notify(ToyAct act) const {
     if (gObserver) gObserver->toyActed(*this, act, mRumblet.get());
 }

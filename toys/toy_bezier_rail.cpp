@@ -83,10 +83,8 @@ engine::Sequence ToyBezierRail::seq_RideRail() {
     }
     ball->setScale(1.0f);
     ball->setShootRotate(heading);
-    ball->shoot(engine::rotate(engine::euler(ExitAngle), engine::Vector3(0.0f, 0.0f, Power)), cLaunchSpin);
-    notify(ToyAct::Launch);
-    co_await engine::wait::frame();
-    if (Rumblet* left = mRumblet.get()) left->releaseToyState();
+    co_await seq_LaunchRumblet(engine::rotate(engine::euler(ExitAngle), engine::Vector3(0.0f, 0.0f, Power)), heading,
+                               cLaunchSpin);
 }
 
 // Speed: curve length per physics step, above 0. ExitAngle: the launch's

@@ -41,12 +41,10 @@ void ToyBoat::release() {
 }
 
 engine::Sequence ToyBoat::seq_Sail() {
+    co_await seq_SeatRumblet();
     Rumblet* ball = mRumblet.get();
     if (!ball) co_return;
     const engine::Vector3 seat(0.0f, ball->getRadius(), 0.0f);
-    co_await seq_MoveRumblet(ball->getPos(), transform().position() + seat, cSeatTime, cSeatSpin);
-    ball = mRumblet.get();
-    if (!ball) co_return;
 
     playToySE(SoundEffect::Boat);
     const float start = engine::Time::time();
@@ -63,10 +61,7 @@ engine::Sequence ToyBoat::seq_Sail() {
         ball = mRumblet.get();
         if (!ball) co_return;
     }
-    ball->shoot(ReshootVelocity, transform().rotation(), cLaunchSpin);
-    notify(ToyAct::Launch);
-    co_await engine::wait::frame();
-    if (Rumblet* left = mRumblet.get()) left->releaseToyState();
+    co_await seq_LaunchRumblet(ReshootVelocity, transform().rotation(), cLaunchSpin);
 }
 
 engine::Sequence ToyBoat::seq_SailBack() {

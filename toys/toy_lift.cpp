@@ -57,12 +57,10 @@ void ToyLift::release() {
 }
 
 engine::Sequence ToyLift::carry() {
+    co_await seq_SeatRumblet();
     Rumblet* ball = mRumblet.get();
     if (!ball) co_return;
     const engine::Vector3 seat(0.0f, ball->getRadius(), 0.0f);
-    co_await seq_MoveRumblet(ball->getPos(), transform().position() + seat, cSeatTime, cSeatSpin);
-    ball = mRumblet.get();
-    if (!ball) co_return;
 
     playToySE(SoundEffect::Lift);
     const float start = engine::Time::time();
@@ -81,10 +79,7 @@ engine::Sequence ToyLift::carry() {
         if (!ball) co_return;
     }
     setHeight(0.0f);
-    ball->shoot(ReshootVelocity, baseRotation(), cLaunchSpin);
-    notify(ToyAct::Launch);
-    co_await engine::wait::frame();
-    if (Rumblet* left = mRumblet.get()) left->releaseToyState();
+    co_await seq_LaunchRumblet(ReshootVelocity, baseRotation(), cLaunchSpin);
 }
 
 engine::Sequence ToyLift::lower() {

@@ -96,12 +96,9 @@ engine::Sequence ToyRail::ride(engine::Vector3 entry) {
     if (!ball) co_return;
     // The launch frame is the rail's, not the arm's.
     ball->setShootRotate(transform().rotation());
-    ball->shoot(
-        engine::rotate(engine::angleAxis(-55.0f, engine::Vector3(1.0f, 0.0f, 0.0f)), engine::Vector3(0.0f, 0.0f, 8.0f)),
-        cLaunchSpin);
-    notify(ToyAct::Launch);
-    co_await engine::wait::frame();
-    if (Rumblet* left = mRumblet.get()) left->releaseToyState();
+    const engine::Vector3 launch =
+        engine::rotate(engine::angleAxis(-55.0f, engine::Vector3(1.0f, 0.0f, 0.0f)), engine::Vector3(0.0f, 0.0f, 8.0f));
+    co_await seq_LaunchRumblet(launch, transform().rotation(), cLaunchSpin);
 }
 
 // mRailPairObj: the other rail of the pair. mIsBegin: this one takes the ball.

@@ -51,9 +51,10 @@ TEST(ToysHeavyRun, OneShotRidesEveryHeavyToyInTurnAndTheRestReleasesThemTheSameE
                                  "info: [ToyActivator] Switch sets 1 targets going",
                                  "toy: Switch takes the ball",
                                  "ui: Door 0 DoTask 1",
+                                 "info: [ToyActivator] Switch shows the dash effect",
                                  "toy: Switch launches the ball",
                                  "moving (0, 4, 12)",
-                                 "info: [ToyActivator] Switch shows the dash effect",
+
                                  "info: [ToyActivator] Switch keeps the shot going for 2 s",
                                  "ball: rest at",
                                  "toy: Cannon is released",

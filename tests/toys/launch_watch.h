@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "tests/toys/toy_scene.h"
 #include "toys/toy_base.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,19 @@ public:
 private:
     int mSink;
     std::vector<std::pair<std::string, float>> mLines;
+};
+
+// The toy scene with a probe on the ball and a launch watch on every toy.
+class ToyLaunchTest : public ToySceneTest {
+protected:
+    explicit ToyLaunchTest(bool withCamera = false)
+        : ToySceneTest(withCamera), probe(ball->sceneObject().addComponent<FixedStepProbe>()), watch(&probe) {
+        ToyBase::setObserver(&watch);
+    }
+    ~ToyLaunchTest() override { ToyBase::setObserver(nullptr); }
+
+    FixedStepProbe& probe;
+    LaunchWatch watch;
 };
 
 }  // namespace tw::testing

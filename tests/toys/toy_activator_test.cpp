@@ -3,9 +3,9 @@
 #include "core/world.h"
 #include "engine/base/quaternion_math.h"
 #include "engine/base/time.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/transform.h"
 #include "tests/toys/launch_watch.h"
-#include "tests/toys/toy_scene.h"
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +18,8 @@ namespace {
 using engine::Vector3;
 using testing::expectNear;
 
-class ToyActivatorTest : public testing::ToySceneTest {
+class ToyActivatorTest : public testing::ToyLaunchTest {
 protected:
-    ToyActivatorTest() : probe(ball->sceneObject().addComponent<testing::FixedStepProbe>()), watch(&probe) {
-        ToyBase::setObserver(&watch);
-    }
-    ~ToyActivatorTest() override { ToyBase::setObserver(nullptr); }
-
     ToyActivator& activator(std::function<void(ToyActivator&)> setup, float yaw = 0.0f, float x = 0.0f) {
         return placeWith<ToyActivator>("Activator", Vector3(x, 1.0f, 10.0f), [&](engine::SceneObject& root) {
             root.transform().setLocalRotation(engine::euler(0.0f, yaw, 0.0f));
@@ -40,8 +35,6 @@ protected:
                engine::rotate(a.transform().rotation(), Vector3(0.0f, ball->getRadius(), side));
     }
 
-    testing::FixedStepProbe& probe;
-    testing::LaunchWatch watch;
     testing::LogTimes times;
 };
 
@@ -101,11 +94,14 @@ TEST_F(ToyActivatorTest, TheHoldReshootsInTheActivatorsFrameThenKeepsTheShotAndM
         ASSERT_TRUE(watch.launch);
         EXPECT_NEAR(watch.launch->time - bound, 0.5f, 1.0f / 60.0f + 1e-4f);
         expectNear(watch.launch->velocity, engine::rotate(a.transform().rotation(), c.velocity), 2e-3f);
+        expectNear(watch.launch->angularVelocity, engine::rotate(a.transform().rotation(), Vector3(-3.0f, 0.0f, 0.0f)));
         EXPECT_EQ(log.contains("[ToyActivator] Activator shows the dash effect"), c.dash);
         EXPECT_EQ(ball->getLastPos(), Vector3(0.0f));
         step();
         EXPECT_TRUE(world().isMovingGimmick());
         expectNear(ball->getLastPos(), returnPoint(a, c.side));
+        step(3);
+        watch.expectFlightFromLaunchPose(engine::Physics::gravity());
         ball->fixRigidBody();
         scenes.destroy(a.transform().root().sceneObject());
     }

@@ -5,7 +5,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/transform.h"
 #include "tests/toys/launch_watch.h"
-#include "tests/toys/toy_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +16,8 @@ namespace {
 using engine::Vector3;
 using testing::expectNear;
 
-class ToyBoatTest : public testing::ToySceneTest {
+class ToyBoatTest : public testing::ToyLaunchTest {
 protected:
-    ToyBoatTest() : ballProbe(ball->sceneObject().addComponent<testing::FixedStepProbe>()), watch(&ballProbe) {
-        ToyBase::setObserver(&watch);
-    }
-    ~ToyBoatTest() override { ToyBase::setObserver(nullptr); }
-
     // A route whose landing is at `landing`, the boat at `berth` from it.
     ToyBoat& boat(Vector3 landing, Vector3 berth, float speed, engine::Quaternion turn = engine::identityRotation()) {
         ToyBoat& made = placeWith<ToyBoat>("Boat", landing, [&](engine::SceneObject& route) {
@@ -38,13 +32,11 @@ protected:
     // Binds the boat and steps until the world has taken the launch.
     void sail(ToyBoat& b, int frames = 600) {
         ball->setPos(b.transform().position() + Vector3(0.0f, 0.3f, 0.0f));
-        for (int i = 0; i < frames && !(watch.launch && ballProbe.positions.size() > watch.launch->step + 1); ++i)
+        for (int i = 0; i < frames && !(watch.launch && probe.positions.size() > watch.launch->step + 1); ++i)
             step();
     }
 
-    testing::FixedStepProbe& ballProbe;
     testing::FixedStepProbe* boatProbe = nullptr;
-    testing::LaunchWatch watch;
     testing::LogTimes times;
 };
 
@@ -59,7 +51,7 @@ TEST_F(ToyBoatTest, ACrossingTakesDistanceOverSpeedEasedInAndOutAndLaunchesInThe
         const Vector3 landing(40.0f * float(n++), 0.0f, 30.0f);
         const Vector3 berth(0.0f, 0.0f, -c.distance);
         ToyBoat& b = boat(landing, berth, c.speed, engine::euler(c.turn));
-        watch = testing::LaunchWatch(&ballProbe);
+        watch = testing::LaunchWatch(&probe);
         ball->setCharaState(CharaState::Shoot);
         sail(b);
         ASSERT_TRUE(watch.launch);
@@ -78,12 +70,13 @@ TEST_F(ToyBoatTest, ACrossingTakesDistanceOverSpeedEasedInAndOutAndLaunchesInThe
             if (boatProbe->times[i] <= *departure + 0.02f) continue;
             if (boatProbe->times[i] > watch.launch->time + 0.021f) break;
             const std::size_t j =
-                std::size_t(std::find(ballProbe.times.begin(), ballProbe.times.end(), boatProbe->times[i]) -
-                            ballProbe.times.begin());
-            ASSERT_LT(j, ballProbe.positions.size());
-            expectNear(ballProbe.positions[j], boatProbe->positions[i] + Vector3(0.0f, ball->getRadius(), 0.0f));
+                std::size_t(std::find(probe.times.begin(), probe.times.end(), boatProbe->times[i]) -
+                            probe.times.begin());
+            ASSERT_LT(j, probe.positions.size());
+            expectNear(probe.positions[j], boatProbe->positions[i] + Vector3(0.0f, ball->getRadius(), 0.0f));
         }
         expectNear(watch.launch->velocity, engine::rotate(engine::euler(c.turn), Vector3(0.0f, 5.0f, 5.0f)), 2e-3f);
+        expectNear(watch.launch->angularVelocity, engine::rotate(engine::euler(c.turn), Vector3(-3.0f, 0.0f, 0.0f)));
         watch.expectFlightFromLaunchPose(engine::Physics::gravity());
         EXPECT_EQ(played("Boat"), 1);
         EXPECT_EQ(ball->getToyState(), ToyState::None);
@@ -121,7 +114,7 @@ TEST_F(ToyBoatTest, BoundAgainWhileSailingBackTheCrossingAloneMovesTheBoat) {
     ball->setCharaState(CharaState::Shoot);
     ASSERT_EQ(b.startBind(*ball, -1, -1), ToyState::Lift);
     ball->fixRigidBody();
-    watch = testing::LaunchWatch(&ballProbe);
+    watch = testing::LaunchWatch(&probe);
     boatProbe->clear();
     for (int i = 0; i < 300 && !watch.launch; ++i) step();
     ASSERT_TRUE(watch.launch);

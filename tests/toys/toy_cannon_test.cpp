@@ -7,7 +7,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
 #include "tests/toys/launch_watch.h"
-#include "tests/toys/toy_scene.h"
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +20,9 @@ namespace {
 using engine::Vector3;
 using testing::expectNear;
 
-class ToyCannonTest : public testing::ToySceneTest {
+class ToyCannonTest : public testing::ToyLaunchTest {
 protected:
-    ToyCannonTest()
-        : ToySceneTest(true), probe(ball->sceneObject().addComponent<testing::FixedStepProbe>()), watch(&probe) {
-        ToyBase::setObserver(&watch);
-    }
-    ~ToyCannonTest() override { ToyBase::setObserver(nullptr); }
+    ToyCannonTest() : ToyLaunchTest(true) {}
 
     ToyCannon& cannon(Vector3 at, float yaw, float turretPitch) {
         ToyCannon& made = placeWith<ToyCannon>("Cannon", at, [&](engine::SceneObject& root) {
@@ -51,8 +46,6 @@ protected:
         }
     }
 
-    testing::FixedStepProbe& probe;
-    testing::LaunchWatch watch;
     std::optional<float> arrival;
 };
 
@@ -90,6 +83,7 @@ TEST_F(ToyCannonTest, TheBallHopsOntoTheMouthAndLeavesTheMuzzleAlongCannonTimesT
                    at + Vector3(0.0f, 0.906f, 0.0f) + engine::rotate(turretWorld, Vector3(0.0f, 0.2f, 0.8f)));
         expectNear(watch.launch->velocity, engine::rotate(cannonRotation * turretWorld, Vector3(0.0f, 0.0f, c.power)),
                    2e-3f);
+        expectNear(watch.launch->angularVelocity, engine::rotate(cannonRotation, Vector3(20.0f, 0.0f, 0.0f)), 2e-3f);
         watch.expectFlightFromLaunchPose(engine::Physics::gravity());
         EXPECT_EQ(played("Cannon"), 1);
         EXPECT_NEAR(camera().getCameraZoomRatio(), 0.5f, 1e-5f);

@@ -5,7 +5,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/transform.h"
 #include "tests/toys/launch_watch.h"
-#include "tests/toys/toy_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +16,8 @@ namespace {
 using engine::Vector3;
 using testing::expectNear;
 
-class ToyLiftTest : public testing::ToySceneTest {
+class ToyLiftTest : public testing::ToyLaunchTest {
 protected:
-    ToyLiftTest() : probe(ball->sceneObject().addComponent<testing::FixedStepProbe>()), watch(&probe) {
-        ToyBase::setObserver(&watch);
-    }
-    ~ToyLiftTest() override { ToyBase::setObserver(nullptr); }
-
     ToyLift& lift(float speed, float rest, float baseYaw = 0.0f) {
         ToyLift& made = placeWith<ToyLift>("Lift", Vector3(0.0f, 6.0f, 20.0f), [&](engine::SceneObject& base) {
             base.transform().setLocalRotation(engine::euler(0.0f, baseYaw, 0.0f));
@@ -46,9 +40,7 @@ protected:
         }
     }
 
-    testing::FixedStepProbe& probe;
     testing::FixedStepProbe* platformProbe = nullptr;
-    testing::LaunchWatch watch;
     testing::LogTimes times;
     std::optional<float> lifted;
 };
@@ -72,6 +64,7 @@ TEST_F(ToyLiftTest, TheRiseTakesRestOverSpeedWithTheWinchTurningAndLaunchesInThe
     EXPECT_EQ(rope(l).localScale(), Vector3(1.0f, 0.2f, 1.0f));
     expectNear(watch.launch->velocity, engine::rotate(engine::euler(0.0f, 90.0f, 0.0f), Vector3(0.0f, 3.0f, -4.0f)),
                2e-3f);
+    expectNear(watch.launch->angularVelocity, engine::rotate(engine::euler(0.0f, 90.0f, 0.0f), Vector3(-3.0f, 0.0f, 0.0f)));
     watch.expectFlightFromLaunchPose(engine::Physics::gravity());
     EXPECT_EQ(ball->getToyState(), ToyState::None);
 

@@ -6,7 +6,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/transform.h"
 #include "tests/toys/launch_watch.h"
-#include "tests/toys/toy_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +21,8 @@ using testing::expectNear;
 // The launch in the rail's frame: (0, 0, 8) tilted 55 degrees up.
 const Vector3 cLaunch(0.0f, 8.0f * std::sin(glm::radians(55.0f)), 8.0f * std::cos(glm::radians(55.0f)));
 
-class ToyRailTest : public testing::ToySceneTest {
+class ToyRailTest : public testing::ToyLaunchTest {
 protected:
-    ToyRailTest() : probe(ball->sceneObject().addComponent<testing::FixedStepProbe>()), watch(&probe) {
-        ToyBase::setObserver(&watch);
-    }
-    ~ToyRailTest() override { ToyBase::setObserver(nullptr); }
-
     // The pair at the origin: the entry rail turned by railYaw, its arm
     // pitched by armPitch on it, its track lengthFactor long.
     ToyRail& rails(float lengthFactor, float railYaw = 0.0f, float armPitch = 0.0f) {
@@ -55,8 +49,6 @@ protected:
         return engine::distance(p, a + (b - a) * (engine::dot(p - a, b - a) / engine::lengthSquared(b - a)));
     }
 
-    testing::FixedStepProbe& probe;
-    testing::LaunchWatch watch;
     ToyRail* exit = nullptr;
     float bindTime = 0.0f;
 };
@@ -113,6 +105,7 @@ TEST_F(ToyRailTest, TheRideFollowsTheArmAndLaunchesAtTheEndInTheRailsFrame) {
     expectNear(watch.launch->position, rail.getEndPos());
     EXPECT_NEAR(watch.launch->time - bindTime, 0.1f + 8.4f / 12.0f, 0.041f);
     expectNear(watch.launch->velocity, engine::rotate(engine::euler(0.0f, 90.0f, 0.0f), cLaunch), 2e-3f);
+    expectNear(watch.launch->angularVelocity, engine::rotate(engine::euler(0.0f, 90.0f, 0.0f), Vector3(10.0f, 0.0f, 0.0f)));
     watch.expectFlightFromLaunchPose(engine::Physics::gravity());
     EXPECT_TRUE(rail.isBound());
 }

@@ -5,6 +5,7 @@
 #include "core/audio_manager.h"
 #include "core/game_utility_math.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
@@ -19,7 +20,10 @@ void ToyCannon::awake() {
     mTurretRotation = turret->rotation();
     if (engine::Transform* hatch = findPart(turret, "Hatch")) {
         mHatch = hatch->sceneObject().getComponent<UIController>();
-        if (!mHatch) report("has a \"Hatch\" without a UIController; it stays shut");
+        if (!mHatch) {
+            engine::Log::warning("[ToyCannon] " + sceneObject().name() +
+                                 " has a \"Hatch\" without a UIController; it stays shut");
+        }
     }
     if (engine::Transform* effect = findPart(turret, "FireEffect")) mFireEffect = &effect->sceneObject();
 }

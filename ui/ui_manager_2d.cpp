@@ -148,27 +148,10 @@ void UIManager2D::startInteraction(World& world, engine::Sequence sequence, std:
     [[maybe_unused]] engine::SequenceHandle handle = startSequence(std::move(sequence), name);
 }
 
-// Stand-ins until the interactions themselves arrive: each holds its state
-// for a frame, so the lock and the order of the controls are already real.
-engine::Sequence UIManager2D::holdState(UIState state) {
-    changeState(state);
-    co_await engine::wait::frame();
-    changeState(UIState::Idle);
-}
-
-engine::Sequence UIManager2D::seq_Rotate() { return holdState(UIState::Rotate); }
-
-engine::Sequence UIManager2D::seq_Move() { return holdState(UIState::Rotate); }
-
-engine::Sequence UIManager2D::seq_ChangeChara() { return holdState(UIState::Menu); }
-
-engine::Sequence UIManager2D::seq_Snapshot() { return holdState(UIState::Snap); }
-
-engine::Sequence UIManager2D::seq_Menu() {
-    changeState(UIState::GameMenu);
-    co_await engine::wait::frame();
-    setForbiddenMenuOpen();
-    changeState(UIState::Idle);
+Rumblet* UIManager2D::currentBall(std::string_view interaction) const {
+    Rumblet* ball = mWorld ? mWorld->getRumblet() : nullptr;
+    if (!ball) engine::Log::warning("[UIManager2D] " + std::string(interaction) + ": the ball is gone; it stops");
+    return ball;
 }
 
 const std::vector<engine::Sprite>& UIManager2D::getAngleSprites() const {

@@ -1,0 +1,201 @@
+#include "engine/storage/build_settings.h"
+#include "screens/ui_game_menu.h"
+#include "stage/sequence_data.h"
+#include "tests/integration/interaction_fixture.h"
+#include "ui/ui_manager_window.h"
+
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+class GameMenuRunTest : public testing::InteractionTest {
+protected:
+    UIGameMenu& menu() { return *part("GameMenu").getComponent<UIGameMenu>(); }
+    // Opens the menu with the back key and waits until it answers.
+    void openMenu() {
+        backKey();
+        ASSERT_TRUE(hud().isState(UIState::GameMenu));
+        ASSERT_TRUE(stepUntil([&] { return menu().isActive(); }, 120));
+    }
+    void pick(int entry) {
+        tap("GameMenu/Menu0" + std::to_string(entry));
+    }
+    bool idleWithControls() {
+        return hud().isState(UIState::Idle) && ball()->isCharaState(CharaState::Idle) && shows("ButtonMenu");
+    }
+};
+
+TEST_F(GameMenuRunTest, BackKeyOpensWithOneClickAndClosesAndTheMenuStaysShutForASecond) {
+    ready();
+    backKey();
+    EXPECT_TRUE(hud().isState(UIState::GameMenu));
+    EXPECT_EQ(played(sounds(), "Click"), 1);
+    EXPECT_TRUE(ball()->isCharaState(CharaState::Freeze));
+    EXPECT_FALSE(shows("ButtonMenu"));
+    EXPECT_TRUE(progress().isProgress(0x1000000));
+    ASSERT_TRUE(stepUntil([&] { return menu().isActive(); }, 120));
+
+    backKey();  // read by the panel; handled a frame later
+    step();
+    EXPECT_TRUE(idleWithControls());
+    EXPECT_FALSE(menu().isActive());
+
+    step(30);
+    backKey();
+    EXPECT_TRUE(hud().isState(UIState::Idle)) << "locked for a second after a close";
+    step(30);
+    backKey();
+    EXPECT_TRUE(hud().isState(UIState::GameMenu));
+}
+
+TEST_F(GameMenuRunTest, ATapOutsideThePanelsBandClosesOneInsideItDoesNot) {
+    ready();
+    openMenu();
+    const engine::Vector2 centre = at("GameMenu");
+    tap(centre + engine::Vector2(300.0f, 0.0f));  // beside the entries, inside the band
+    step(3);
+    EXPECT_TRUE(hud().isState(UIState::GameMenu));
+    tap({centre.x, 5.0f});  // far below the panel
+    EXPECT_TRUE(idleWithControls());
+}
+
+TEST_F(GameMenuRunTest, PutBackReturnsTheBallToItsShotsStart) {
+    ready();
+    const engine::Vector3 start = ball()->getPrevPos();
+    ball()->setPos(start + engine::Vector3(3.0f, 0.0f, 4.0f));
+    openMenu();
+    pick(0);
+    step();
+    EXPECT_EQ(ball()->getPos(), start);
+    EXPECT_TRUE(idleWithControls());
+}
+
+TEST_F(GameMenuRunTest, EverySettingIsSavedAtOnceAndShownWithItsNewValue) {
+    ready();
+    SequenceData& data = progress();
+    data.mBGMVolume = 2;  // "on", stored by an older version
+    data.mSEVolume = -1;  // "off"
+    data.mShadowCut = 2;
+    openMenu();
+    pick(3);
+    struct Case {
+        int entry;
+        const char* shown;
+    };
+    for (const Case& c : {Case{0, "Music:Off"}, Case{1, "Sound effects:On"}, Case{2, "Shadows:Full"},
+                          Case{3, "Shooting style:Touch"}, Case{0, "Music:On"}}) {
+        SCOPED_TRACE(c.shown);
+        ASSERT_TRUE(stepUntil([&] { return menu().isActive(); }, 120));
+        log.clear();
+        pick(c.entry);
+        EXPECT_TRUE(logged("[SequenceData] progress saved"));
+        EXPECT_TRUE(logged(c.shown));
+    }
+    EXPECT_EQ(data.mBGMVolume, 1);
+    EXPECT_EQ(data.mSEVolume, 1);
+    EXPECT_EQ(data.mShadowCut, 0);
+    EXPECT_TRUE(data.mOldShootStyle);
+
+    // What a second run would load.
+    SaveDataManager::reset();
+    ASSERT_TRUE(SaveDataManager::Load(false));
+    EXPECT_EQ(SaveDataManager::mScoreData.mBGMVolume, 1);
+    EXPECT_EQ(SaveDataManager::mScoreData.mShadowCut, 0);
+    EXPECT_TRUE(SaveDataManager::mScoreData.mOldShootStyle);
+
+    ASSERT_TRUE(stepUntil([&] { return menu().isActive(); }, 120));
+    backKey();
+    step();
+    EXPECT_TRUE(idleWithControls()) << "the back key closes the whole menu from the settings";
+}
+
+TEST_F(GameMenuRunTest, TheBackKeyInTheStreamingPageReturnsToTheMainMenu) {
+    ready();
+    openMenu();
+    pick(2);
+    ASSERT_TRUE(stepUntil([&] { return menu().isActive(); }, 120));
+    log.clear();
+    backKey();
+    step();
+    EXPECT_TRUE(logged("[UIManager2D] menu stage: 6000 6001"));
+    EXPECT_TRUE(hud().isState(UIState::GameMenu));
+    ASSERT_TRUE(stepUntil([&] { return menu().isActive(); }, 120));
+    pick(2);
+    ASSERT_TRUE(stepUntil([&] { return menu().isActive(); }, 120));
+    pick(1);
+    EXPECT_EQ(engine::Application::openedURLs(),
+              std::vector<std::string>{engine::BuildSettings::current().streamingAppUrl});
+    EXPECT_TRUE(idleWithControls());
+}
+
+TEST_F(GameMenuRunTest, EachPageOpensItsConfiguredAddress) {
+    const engine::BuildSettings& settings = engine::BuildSettings::current();
+    struct Case {
+        std::vector<int> path;
+        std::string url;
+    };
+    for (const Case& c : {Case{{4}, settings.guidePageUrl}, Case{{2, 0}, settings.streamingBroadcastUrl},
+                          Case{{3, 4}, settings.feedbackFormUrl},
+                          Case{{3, 5}, "market://details?id=" + settings.applicationId}}) {
+        SCOPED_TRACE(c.url);
+        ready();
+        openMenu();
+        for (int entry : c.path) {
+            ASSERT_TRUE(stepUntil([&] { return menu().isActive(); }, 120));
+            pick(entry);
+        }
+        EXPECT_EQ(engine::Application::openedURLs(), std::vector<std::string>{c.url});
+        step(70);
+    }
+}
+
+engine::Vector2 miniButton(World& hub, int index) {
+    const engine::Transform* button = hub.getUIWindow()->transform().find("MiniWindow/Button0" + std::to_string(index));
+    const engine::Vector3 p = button->position();
+    return {p.x, p.y};
+}
+
+TEST_F(GameMenuRunTest, GivingUpEmptiesTheRunAndTheBallsGameOverFollows) {
+    World& hub = ready();
+    ASSERT_GT(progress().getStamina(), 0);
+    openMenu();
+    pick(5);
+    UIManagerWindow& window = *hub.getUIWindow();
+    EXPECT_TRUE(window.isMiniActive());
+    EXPECT_TRUE(hud().isState(UIState::Idle)) << "the question holds no state";
+    EXPECT_TRUE(ball()->isCharaState(CharaState::Freeze));
+    EXPECT_FALSE(shows("ButtonMenu"));
+    step(10);
+    tap(miniButton(hub, 1));
+    EXPECT_FALSE(window.isMiniActive());
+    EXPECT_EQ(progress().getStamina(), -1);
+    EXPECT_TRUE(progress().isGiveup());
+    EXPECT_EQ(fruitsShown(hud()), 0);
+    EXPECT_TRUE(ball()->isCharaState(CharaState::Freeze)) << "the ball's out-of-stamina flow has it";
+    EXPECT_TRUE(logged("[UIManager2D] given up"));
+}
+
+TEST_F(GameMenuRunTest, DecliningTheGiveUpGivesButtonsAndBallBack) {
+    for (bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "left answer");
+        World& hub = ready();
+        const int stamina = progress().getStamina();
+        openMenu();
+        pick(5);
+        step(10);
+        if (byBackKey) {
+            backKey();
+        } else {
+            tap(miniButton(hub, 0));
+        }
+        step(2);
+        EXPECT_FALSE(hub.getUIWindow()->isMiniActive());
+        EXPECT_EQ(progress().getStamina(), stamina);
+        EXPECT_TRUE(idleWithControls());
+        step(70);
+    }
+}
+
+}  // namespace
+}  // namespace tw

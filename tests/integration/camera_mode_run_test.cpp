@@ -107,11 +107,12 @@ protected:
 
 TEST_F(MoveModeRunTest, TheStickStaysInItsRimRampsItsSpeedAndPansAlongTheYaw) {
     ready();
+    camera().setTargetRotationY(0.0f);
     startMode();
     EXPECT_EQ(camera().getCameraZoomRatio(), 1.0f) << "1.64, read back clamped";
     const engine::Vector2 move = at("ButtonMove");
-    play({{0, "down 1 " + xy(move)}, {1, "move 1 " + xy(move + engine::Vector2(0, 200))},
-          {40, "move 1 " + xy(move + engine::Vector2(0, 20))}, {42, "up 1"}});
+    play({{0, "down 1 " + xy(move)}, {1, "move 1 " + xy(move + engine::Vector2(0, 200))}, {31, "back"},
+          {40, "move 1 " + xy(move + engine::Vector2(0, 20))}, {45, "up 1"}});
     step();
     EXPECT_TRUE(shows("ButtonMove/Area"));
     EXPECT_FALSE(shows("ButtonRotate"));
@@ -119,16 +120,16 @@ TEST_F(MoveModeRunTest, TheStickStaysInItsRimRampsItsSpeedAndPansAlongTheYaw) {
     step(30);
     EXPECT_NEAR(length(knob()), 35.0f, 1e-3f);
     EXPECT_NEAR(hud().getMoveSpeed(), 0.3f + 0.004f * 30.0f, 1e-4f);
-    play({{0, "back"}});  // ignored while the stick is held
     step();
-    EXPECT_TRUE(hud().isState(UIState::Rotate));
-    step(10);
-    EXPECT_GT(offset().z, 0.05f) << "the stick pushed up pans forward at yaw 0";
-    EXPECT_NEAR(offset().x, 0.0f, 1e-4f);
-    EXPECT_GE(offset().y, 0.0f) << "the star above the ball lifts the pan";
+    EXPECT_TRUE(hud().isState(UIState::Rotate)) << "the back key is not looked at while the stick is held";
+    step(9);
     EXPECT_NEAR(hud().getMoveSpeed(), 0.3f, 1e-6f) << "inside the rim";
     EXPECT_NEAR(knob().y, 20.0f, 1.0f);
-    step(3);
+    step(60);
+    EXPECT_GT(offset().z, 0.05f) << "the stick pushed up pans forward at yaw 0";
+    // Sideways only by the finger's pixel rounding and the starting tap.
+    EXPECT_LT(std::abs(offset().x), 0.01f * offset().z);
+    EXPECT_GT(offset().y, 0.0f) << "the star above the ball lifts the pan";
     EXPECT_FALSE(shows("ButtonMove/Area"));
     EXPECT_TRUE(shows("ButtonRotate"));
     EXPECT_EQ(knob(), engine::Vector2(0.0f));
@@ -145,7 +146,7 @@ TEST_F(MoveModeRunTest, ADragPansAgainstTheFingerAndGlidesOnAfterItLifts) {
     step(3);
     const engine::Vector3 dragged = offset();
     EXPECT_LT(dragged.z, -1.0f) << "a drag to the left pans right, which at yaw 90 is -z";
-    EXPECT_NEAR(dragged.x, 0.0f, 1e-3f);
+    EXPECT_LT(std::abs(dragged.x), -0.01f * dragged.z);
     step(2);
     const engine::Vector3 a = offset();
     step();
@@ -163,13 +164,21 @@ TEST_F(MoveModeRunTest, APinchZoomsBothWaysWithinItsBoundsAndLeavingRestoresTheC
     const engine::Vector2 a = field();
     const float ratio = ball()->getInput()->getScreenRatio();
     const auto second = [&](float apartUI) { return xy(a + engine::Vector2(0, -apartUI / ratio)); };
-    play({{0, "down 1 " + xy(a)}, {1, "down 2 " + second(100)}, {3, "move 2 " + second(180)},
-          {5, "move 2 " + second(20)}, {7, "move 2 " + second(2000)}, {9, "up 2"}, {9, "up 1"}});
-    step(4);
-    EXPECT_NEAR(hud().getState() == UIState::Rotate ? camera().getCameraZoomRatio() : -1.0f, 1.0f, 1e-5f);
+    play({{0, "down 1 " + xy(a)}, {1, "down 2 " + second(100)}, {3, "move 2 " + second(260)},
+          {5, "move 2 " + second(2000)}, {7, "move 2 " + second(20)}, {9, "up 2"}, {9, "up 1"}});
+    step(3);
+    EXPECT_EQ(camera().getCameraZoomRatio(), 1.0f) << "the first pinch frame only measures";
+    const engine::Vector3 before = offset();
+    step(2);
+    EXPECT_NEAR(camera().getCameraZoomRatio(), 0.64f, 0.01f) << "spread by 160 units: one less";
+    step(2);
+    EXPECT_EQ(camera().getCameraZoomRatio(), 0.5f);
+    step(2);
+    EXPECT_EQ(camera().getCameraZoomRatio(), 1.0f) << "4 at most, read back clamped";
+    EXPECT_EQ(offset(), before) << "a pinch does not pan";
     EXPECT_TRUE(hud().isState(UIState::Rotate));
-    step(12);
-    // The mode's own zoom never reads back above 1; leaving gives the saved one.
+    step(4);
+    // Leaving gives the saved zoom back.
     backKey();
     EXPECT_TRUE(hud().isState(UIState::Idle));
     EXPECT_NEAR(camera().getCameraZoomRatio(), 0.4f, 1e-5f);

@@ -53,7 +53,7 @@ TEST_F(GameMenuRunTest, ATapOutsideThePanelsBandClosesOneInsideItDoesNot) {
     ready();
     openMenu();
     const engine::Vector2 centre = at("GameMenu");
-    tap(centre + engine::Vector2(300.0f, 0.0f));  // beside the entries, inside the band
+    tap(centre + engine::Vector2(450.0f, 0.0f));  // beside the entries, inside the band
     step(3);
     EXPECT_TRUE(hud().isState(UIState::GameMenu));
     tap({centre.x, 5.0f});  // far below the panel
@@ -146,6 +146,14 @@ TEST_F(GameMenuRunTest, EachPageOpensItsConfiguredAddress) {
             pick(entry);
         }
         EXPECT_EQ(engine::Application::openedURLs(), std::vector<std::string>{c.url});
+        // A page of the settings returns to the main menu; the others close it.
+        EXPECT_EQ(hud().isState(UIState::GameMenu), c.path[0] == 3);
+        if (hud().isState(UIState::GameMenu)) {
+            ASSERT_TRUE(stepUntil([&] { return menu().isActive(); }, 120));
+            backKey();
+            step();
+        }
+        EXPECT_TRUE(idleWithControls());
         step(70);
     }
 }

@@ -30,6 +30,7 @@ protected:
         EXPECT_TRUE(stepUntil([&] {
             return ball() && ball()->isCharaState(CharaState::Idle) && hud().isState(UIState::Idle);
         }));
+        step(30);  // the side buttons have slid in
         sounds();
         return hub;
     }

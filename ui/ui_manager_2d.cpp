@@ -135,12 +135,18 @@ void UIManager2D::dispatchControls(World& world, const Rumblet& ball) {
         startInteraction(world, seq_Move(), "seq_Move");
     } else if (pressed(mButtonChange)) {
         startInteraction(world, seq_ChangeChara(), "seq_ChangeChara");
-    } else if (mMenuLockTimer <= 0.0f && (pressed(mButtonMenu) || TouchInput::IsBackKey())) {
+    } else if (mMenuLockTimer <= 0.0f && (pressed(mButtonMenu) || (TouchInput::IsBackKey() && !cancelledCharge(ball)))) {
         // A menu asked for while the ball is busy swallows the frame's snapshot press too.
         if (ball.isCharaState(CharaState::Idle)) startInteraction(world, seq_Menu(), "seq_Menu");
     } else if (pressed(mButtonSnap) && !ball.isCharaState(CharaState::Freeze)) {
         startInteraction(world, seq_Snapshot(), "seq_Snapshot");
     }
+}
+
+// The back key that has just cancelled the ball's charge is spent; it does
+// not open the menu over the ball it gave back.
+bool UIManager2D::cancelledCharge(const Rumblet& ball) {
+    return ball.getLastState() == CharaState::Charge && ball.getStateTime() <= engine::Time::deltaTime();
 }
 
 void UIManager2D::startInteraction(World& world, engine::Sequence sequence, std::string_view name) {

@@ -147,6 +147,7 @@ private:
     // Starts the interaction if a control asks for one.
     void dispatchControls(World& world, const Rumblet& ball);
     void startInteraction(World& world, engine::Sequence sequence, std::string_view name);
+    static bool cancelledCharge(const Rumblet& ball);
     struct MenuRun;
     struct MoveRun;
     // The game menu's pages; each returns when the menu is to close.

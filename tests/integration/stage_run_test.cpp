@@ -66,7 +66,7 @@ TEST(StageRun, TheHudDemoAnswersOnlyTheTapsTheBallsStateAllows) {
     EXPECT_EQ(trace, play("hud_demo", (data.path() / "second").string(), "400", script));
     EXPECT_EQ(framesOf(trace, "[UIManager2D] state Rotate"), std::vector<std::string>{"00054"});
     EXPECT_EQ(framesOf(trace, "[UIManager2D] state GameMenu"), std::vector<std::string>{"00220"});
-    EXPECT_EQ(framesOf(trace, "[UIManager2D] state Snap"), std::vector<std::string>{"00260"});
+    EXPECT_EQ(framesOf(trace, "[UIManager2D] state Snap"), std::vector<std::string>{"00275"});
     EXPECT_EQ(framesOf(trace, "[UIManager2D] game over").size(), 1u);
 }
 

@@ -1,10 +1,14 @@
 #include "engine/storage/build_settings.h"
 #include "screens/ui_game_menu.h"
+#include "core/game_utility_scene.h"
 #include "stage/sequence_data.h"
+#include "stage/stage_manager.h"
 #include "tests/integration/interaction_fixture.h"
 #include "ui/ui_manager_window.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tw {
 namespace {
@@ -156,6 +160,47 @@ TEST_F(GameMenuRunTest, EachPageOpensItsConfiguredAddress) {
         EXPECT_TRUE(idleWithControls());
         step(70);
     }
+}
+
+// Stage 12 beside the stage map, third on its route: a retry there costs a bell.
+TEST_F(GameMenuRunTest, RetryOnARoutesThirdStageSpendsABellAndIsRefusedWithoutOne) {
+    loadScene(StageManager::cSceneName);
+    const std::string scene = stage(12);
+    load(scene, engine::LoadMode::Additive);
+    engine.scenes().setActiveScene(*engine.scenes().getSceneByName(scene));
+    step();
+    world()->startStage();
+    const auto atRest = [&] { return ball() && ball()->isCharaState(CharaState::Idle) && hud().isState(UIState::Idle); };
+    // Presses the back key now and then while the map loads: it gives the tap to start.
+    const auto passMap = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 1200 && !done(); ++frame) {
+            const StageManager* stages =
+                GameUtility::findComponent<StageManager>(engine.scenes(), StageManager::cObjectName);
+            if (stages && stages->isLoading() && frame % 30 == 29) input.press();
+            step();
+        }
+        return done();
+    };
+    ASSERT_TRUE(passMap(atRest));
+    step(30);
+    *SaveDataManager::mScoreData.mCurrentRoutes = {1, 2, 12};
+    progress().mRetryBell = 1;
+    openMenu();
+    EXPECT_TRUE(menu().isBellShown());
+    pick(1);
+    EXPECT_TRUE(logged("[UIManager2D] retry"));
+    EXPECT_FALSE(menu().isBellShown());
+    ASSERT_TRUE(passMap([&] { return log.contains("[World] retry of stage 12, 0 bells left") && atRest(); }));
+    EXPECT_EQ(progress().getRetryBell(), 0);
+    step(70);
+
+    openMenu();
+    sounds();
+    pick(1);
+    EXPECT_EQ(played(sounds(), "Beep"), 1);
+    EXPECT_TRUE(logged("[UIManager2D] retry refused"));
+    EXPECT_TRUE(hud().isState(UIState::GameMenu)) << "the main menu again";
+    EXPECT_TRUE(ball()->isCharaState(CharaState::Freeze));
 }
 
 engine::Vector2 miniButton(World& hub, int index) {

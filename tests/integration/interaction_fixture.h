@@ -26,9 +26,13 @@ protected:
 
     World& ready(const std::string& scene = "Stage0012") {
         engine::Application::reset();
+        engine::Input::setSource(&input);
         World& hub = load(scene);
+        // The back key now and then closes a first-visit hint.
+        int frame = 0;
         EXPECT_TRUE(stepUntil([&] {
-            return ball() && ball()->isCharaState(CharaState::Idle) && hud().isState(UIState::Idle);
+            if (world() && world()->isInHint() && ++frame % 30 == 0) input.press();
+            return ball() && ball()->isCharaState(CharaState::Idle) && hud().isState(UIState::Idle) && !world()->isInHint();
         }));
         step(30);  // the side buttons have slid in
         sounds();

@@ -70,5 +70,49 @@ TEST(StageRun, TheHudDemoAnswersOnlyTheTapsTheBallsStateAllows) {
     EXPECT_EQ(framesOf(trace, "[UIManager2D] game over").size(), 1u);
 }
 
+
+// The interactions script reads as play, the same on every run; a run that
+// continues the save starts with the music the first switched off.
+TEST(StageRun, TheInteractionsScriptPlaysEachInteractionTheSameEveryRun) {
+    engine::testing::TempFolder data;
+    const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/interactions.txt";
+    const std::string first = (data.path() / "first").string();
+    const std::string trace = play("Stage0012", first, "1400", script);
+    EXPECT_EQ(trace, play("Stage0012", (data.path() / "second").string(), "1400", script));
+    std::size_t at = 0;
+    for (const char* expected :
+         {"00300 info: [UIManager2D] rotate mode (zoom 1)", "00350 info: [UIManager2D] rotate mode over",
+          "00380 info: [UIManager2D] move mode (zoom 1.64)", "00470 info: [UIManager2D] move mode over",
+          "[UIManager2D] character Pip -> Usa", "[UIManager2D] snapshot open (time scale 0)",
+          "[UIManager2D] snapshot closed (time scale 1)", "[UIManager2D] menu settings: Music:On",
+          "[UIManager2D] menu settings: Music:Off", "[UIManager2D] opens the guide page https://",
+          "[UIManager2D] menu streaming: 6050 6051", "[UIManager2D] give up declined", "[UIManager2D] ball put back",
+          "[UIManager2D] given up", "[World] game over on stage 12, out of stamina"}) {
+        const std::size_t found = trace.find(expected, at);
+        ASSERT_NE(found, std::string::npos) << expected << "\n" << trace;
+        at = found;
+    }
+    EXPECT_EQ(trace.find("warning"), std::string::npos) << trace;
+    EXPECT_NE(play("Stage0012", first, "1400", script).find("[UIManager2D] menu settings: Music:Off"),
+              std::string::npos);
+}
+
+TEST(StageRun, TheHomeInteractionsScriptEndsAtTheTitle) {
+    engine::testing::TempFolder data;
+    const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/home_interactions.txt";
+    const std::string trace = play("HomeStage", (data.path() / "first").string(), "500", script);
+    EXPECT_EQ(trace, play("HomeStage", (data.path() / "second").string(), "500", script));
+    std::size_t at = 0;
+    for (const char* expected :
+         {"00100 info: [HomeStage] shop buttons hidden", "00130 info: [HomeStage] shop buttons shown",
+          "00150 info: [HomeStage] area display hidden", "00170 info: [HomeStage] shop buttons shown",
+          "[UIManager2D] menu home: 6002 6010 6052 6004", "[UIManager2D] opens the guide page",
+          "00421 info: [UIManager2D] back to the title"}) {
+        const std::size_t found = trace.find(expected, at);
+        ASSERT_NE(found, std::string::npos) << expected << "\n" << trace;
+        at = found;
+    }
+}
+
 }  // namespace
 }  // namespace app

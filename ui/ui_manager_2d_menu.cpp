@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/sequence/wait.h"
 #include "engine/storage/build_settings.h"
+#include "screens/format_utility.h"
 #include "screens/ui_game_menu.h"
 #include "screens/ui_messages.h"
 #include "stage/sequence_data.h"
@@ -16,6 +17,7 @@
 #include "ui/game_menu_rules.h"
 #include "ui/ui_button_ex.h"
 
+#include <array>
 #include <string>
 
 // The game menu: the main list, the streaming and settings pages, and the
@@ -33,6 +35,16 @@ std::string idList(std::span<const std::int32_t> ids) {
     std::string text;
     for (std::int32_t id : ids) text += (text.empty() ? "" : " ") + std::to_string(id);
     return text;
+}
+
+// "Caption:value" of the music, sound, shadow and shooting-style entries.
+std::array<std::string, 4> settingLabels(const SequenceData& data) {
+    const auto label = [](std::int32_t caption, std::int32_t value) {
+        return FormatUtility::format("{0}:{1}", UIMessages::getText(caption), UIMessages::getText(value));
+    };
+    return {label(6011, GameMenuRules::switchText(data.mBGMVolume)), label(6012, GameMenuRules::switchText(data.mSEVolume)),
+            label(6013, GameMenuRules::shadowText(data.mShadowCut)),
+            label(6014, GameMenuRules::shootStyleText(data.mOldShootStyle))};
 }
 
 Place placeOf(const World& world) {
@@ -210,14 +222,8 @@ engine::Sequence UIManager2D::menuSettings(MenuRun& run, bool& backToMain) {
         if (!menuAlive(run) || !run.data) co_return;
         SequenceData& data = *run.data;
         mGameMenu->openMenu(GameMenuRules::settingsEntries());
-        const auto label = [](std::int32_t caption, std::int32_t value) {
-            return engine::format("{0}:{1}", UIMessages::getText(caption), UIMessages::getText(value));
-        };
-        const std::string labels[] = {label(6011, GameMenuRules::switchText(data.mBGMVolume)),
-                                      label(6012, GameMenuRules::switchText(data.mSEVolume)),
-                                      label(6013, GameMenuRules::shadowText(data.mShadowCut)),
-                                      label(6014, GameMenuRules::shootStyleText(data.mOldShootStyle))};
-        for (int i = 0; i < 4; ++i) mGameMenu->changeMenuMessage(i, labels[i]);
+        const std::array<std::string, 4> labels = settingLabels(data);
+        for (int i = 0; i < 4; ++i) mGameMenu->changeMenuMessage(i, labels[std::size_t(i)]);
         engine::Log::info("[UIManager2D] menu settings: " + labels[0] + ", " + labels[1] + ", " + labels[2] + ", " +
                           labels[3]);
         co_await run.menuOpen;
@@ -240,7 +246,7 @@ engine::Sequence UIManager2D::menuSettings(MenuRun& run, bool& backToMain) {
         if (answer >= 0 && answer <= 3) {
             data.adjustConfig();
             data.SaveData();
-            engine::Log::info("[UIManager2D] setting changed");
+            engine::Log::info("[UIManager2D] setting " + settingLabels(data)[std::size_t(answer)]);
             continue;
         }
         co_await engine::wait::frame();

@@ -58,7 +58,8 @@ engine::Sequence UIManager2D::seq_Move() {
     run.camera->setCameraZoom(run.zoom);
     run.camera->resetAimOffset();
     mMoveSpeed = cMoveSpeedMin;
-    engine::Log::info(engine::format("[UIManager2D] move mode (zoom {0})", run.zoom));
+    engine::Log::info(
+        engine::format("[UIManager2D] move mode (zoom {0}, yaw {1})", run.zoom, run.camera->getRotateTarget()));
 
     for (;;) {
         if (!run.alive()) {

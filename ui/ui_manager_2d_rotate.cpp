@@ -39,7 +39,7 @@ engine::Sequence UIManager2D::seq_Rotate() {
     const float savedZoom = camera->getCameraZoomRatio();
     camera->setCameraZoom(1.0f);
     camera->resetAimOffset();
-    engine::Log::info("[UIManager2D] rotate mode (zoom 1)");
+    engine::Log::info(engine::format("[UIManager2D] rotate mode (zoom 1, yaw {0})", camera->getRotateTarget()));
 
     co_await seq_RotateCamera(*camera);
 

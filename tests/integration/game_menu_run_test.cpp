@@ -1,6 +1,6 @@
+#include "engine/render/render_module.h"
 #include "engine/storage/build_settings.h"
 #include "screens/ui_game_menu.h"
-#include "core/game_utility_scene.h"
 #include "stage/sequence_data.h"
 #include "stage/stage_manager.h"
 #include "tests/integration/interaction_fixture.h"
@@ -83,19 +83,26 @@ TEST_F(GameMenuRunTest, EverySettingIsSavedAtOnceAndShownWithItsNewValue) {
     data.mShadowCut = 2;
     openMenu();
     pick(3);
+    const auto& categories = engine.get<engine::AudioModule>().kit().categories();
+    const auto& quality = engine.get<engine::RenderModule>().quality();
     struct Case {
         int entry;
         const char* shown;
+        float music;
+        float effects;
     };
-    for (const Case& c : {Case{0, "Music:Off"}, Case{1, "Sound effects:On"}, Case{2, "Shadows:Full"},
-                          Case{3, "Shooting style:Touch"}, Case{0, "Music:On"}}) {
+    for (const Case& c : {Case{0, "Music:Off", 0, 0}, Case{1, "Sound effects:On", 0, 1}, Case{2, "Shadows:Full", 0, 1},
+                          Case{3, "Shooting style:Touch", 0, 1}, Case{0, "Music:On", 1, 1}}) {
         SCOPED_TRACE(c.shown);
         ASSERT_TRUE(stepUntil([&] { return menu().isActive(); }, 120));
         log.clear();
         pick(c.entry);
         EXPECT_TRUE(logged("[SequenceData] progress saved"));
-        EXPECT_TRUE(logged(c.shown));
+        EXPECT_TRUE(logged(std::string("[UIManager2D] setting ") + c.shown));
+        EXPECT_EQ(categories.volume("BGM"), c.music);
+        EXPECT_EQ(categories.volume("SE"), c.effects);
     }
+    EXPECT_EQ(quality.shadowDistance(), 70.0f) << "full shadows";
     EXPECT_EQ(data.mBGMVolume, 1);
     EXPECT_EQ(data.mSEVolume, 1);
     EXPECT_EQ(data.mShadowCut, 0);
@@ -171,16 +178,6 @@ TEST_F(GameMenuRunTest, RetryOnARoutesThirdStageSpendsABellAndIsRefusedWithoutOn
     step();
     world()->startStage();
     const auto atRest = [&] { return ball() && ball()->isCharaState(CharaState::Idle) && hud().isState(UIState::Idle); };
-    // Presses the back key now and then while the map loads: it gives the tap to start.
-    const auto passMap = [&](const std::function<bool()>& done) {
-        for (int frame = 0; frame < 1200 && !done(); ++frame) {
-            const StageManager* stages =
-                GameUtility::findComponent<StageManager>(engine.scenes(), StageManager::cObjectName);
-            if (stages && stages->isLoading() && frame % 30 == 29) input.press();
-            step();
-        }
-        return done();
-    };
     ASSERT_TRUE(passMap(atRest));
     step(30);
     *SaveDataManager::mScoreData.mCurrentRoutes = {1, 2, 12};

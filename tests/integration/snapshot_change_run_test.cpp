@@ -55,6 +55,20 @@ TEST_F(SnapshotRunTest, GameTimeStopsWhileOpenAndTheHudReturnsAtScaleOne) {
     EXPECT_FALSE(logged("[SequenceData] progress saved")) << "the bit is saved once";
 }
 
+// Taken while the ball rolls with its skill unused, the panel comes back.
+TEST_F(SnapshotRunTest, DuringARollTheSkillPanelShowsAgainAfter) {
+    ready();
+    ball()->setCharaState(CharaState::Shoot);
+    ASSERT_FALSE(ball()->isSkillDone());
+    hud().hideSkillInGame();
+    tap("ButtonSnap", 1);
+    ASSERT_TRUE(hud().isState(UIState::Snap));
+    EXPECT_FALSE(shows("SkillInGame"));
+    backKey();
+    EXPECT_TRUE(hud().isState(UIState::Idle));
+    EXPECT_TRUE(shows("SkillInGame"));
+}
+
 TEST_F(SnapshotRunTest, WithoutItsTemplateTheSnapshotDoesNotStart) {
     ready();
     hud().pfSnapshot = nullptr;

@@ -15,6 +15,7 @@
 #include "screens/ui_element.h"
 #include "screens/ui_text_element.h"
 #include "stage/stage_theme.h"
+#include "ui/camera_mode_rules.h"
 #include "ui/ui_state.h"
 
 #include <array>
@@ -49,10 +50,10 @@ public:
     static constexpr int cSlotCount = 5;
     static constexpr float cThinScreenButtonScale = 0.8f;
     static constexpr float cThinScreenLivesY = -108.0f;
-    static constexpr float cRotateBarHalfWidth = 218.0f;
-    static constexpr float cRotateSlideSpeed = 120.0f;
-    static constexpr float cMoveStickRadius = 35.0f;
-    static constexpr float cMoveSpeedMin = 0.3f;
+    static constexpr float cRotateBarHalfWidth = CameraModeRules::cSliderHalfWidth;
+    static constexpr float cRotateSlideSpeed = CameraModeRules::cSliderSpeed;
+    static constexpr float cMoveStickRadius = CameraModeRules::cStickRadius;
+    static constexpr float cMoveSpeedMin = CameraModeRules::cStickSpeedMin;
 
     static void describe(engine::FieldRegistrar<UIManager2D>& r);
 

@@ -75,6 +75,8 @@ struct UIManager2D::MenuRun {
     };
 
     explicit MenuRun(const UIManager2D& hud) : menuOpen{hud}, entryChosen{hud, *this} {}
+    MenuRun(const MenuRun&) = delete;
+    MenuRun& operator=(const MenuRun&) = delete;
 
     Open menuOpen;
     Chosen entryChosen;

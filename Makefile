@@ -2,8 +2,9 @@
 # Both install what is missing and build first.
 JOBS ?= $(shell nproc)
 SCENE ?= demo
-# The ball demo plays the stage intro before its three shots.
-FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,300)
+# The ball demo plays the stage intro before its three shots; the interaction
+# scripts play each interaction once the stage's ball rests.
+FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,$(if $(filter %interactions.txt,$(INPUT)),1400,300))
 INPUT ?= assets/scripts/$(SCENE).txt
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT))
 

@@ -48,12 +48,15 @@ TEST_F(InteractionFaultsRunTest, TheBallGoneMidInteractionEndsItWithALine) {
         const char* name;
         std::function<void()> start;
         const char* line;
+        std::function<void()> finish = [] {};
     };
     const Case cases[] = {
         {"Move", [this] { tap("ButtonMove"); }, "[UIManager2D] seq_Move: the ball, its camera or input is gone"},
         {"Menu", [this] { backKey(); }, "[UIManager2D] seq_Menu: the panel, the ball or its input is gone"},
         {"Rotate", [this] { play({{0, "down 1 " + xy(at("ButtonRotate"))}, {20, "up 1"}}); step(2); },
          "[UIManager2D] seq_RotateCamera: the camera or the input is gone"},
+        {"Change", [this] { tap("ButtonChange", 1); }, "[UIManager2D] seq_ChangeChara: no ball after the panel closed",
+         [this] { backKey(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,6 +64,8 @@ TEST_F(InteractionFaultsRunTest, TheBallGoneMidInteractionEndsItWithALine) {
         c.start();
         ASSERT_FALSE(hud().isState(UIState::Idle));
         engine.scenes().destroy(ball()->sceneObject());
+        step();
+        c.finish();
         step(30);
         EXPECT_TRUE(hud().isState(UIState::Idle));
         EXPECT_TRUE(logged(c.line));

@@ -39,6 +39,13 @@ engine::Sequence UIManager2D::seq_ChangeChara() {
     mChangeIcon->setActive(false);
     if (UIManagerCH* ch = mWorld->getUICH()) ch->hideSkillUI();
     select->invoke();
+    if (!select->isActive()) {
+        engine::Log::warning("[UIManager2D] seq_ChangeChara: the character select did not open; the ball goes on");
+        mChangeIcon->setActive(true);
+        ball->setFreeze(false);
+        changeState(UIState::Idle);
+        co_return;
+    }
     hideAllButtons();
     co_await engine::wait::whilst([this] { return isCharaSelectActive(); });
     co_await engine::wait::frame();

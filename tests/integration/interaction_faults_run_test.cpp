@@ -1,4 +1,5 @@
 #include "engine/base/time.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/integration/interaction_fixture.h"
 #include "ui/ui_manager_window.h"
 
@@ -39,6 +40,9 @@ TEST_F(InteractionFaultsRunTest, AMissingPanelKeepsTheInteractionFromStarting) {
         EXPECT_TRUE(ball()->isCharaState(CharaState::Idle));
         EXPECT_TRUE(logged(c.line));
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_TRUE(shows("ButtonChange/Rumblet"));
+        EXPECT_EQ(part("ButtonRotate").getComponent<engine::RectTransform>()->anchoredPosition().y, 90.0f)
+            << "the side buttons stay in";
         log.clear();
     }
 }

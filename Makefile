@@ -2,9 +2,15 @@
 # Both install what is missing and build first.
 JOBS ?= $(shell nproc)
 SCENE ?= demo
-# The ball demo plays the stage intro before its three shots; the heavy toys
-# pass the ball along for some fifteen seconds.
-FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,$(if $(filter toys_heavy,$(SCENE)),1000,300))
+# Frames a run needs where 300 are not enough, by script or by scene: the
+# ball demo plays the stage intro before its three shots, the heavy toys pass
+# the ball along for some fifteen seconds, the interaction scripts play each
+# interaction once the stage's ball rests.
+FRAMES_ball_demo := 1200
+FRAMES_toys_heavy := 1000
+FRAMES_interactions := 1400
+FRAMES_home_interactions := 1400
+FRAMES ?= $(or $(FRAMES_$(basename $(notdir $(INPUT)))),$(FRAMES_$(SCENE)),300)
 INPUT ?= assets/scripts/$(SCENE).txt
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT))
 

@@ -26,9 +26,13 @@ public:
     engine::Vector3 getCenterPos() const { return mCenterPos; }
     void enterShop(HomeAreaKind kind, Rumblet& ball, int reserved);
     void enterNextAdventure(Rumblet& ball, int stage);
-    void showShopButtonBase() { mShopButtonsShown = true; }
-    void hideShopButtonBase() { mShopButtonsShown = false; }
+    void showShopButtonBase();
+    void hideShopButtonBase();
     bool isShopButtonBaseShown() const { return mShopButtonsShown; }
+    void setAreaVisible(bool visible);
+    bool isAreaVisible() const { return mAreaVisible; }
+    void setStardustVisible(bool visible);
+    bool isStardustVisible() const { return mStardustVisible; }
     void seasonEventCheck() {}
     HomeAreaKind getCurrentArea() const { return mCurrentArea; }
 
@@ -38,6 +42,8 @@ public:
 private:
     HomeAreaKind mCurrentArea = HomeAreaKind::Invalid;
     bool mShopButtonsShown = false;
+    bool mAreaVisible = true;
+    bool mStardustVisible = true;
 };
 
 }  // namespace tw

@@ -135,7 +135,7 @@ void UIManager2D::dispatchControls(World& world, const Rumblet& ball) {
         startInteraction(world, seq_Move(), "seq_Move");
     } else if (pressed(mButtonChange)) {
         startInteraction(world, seq_ChangeChara(), "seq_ChangeChara");
-    } else if (mMenuLockTimer <= 0.0f && (pressed(mButtonMenu) || TouchInput::IsBackKey())) {
+    } else if (mMenuLockTimer <= 0.0f && (pressed(mButtonMenu) || (TouchInput::IsBackKey() && !cancelledCharge(ball)))) {
         // A menu asked for while the ball is busy swallows the frame's snapshot press too.
         if (ball.isCharaState(CharaState::Idle)) startInteraction(world, seq_Menu(), "seq_Menu");
     } else if (pressed(mButtonSnap) && !ball.isCharaState(CharaState::Freeze)) {
@@ -143,32 +143,21 @@ void UIManager2D::dispatchControls(World& world, const Rumblet& ball) {
     }
 }
 
+// The back key that has just cancelled the ball's charge is spent; it does
+// not open the menu over the ball it gave back.
+bool UIManager2D::cancelledCharge(const Rumblet& ball) {
+    return ball.getLastState() == CharaState::Charge && ball.getStateTime() <= engine::Time::deltaTime();
+}
+
 void UIManager2D::startInteraction(World& world, engine::Sequence sequence, std::string_view name) {
     world.playSE(SoundEffect::Click);
     [[maybe_unused]] engine::SequenceHandle handle = startSequence(std::move(sequence), name);
 }
 
-// Stand-ins until the interactions themselves arrive: each holds its state
-// for a frame, so the lock and the order of the controls are already real.
-engine::Sequence UIManager2D::holdState(UIState state) {
-    changeState(state);
-    co_await engine::wait::frame();
-    changeState(UIState::Idle);
-}
-
-engine::Sequence UIManager2D::seq_Rotate() { return holdState(UIState::Rotate); }
-
-engine::Sequence UIManager2D::seq_Move() { return holdState(UIState::Rotate); }
-
-engine::Sequence UIManager2D::seq_ChangeChara() { return holdState(UIState::Menu); }
-
-engine::Sequence UIManager2D::seq_Snapshot() { return holdState(UIState::Snap); }
-
-engine::Sequence UIManager2D::seq_Menu() {
-    changeState(UIState::GameMenu);
-    co_await engine::wait::frame();
-    setForbiddenMenuOpen();
-    changeState(UIState::Idle);
+Rumblet* UIManager2D::currentBall(std::string_view interaction) const {
+    Rumblet* ball = mWorld ? mWorld->getRumblet() : nullptr;
+    if (!ball) engine::Log::warning("[UIManager2D] " + std::string(interaction) + ": the ball is gone; it stops");
+    return ball;
 }
 
 const std::vector<engine::Sprite>& UIManager2D::getAngleSprites() const {

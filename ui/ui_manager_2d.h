@@ -15,11 +15,13 @@
 #include "screens/ui_element.h"
 #include "screens/ui_text_element.h"
 #include "stage/stage_theme.h"
+#include "ui/camera_mode_rules.h"
 #include "ui/ui_state.h"
 
 #include <array>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,10 +32,13 @@ class Template;
 
 namespace tw {
 
+class RumbletCam;
+class TouchInput;
 class UIButtonEX;
 class UICharaSelect;
 class UIController;
 class UIGameMenu;
+class UISnapshot;
 
 // The stage and home HUD on the persistent "UIRoot2D": the side, shot, menu
 // and snapshot buttons, the power gauge, the lives and status displays, and
@@ -45,10 +50,10 @@ public:
     static constexpr int cSlotCount = 5;
     static constexpr float cThinScreenButtonScale = 0.8f;
     static constexpr float cThinScreenLivesY = -108.0f;
-    static constexpr float cRotateBarHalfWidth = 218.0f;
-    static constexpr float cRotateSlideSpeed = 120.0f;
-    static constexpr float cMoveStickRadius = 35.0f;
-    static constexpr float cMoveSpeedMin = 0.3f;
+    static constexpr float cRotateBarHalfWidth = CameraModeRules::cSliderHalfWidth;
+    static constexpr float cRotateSlideSpeed = CameraModeRules::cSliderSpeed;
+    static constexpr float cMoveStickRadius = CameraModeRules::cStickRadius;
+    static constexpr float cMoveSpeedMin = CameraModeRules::cStickSpeedMin;
 
     static void describe(engine::FieldRegistrar<UIManager2D>& r);
 
@@ -85,6 +90,7 @@ public:
     void setSnapButtonVisible(bool visible);
     void setMenuButtonVisible(bool visible);
     bool noCharaChange() const { return mNoCharaChange; }
+    float getMoveSpeed() const { return mMoveSpeed; }
 
     // The power gauge; p in UI units from the ball's world position.
     void setGaugePosition(engine::Vector2 p);
@@ -125,6 +131,9 @@ public:
     engine::Sequence seq_ChangeChara();
     engine::Sequence seq_Menu();
     engine::Sequence seq_Snapshot();
+    engine::Sequence seq_GiveUp();
+    // Turns the camera while the rotate button is held.
+    engine::Sequence seq_RotateCamera(RumbletCam& camera);
     engine::Sequence seq_BlinkGauge();
     engine::Sequence seq_FruitFly(UIControllerElement& icon, engine::Vector3 start, engine::Vector3 target);
 
@@ -139,8 +148,25 @@ private:
     // Starts the interaction if a control asks for one.
     void dispatchControls(World& world, const Rumblet& ball);
     void startInteraction(World& world, engine::Sequence sequence, std::string_view name);
-    // Holds `state` until the frame after it was taken.
-    engine::Sequence holdState(UIState state);
+    static bool cancelledCharge(const Rumblet& ball);
+    struct MenuRun;
+    struct MoveRun;
+    // The game menu's pages; each returns when the menu is to close.
+    engine::Sequence menuMain(MenuRun& run);
+    engine::Sequence menuStreaming(MenuRun& run, bool& backToMain);
+    engine::Sequence menuSettings(MenuRun& run, bool& backToMain);
+    void closeMenu(const MenuRun& run);
+    bool menuAlive(const MenuRun& run) const;
+    void openPage(std::string_view what, const std::string& url);
+    // The move mode's frame: the leave check, the stick, the slider or a touch.
+    engine::Sequence moveStick(MoveRun& run);
+    engine::Sequence moveSlider(MoveRun& run);
+    void moveTouch(MoveRun& run);
+    void leaveMove(MoveRun& run);
+    void blinkMoveArrows();
+    // The ball the World holds now; null, with a line naming the interaction
+    // that stops, once it is gone.
+    Rumblet* currentBall(std::string_view interaction) const;
     // The slot's element, or nullptr with a log line for a slot outside 0..4.
     UIControllerElement* fruitSlot(int slot, std::string_view operation);
     // The kind's sprite, or nullptr with a log line for a kind without one.
@@ -177,6 +203,7 @@ private:
     std::unique_ptr<UIControllerElement> mSkillEffectRing;
     engine::Ref<UICharaSelect> mCharaSelect;
     engine::Ref<UIGameMenu> mGameMenu;
+    engine::Ref<UISnapshot> mSnapshot;
 
     UIState mState = UIState::Idle;
     float mMenuLockTimer = 0.0f;  // seconds; the menu stays shut while above 0

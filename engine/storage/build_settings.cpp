@@ -94,6 +94,10 @@ BuildSettings BuildSettings::parse(std::string_view json, std::string_view origi
     keys.read("adsGameId", settings.adsGameId);
     keys.read("applicationId", settings.applicationId);
     keys.read("version", settings.version);
+    keys.read("guidePageUrl", settings.guidePageUrl);
+    keys.read("streamingBroadcastUrl", settings.streamingBroadcastUrl);
+    keys.read("streamingAppUrl", settings.streamingAppUrl);
+    keys.read("feedbackFormUrl", settings.feedbackFormUrl);
     keys.read("developmentBuild", settings.developmentBuild);
     keys.readPositive("bundleDeadlineSeconds", settings.bundleDeadlineSeconds);
     keys.readPositive("bundleMinBytesPerSecond", settings.bundleMinBytesPerSecond);

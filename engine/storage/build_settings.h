@@ -17,6 +17,11 @@ struct BuildSettings {
     std::string adsGameId = "tw-ads-0000";
     std::string applicationId = "example.tiddlewhirl";
     std::string version = "0.1.0";
+    // Pages the game menu opens in the device's browser.
+    std::string guidePageUrl = "https://www.tiddlewhirl.example/guide/";
+    std::string streamingBroadcastUrl = "https://stream.tiddlewhirl.example/broadcast/tiddlewhirl";
+    std::string streamingAppUrl = "https://stream.tiddlewhirl.example/games/tiddlewhirl";
+    std::string feedbackFormUrl = "https://www.tiddlewhirl.example/feedback/";
     bool developmentBuild = false;
     // Every bundle download ends within the deadline, and fails sooner when
     // it moves fewer than bundleMinBytesPerSecond over a bundleSlowWindow:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,20 +35,25 @@ std::vector<std::string> framesOf(const std::string& trace, const std::string& t
     return frames;
 }
 
+// Each text in the trace, in this order.
+void expectInOrder(const std::string& trace, std::initializer_list<const char*> texts) {
+    std::size_t at = 0;
+    for (const char* expected : texts) {
+        const std::size_t found = trace.find(expected, at);
+        ASSERT_NE(found, std::string::npos) << expected << "\n" << trace;
+        at = found;
+    }
+}
+
 // What a player sees of a stage's start, in order, the same every run.
 TEST(StageRun, AStageStartsWithItsMusicMembersAndBallTheSameEveryRun) {
     engine::testing::TempFolder data;  // one per test: each run gets a folder inside it
     const std::string trace = play("Stage0012", (data.path() / "first").string());
     EXPECT_EQ(trace, play("Stage0012", (data.path() / "second").string()));
-    std::size_t at = 0;
-    for (const char* expected : {"analytics: LoadingWorld {\"StageID\": 12, \"RumbletID\": \"Pip\"}",
-                                 "sound: play BGM_Forest", "info: [World] members loaded: Pip, Usa, Tora",
-                                 "object: created Pip", "object: destroyed Pip",
-                                 "info: [World] stage 12 starts: theme SingingForest, ball Pip, stamina 5"}) {
-        const std::size_t found = trace.find(expected, at);
-        ASSERT_NE(found, std::string::npos) << expected << "\n" << trace;
-        at = found;
-    }
+    expectInOrder(trace, {"analytics: LoadingWorld {\"StageID\": 12, \"RumbletID\": \"Pip\"}",
+                          "sound: play BGM_Forest", "info: [World] members loaded: Pip, Usa, Tora",
+                          "object: created Pip", "object: destroyed Pip",
+                          "info: [World] stage 12 starts: theme SingingForest, ball Pip, stamina 5"});
     EXPECT_EQ(trace.find("warning"), std::string::npos) << trace;
 }
 
@@ -66,8 +73,42 @@ TEST(StageRun, TheHudDemoAnswersOnlyTheTapsTheBallsStateAllows) {
     EXPECT_EQ(trace, play("hud_demo", (data.path() / "second").string(), "400", script));
     EXPECT_EQ(framesOf(trace, "[UIManager2D] state Rotate"), std::vector<std::string>{"00054"});
     EXPECT_EQ(framesOf(trace, "[UIManager2D] state GameMenu"), std::vector<std::string>{"00220"});
-    EXPECT_EQ(framesOf(trace, "[UIManager2D] state Snap"), std::vector<std::string>{"00260"});
+    EXPECT_EQ(framesOf(trace, "[UIManager2D] state Snap"), std::vector<std::string>{"00275"});
     EXPECT_EQ(framesOf(trace, "[UIManager2D] game over").size(), 1u);
+}
+
+
+// The interactions script reads as play, the same on every run; a run that
+// continues the save starts with the music the first switched off.
+TEST(StageRun, TheInteractionsScriptPlaysEachInteractionTheSameEveryRun) {
+    engine::testing::TempFolder data;
+    const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/interactions.txt";
+    const std::string first = (data.path() / "first").string();
+    const std::string trace = play("Stage0012", first, "1400", script);
+    EXPECT_EQ(trace, play("Stage0012", (data.path() / "second").string(), "1400", script));
+    expectInOrder(trace,
+         {"00300 info: [UIManager2D] rotate mode (zoom 1, yaw ", "00350 info: [UIManager2D] rotate mode over",
+          "00380 info: [UIManager2D] move mode (zoom 1.64, yaw ", "00470 info: [UIManager2D] move mode over",
+          "[UIManager2D] character Pip -> Usa", "[UIManager2D] snapshot open (time scale 0)",
+          "[UIManager2D] snapshot closed (time scale 1)", "[UIManager2D] menu settings: Music:On",
+          "[UIManager2D] setting Music:Off", "[UIManager2D] opens the guide page https://",
+          "[UIManager2D] menu streaming: 6050 6051", "[UIManager2D] give up declined", "[UIManager2D] ball put back",
+          "[UIManager2D] given up", "[World] game over on stage 12, out of stamina"});
+    EXPECT_EQ(trace.find("warning"), std::string::npos) << trace;
+    EXPECT_NE(play("Stage0012", first, "1400", script).find("[UIManager2D] menu settings: Music:Off"),
+              std::string::npos);
+}
+
+TEST(StageRun, TheHomeInteractionsScriptEndsAtTheTitle) {
+    engine::testing::TempFolder data;
+    const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/home_interactions.txt";
+    const std::string trace = play("HomeStage", (data.path() / "first").string(), "500", script);
+    EXPECT_EQ(trace, play("HomeStage", (data.path() / "second").string(), "500", script));
+    expectInOrder(trace,
+         {"00100 info: [HomeStage] shop buttons hidden", "00130 info: [HomeStage] shop buttons shown",
+          "00150 info: [HomeStage] area display hidden", "00170 info: [HomeStage] shop buttons shown",
+          "[UIManager2D] menu home: 6002 6010 6052 6004", "[UIManager2D] opens the guide page",
+          "00421 info: [UIManager2D] back to the title"});
 }
 
 }  // namespace

@@ -121,6 +121,17 @@ protected:
         for (int frame = 0; frame < maxFrames && !done(); ++frame) engine.step();
         return done();
     }
+    // Steps on, pressing the back key now and then while the stage map
+    // changes scenes: it closes the results and gives the tap to start.
+    bool passMap(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 1200 && !done(); ++frame) {
+            const StageManager* stages =
+                GameUtility::findComponent<StageManager>(engine.scenes(), StageManager::cObjectName);
+            if (stages && stages->isLoading() && frame % 30 == 29) input.press();
+            step();
+        }
+        return done();
+    }
     // Presses the back key and steps the frame that reads it.
     void dismiss() {
         input.press();

@@ -38,17 +38,6 @@ protected:
         return *world();
     }
     UIManagerWindow& window() { return *GameUtility::findComponent<UIManagerWindow>(engine.scenes(), "UIRootWindow"); }
-    // Steps on, pressing the back key now and then while the stage map
-    // changes scenes: it closes the results and gives the tap to start.
-    bool passMap(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 1200 && !done(); ++frame) {
-            const StageManager* stages =
-                GameUtility::findComponent<StageManager>(engine.scenes(), StageManager::cObjectName);
-            if (stages && stages->isLoading() && frame % 30 == 29) input.press();
-            step();
-        }
-        return done();
-    }
     bool started(int number) {
         return passMap([&] { return log.contains("[World] stage " + std::to_string(number) + " starts"); });
     }

@@ -2,6 +2,8 @@
 
 #include "app/game_modules.h"
 #include "ball/rumblet.h"
+#include "ball/rumblet_cam.h"
+#include "core/touch_input.h"
 #include "core/world.h"
 #include "engine/audio/audio_kit.h"
 #include "engine/audio/audio_module.h"
@@ -30,7 +32,7 @@
 namespace tw::testing {
 
 // The game's modules and the authored "UIRoot2D", made by a World on
-// "_World" whose ball is "Pip", on a screen of the test's choosing; a data
+// "_World" whose ball is "Pip" (with its input and camera rig), on a screen of the test's choosing; a data
 // folder of its own for the progress store the HUD reads at start. Public,
 // so table cases can set a scene up.
 class HudTest : public ::testing::Test {
@@ -54,7 +56,9 @@ public:
     void boot(int width = 1080, int height = 1920, int stageID = 7) {
         engine::Input::setScreenSize(width, height);
         scenes.instantiate(*engine.library().getTemplate("_Audio"));
+        scenes.createObject("CameraBase").addComponent<RumbletCam>();
         ballObject = &scenes.createObject("Pip");
+        ballObject->addComponent<TouchInput>();
         ball = &ballObject->addComponent<Rumblet>();
         ball->setCharaState(CharaState::Idle);
         world = &makeWorld(stageID);

@@ -87,8 +87,8 @@ struct DispatchCase {
 
 class UIManager2DDispatch : public testing::HudTest, public ::testing::WithParamInterface<DispatchCase> {};
 
-// The first step of every stand-in interaction takes its state, so the
-// state after the frame names the interaction that started.
+// The first step of every interaction takes its state, so the state after
+// the frame names the interaction that started.
 TEST_P(UIManager2DDispatch, AtMostTheFirstControlInOrderStartsWithOneClick) {
     const DispatchCase& c = GetParam();
     boot();
@@ -106,7 +106,8 @@ const auto setBall = [](CharaState state) {
 
 const DispatchCase cDispatchCases[] = {
     {"RotateBeforeAll", {"ButtonSnap", "ButtonMenu", "ButtonChange", "ButtonMove", "ButtonRotate"}, UIState::Rotate, 1},
-    {"MoveBeforeChange", {"ButtonMove", "ButtonChange"}, UIState::Rotate, 1},
+    // The move button still held starts the stick at once, which clicks too.
+    {"MoveBeforeChange", {"ButtonMove", "ButtonChange"}, UIState::Rotate, 2},
     {"ChangeBeforeMenu", {"ButtonChange", "ButtonMenu"}, UIState::Menu, 1},
     {"MenuBeforeSnapshot", {"ButtonMenu", "ButtonSnap"}, UIState::GameMenu, 1},
     {"Snapshot", {"ButtonSnap"}, UIState::Snap, 1},
@@ -126,25 +127,18 @@ const DispatchCase cDispatchCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, UIManager2DDispatch, ::testing::ValuesIn(cDispatchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UIManager2DTest, StandInsGiveIdleBackTheNextFrame) {
-    boot();
-    button("ButtonRotate").enablePress();
-    engine.step();
-    EXPECT_EQ(hud->getState(), UIState::Rotate);
-    button("ButtonRotate").disablePress();
-    engine.step();
-    EXPECT_EQ(hud->getState(), UIState::Idle);
-}
-
 // The lock runs down only in frames whose update gets past its first step;
 // the camera buttons are never locked.
 TEST_F(UIManager2DTest, MenuLockCountsOnlyFramesInWhichTheControlsAreLookedAt) {
     boot();
-    button("ButtonMenu").enablePress();  // held from here on
+    button("ButtonMenu").enablePress();
     engine.step();
     ASSERT_EQ(hud->getState(), UIState::GameMenu);
-    engine.step();  // the menu closes and locks itself
+    steps(30);  // the panel answers
+    play("back " + std::to_string(engine.clock().frameCount() + 1));
+    steps(2);  // the menu closes and locks itself
     ASSERT_EQ(hud->getState(), UIState::Idle);
+    button("ButtonMenu").enablePress();  // held from here on
 
     button("ButtonRotate").enablePress();
     engine.step();

@@ -1,0 +1,70 @@
+#include "home/home_stage.h"
+#include "screens/ui_game_menu.h"
+#include "tests/integration/interaction_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+class HomeInteractionsRunTest : public testing::InteractionTest {
+protected:
+    HomeStage& home() { return *world()->getHomeStage(); }
+    UIGameMenu& menu() { return *part("GameMenu").getComponent<UIGameMenu>(); }
+};
+
+TEST_F(HomeInteractionsRunTest, TheMenusLastEntryStopsTheMusicAndLoadsTheTitle) {
+    engine.library().addScene("Title", {});
+    ready("HomeStage");
+    backKey();
+    ASSERT_TRUE(stepUntil([&] { return menu().isActive(); }, 120));
+    EXPECT_TRUE(logged("[UIManager2D] menu home: 6002 6010 6052 6004"));
+    sounds();
+    tap("GameMenu/Menu03");
+    const std::vector<std::string> heard = sounds();
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const std::string& l) { return l.starts_with("stop BGM"); }))
+        << ::testing::PrintToString(heard);
+    step();
+    EXPECT_NE(engine.scenes().getSceneByName("Title"), nullptr);
+    EXPECT_EQ(engine.scenes().getSceneByName("HomeStage"), nullptr);
+}
+
+TEST_F(HomeInteractionsRunTest, AfterASnapshotTheShopButtonsReturnOnlyToAnIdleBall) {
+    for (bool idle : {true, false}) {
+        SCOPED_TRACE(idle ? "idle" : "frozen");
+        ready("HomeStage");
+        home().showShopButtonBase();
+        tap("ButtonSnap", 1);
+        ASSERT_TRUE(hud().isState(UIState::Snap));
+        EXPECT_FALSE(home().isShopButtonBaseShown());
+        EXPECT_FALSE(home().isAreaVisible());
+        EXPECT_FALSE(home().isStardustVisible());
+        if (!idle) ball()->setFreeze(true);
+        backKey();
+        EXPECT_TRUE(hud().isState(UIState::Idle));
+        EXPECT_EQ(home().isShopButtonBaseShown(), idle);
+        EXPECT_TRUE(home().isAreaVisible());
+        EXPECT_TRUE(home().isStardustVisible());
+        EXPECT_TRUE(shows("Lives") == WorldTest::shows(hud(), "Lives")) << "the lives panel is not touched";
+    }
+}
+
+TEST_F(HomeInteractionsRunTest, TheCameraModesHideTheShopButtonsForTheirDuration) {
+    ready("HomeStage");
+    home().showShopButtonBase();
+    play({{0, "down 1 " + xy(at("ButtonRotate"))}, {5, "up 1"}});
+    step();
+    EXPECT_FALSE(home().isShopButtonBaseShown());
+    step(5);
+    EXPECT_TRUE(hud().isState(UIState::Idle));
+    EXPECT_TRUE(home().isShopButtonBaseShown());
+
+    tap("ButtonMove");
+    EXPECT_FALSE(home().isShopButtonBaseShown());
+    tap("ButtonBack");
+    EXPECT_TRUE(hud().isState(UIState::Idle));
+    EXPECT_TRUE(home().isShopButtonBaseShown());
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,6 +1,7 @@
 #include "app/game_modules.h"
 
 #include "ball/ball_module.h"
+#include "bosses/bosses_module.h"
 #include "core/core_module.h"
 #include "engine/loop/engine.h"
 #include "engine/render/screen_capture.h"
@@ -19,6 +20,7 @@ void addGameModules(engine::Engine& engine) {
     engine.add<tw::OnlineModule>();
     engine.add<tw::StageModule>();
     engine.add<tw::ToysModule>();
+    engine.add<tw::BossesModule>();
     engine.add<tw::UIAnimationModule>();
     engine.add<tw::ScreensModule>();
     engine.add<tw::HomeModule>();

@@ -106,8 +106,9 @@ public:
 
     // A copy of the character under parent (keeping the template's local
     // placement) that neither moves, takes input nor takes part in physics;
-    // null when the template is not loaded.
-    engine::SceneObject* createPureRumblet(RumbletID id, engine::Transform& parent);
+    // null when the template is not loaded. With keepBody its body stays,
+    // kinematic, so the copy can be let fall later.
+    engine::SceneObject* createPureRumblet(RumbletID id, engine::Transform& parent, bool keepBody = false);
     // Replaces the ball named "Pip" by a new ball of record's character
     // wearing decor (Invalid for none) and returns it; null, changing
     // nothing, without a record or without its template.

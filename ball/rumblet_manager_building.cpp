@@ -26,7 +26,7 @@ constexpr float cBackHatTilt = -80.0f;  // degrees about the hat's own x: worn t
 
 }  // namespace
 
-engine::SceneObject* RumbletManager::createPureRumblet(RumbletID id, engine::Transform& parent) {
+engine::SceneObject* RumbletManager::createPureRumblet(RumbletID id, engine::Transform& parent, bool keepBody) {
     const engine::Template* model = getRumbletObj(id);
     if (!model) return nullptr;
     engine::SceneManager& scenes = sceneObject().manager();
@@ -35,7 +35,12 @@ engine::SceneObject* RumbletManager::createPureRumblet(RumbletID id, engine::Tra
     holder.setActive(false);
     engine::SceneObject* copy = scenes.instantiate(*model, {.parent = &holder.transform()});
     if (copy) {
-        removeAll<Rumblet, TouchInput, engine::RigidBody>(*copy);
+        removeAll<Rumblet, TouchInput>(*copy);
+        if (!keepBody) {
+            removeAll<engine::RigidBody>(*copy);
+        } else if (engine::RigidBody* body = copy->getComponent<engine::RigidBody>()) {
+            body->setKinematic(true);
+        }
         copy->transform().setParent(&parent, false);
     }
     scenes.destroy(holder);

@@ -2,8 +2,9 @@
 # Both install what is missing and build first.
 JOBS ?= $(shell nproc)
 SCENE ?= demo
-# The ball demo plays the stage intro before its three shots.
-FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,300)
+# The ball demo plays the stage intro before its three shots; the skills
+# and capsule demos play several shots and draws.
+FRAMES ?= $(if $(filter ball_demo skills_demo home_capsule,$(SCENE)),1200,300)
 INPUT ?= assets/scripts/$(SCENE).txt
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT))
 

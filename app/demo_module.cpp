@@ -1,5 +1,6 @@
 #include "app/demo_module.h"
 
+#include "app/capsule_demo.h"
 #include "app/contact_reporter.h"
 #include "app/end_edit_echo.h"
 #include "app/shot_driver.h"
@@ -18,6 +19,7 @@ void registerDemoComponents(engine::ComponentRegistry& registry) {
     registry.add<EndEditEcho>("EndEditEcho");
     registry.add<ContactReporter>("ContactReporter");
     registry.add<ShotDriver>("ShotDriver");
+    registry.add<CapsuleDemo>("CapsuleDemo");
 }
 
 }  // namespace app

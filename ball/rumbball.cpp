@@ -62,7 +62,12 @@ void Rumbball::reset() {
 }
 
 void Rumbball::invoke() {
-    if (mBody) mBody->setKinematic(false);
+    if (mBody) {
+        mBody->setKinematic(false);
+        // Put home by code, the body would leave at the speed of that jump.
+        mBody->setVelocity(engine::Vector3(0.0f));
+        mBody->setAngularVelocity(engine::Vector3(0.0f));
+    }
     mAvailable = true;
     report("released");
 }

@@ -2,9 +2,9 @@
 # Both install what is missing and build first.
 JOBS ?= $(shell nproc)
 SCENE ?= demo
-# The ball demo plays the stage intro before its three shots; the skills
-# and capsule demos play several shots and draws.
-FRAMES ?= $(if $(filter ball_demo skills_demo home_capsule,$(SCENE)),1200,300)
+# The ball demo plays the stage intro before its three shots, the capsule
+# demo two draws and the skills demo seven shots and a replay.
+FRAMES ?= $(if $(filter skills_demo,$(SCENE)),2400,$(if $(filter ball_demo home_capsule,$(SCENE)),1200,300))
 INPUT ?= assets/scripts/$(SCENE).txt
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT))
 

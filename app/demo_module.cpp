@@ -4,6 +4,7 @@
 #include "app/contact_reporter.h"
 #include "app/end_edit_echo.h"
 #include "app/shot_driver.h"
+#include "app/skill_demo.h"
 #include "app/spawner.h"
 #include "app/spinner.h"
 #include "engine/loop/engine.h"
@@ -20,6 +21,7 @@ void registerDemoComponents(engine::ComponentRegistry& registry) {
     registry.add<ContactReporter>("ContactReporter");
     registry.add<ShotDriver>("ShotDriver");
     registry.add<CapsuleDemo>("CapsuleDemo");
+    registry.add<SkillDemo>("SkillDemo");
 }
 
 }  // namespace app

@@ -46,7 +46,6 @@ engine::Sequence SkillDemo::seq_Play() {
         tw::Rumblet* ball = manager->changeRumblet(&record, tw::DecorID::Invalid);
         if (!ball) co_return;
         world->rebindPip(ball);
-        world->getSequenceData()->addStamina(tw::FruitKind::Apple);
         const engine::Quaternion heading =
             engine::angleAxis(i < mYaws.size() ? mYaws[i] : 0.0f, engine::Vector3(0, 1, 0));
         ball->setShootRotate(heading);
@@ -54,6 +53,7 @@ engine::Sequence SkillDemo::seq_Play() {
                           " with " + std::string(enumName(record.skill)) + " at level " +
                           std::to_string(record.skillLevel));
         ball->readyAndShoot(mPower);
+        world->getSequenceData()->addStamina(tw::FruitKind::Apple);  // the shot's fruit back
         tw::ReplayTrack shot;
         shot.rumbletID = record.id;
         shot.power = mPower;

@@ -73,12 +73,14 @@ bool Rumblet::touchSkill() {
     switch (skill) {
         case SkillID::Bomb:
         case SkillID::WaterBomb:
-            startSkillSequence(seq_SkillBomb(), "seq_SkillBomb");
+            // Bounced before the blast holds the ball, or the blast would
+            // give back the velocity from before the bounce.
             if (level >= 2 && mBody) {
                 engine::Vector3 v = mBody->velocity();
                 v.y = std::min(-v.y, 4.0f * SkillTable::levelFactor(SkillTable::LevelRow::BombBounce, level));
                 mBody->setVelocity(v);
             }
+            startSkillSequence(seq_SkillBomb(), "seq_SkillBomb");
             return true;
         case SkillID::Dossun:
         case SkillID::WaterCrash:

@@ -107,6 +107,23 @@ TEST_F(SkillTest, ABlastHoldsTheBallAndGivesBackItsVelocityAndSpinExactly) {
     EXPECT_EQ(b.getBody()->angularVelocity(), angular);
 }
 
+TEST_F(SkillTest, AHigherLevelBlastBouncesAFallingBallUpAfterIt) {
+    struct Case {
+        int level;
+        float fall;
+        float after;
+    };
+    for (const Case& c : {Case{2, -6.0f, 4.0f}, Case{3, -6.0f, 4.4f}, Case{3, -2.0f, 2.0f}}) {
+        SCOPED_TRACE(::testing::Message() << c.level << " " << c.fall);
+        Rumblet& b = flying(SkillID::Bomb, c.level, cTravel);
+        b.getBody()->setVelocity(engine::Vector3(3, c.fall, 4));
+        ASSERT_TRUE(b.updateSkill(true, true));
+        ASSERT_TRUE(stepUntil([&] { return b.isSkillDone(); }, 40));
+        EXPECT_NEAR(b.getBody()->velocity().y, c.after, 1e-4f);
+        EXPECT_FLOAT_EQ(b.getBody()->velocity().x, 3.0f);
+    }
+}
+
 TEST_F(SkillTest, ADelayedBlastGoesOffWithThePushAndBreaksAWallNearby) {
     Rumblet& b = flying(SkillID::BombDash, 1, cTravel, 1.0f);
     engine::SceneObject& wall = box("Wall", "", 10, b.getPos() + engine::Vector3(0, 0, -3), {1, 1, 1});

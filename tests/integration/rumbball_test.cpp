@@ -76,6 +76,13 @@ TEST_F(RumbballTest, OnlyARollingCapsuleSoundsItsBouncesAndTheFloorEndsTheRoll) 
     touch(c, ramp);
     touch(c, ramp);
     EXPECT_EQ(plays("Jump00"), 2);
+    const std::vector<std::string> lines = recorder().lines();
+    for (const char* set : {"volume Jump00 #", "pitch Jump00 #"}) {
+        const auto sets = std::count_if(lines.begin(), lines.end(), [set](const std::string& l) {
+            return l.starts_with(set) && (l.ends_with(" 0.5") || l.ends_with(" -10"));
+        });
+        EXPECT_EQ(sets, 2) << set;
+    }
     touch(c, floor);
     EXPECT_FALSE(c.isAvailable());
     touch(c, ramp);

@@ -24,7 +24,6 @@ namespace {
 constexpr float cBounceVolume = 0.5f;
 constexpr float cBouncePitch = -10.0f;
 constexpr float cFigureYaw = 80.0f;     // degrees: the figure falls out facing the camera
-constexpr float cBackHatTilt = -80.0f;  // degrees about the hat's own x
 
 }  // namespace
 
@@ -113,19 +112,14 @@ void Rumbball::setInnerChara(RumbletID id, DecorID decor) {
 }
 
 void Rumbball::wearDecor(engine::SceneObject& figure, RumbletID id, DecorID decor) {
-    const engine::Template* model = mWorld->getRumbletManager()->getDecorObj(decor);
-    if (!model) {
+    RumbletManager& manager = *mWorld->getRumbletManager();
+    if (!manager.hasDecorObj(decor)) {
         engine::Log::warning("[Rumbball] decoration " + std::string(enumName(decor)) +
                              " is not loaded: the figure goes without it");
         return;
     }
     RumbletManager::destroyDefaultDecor(id, figure.transform());
-    engine::SceneObject* worn = sceneObject().manager().instantiate(*model, {.parent = &figure.transform()});
-    if (!worn) return;
-    worn->transform().setLocalScale(engine::Vector3(CharaRecord::getRadius(RumbletManager::GetData(id).size)));
-    if (RumbletManager::IsBackHat(id) && RumbletManager::IsHat(decor)) {
-        worn->transform().setLocalRotation(engine::angleAxis(cBackHatTilt, engine::Vector3(1, 0, 0)));
-    }
+    (void)manager.putOnDecor(figure.transform(), id, RumbletManager::GetData(id).size, decor);
 }
 
 void Rumbball::setAsGolden(std::shared_ptr<engine::Material> above, std::shared_ptr<engine::Material> below) {

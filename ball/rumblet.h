@@ -45,8 +45,9 @@ class World;
 // collecting items and coming to rest. Its sources go by concern: states and
 // lifecycle here and in rumblet_states.cpp, aiming in rumblet_aim.cpp,
 // rolling and the physics step in rumblet_roll.cpp, contacts in
-// rumblet_contacts.cpp, skill hooks in rumblet_skill.cpp and its timed
-// sequences under ball/sequences/.
+// rumblet_contacts.cpp, the rider's skill in rumblet_skill.cpp (taps) and
+// rumblet_skill_held.cpp (held touches, spins) over ball/skill_table.h, and
+// its timed sequences under ball/sequences/.
 class Rumblet : public engine::Component {
 public:
     static constexpr float cPushPower = 20.0f;

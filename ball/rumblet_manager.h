@@ -113,6 +113,9 @@ public:
     // wearing decor (Invalid for none) and returns it; null, changing
     // nothing, without a record or without its template.
     Rumblet* changeRumblet(const CharaRecord* record, DecorID decor);
+    // A copy of decor's template on wearer, scaled to a ball of size and
+    // tipped back on a back-hat character; null for none or not loaded.
+    engine::SceneObject* putOnDecor(engine::Transform& wearer, RumbletID id, BallSize size, DecorID decor);
 
     // The character a draw gives the player owning `owned`; Invalid when
     // none can be given. Draws from engine::Random.

@@ -47,6 +47,18 @@ engine::SceneObject* RumbletManager::createPureRumblet(RumbletID id, engine::Tra
     return copy;
 }
 
+engine::SceneObject* RumbletManager::putOnDecor(engine::Transform& wearer, RumbletID id, BallSize size,
+                                                DecorID decor) {
+    if (decor == DecorID::Invalid || !hasDecorObj(decor)) return nullptr;
+    engine::SceneObject* worn = sceneObject().manager().instantiate(*getDecorObj(decor), {.parent = &wearer});
+    if (!worn) return nullptr;
+    worn->transform().setLocalScale(CharaRecord::getRadius(size));
+    if (IsBackHat(id) && IsHat(decor)) {
+        worn->transform().setLocalRotation(engine::angleAxis(cBackHatTilt, engine::Vector3(1.0f, 0.0f, 0.0f)));
+    }
+    return worn;
+}
+
 Rumblet* RumbletManager::changeRumblet(const CharaRecord* record, DecorID decor) {
     if (!record) return nullptr;
     const engine::Template* model = getRumbletObj(record->id);
@@ -70,15 +82,9 @@ Rumblet* RumbletManager::changeRumblet(const CharaRecord* record, DecorID decor)
     ball->setRumbletData(*record);
     const CharaRecord& data = ball->getRumbletData();
 
-    if (decor != DecorID::Invalid && hasDecorObj(decor)) {
-        if (engine::SceneObject* worn = scenes.instantiate(*getDecorObj(decor), {.parent = &copy->transform()})) {
-            worn->transform().setLocalScale(CharaRecord::getRadius(data.size));
-            if (IsBackHat(data.id) && IsHat(decor)) {
-                worn->transform().setLocalRotation(engine::angleAxis(cBackHatTilt, engine::Vector3(1.0f, 0.0f, 0.0f)));
-            }
-            ball->bindDecor(*worn);
-            destroyDefaultDecor(data.id, copy->transform());
-        }
+    if (engine::SceneObject* worn = putOnDecor(copy->transform(), data.id, data.size, decor)) {
+        ball->bindDecor(*worn);
+        destroyDefaultDecor(data.id, copy->transform());
     }
     ball->resolveSink();
     if (old) old->destroy();

@@ -197,6 +197,10 @@ TEST_F(SkillTest, GatheringTakesItemsWithinItsLevelsRadiusUntilTheBallLeavesTheS
         const engine::Ref<engine::SceneObject> after(&box("After", "ItemCandy", 11, at + engine::Vector3(-1, 0, 0), {0.2f, 0.2f, 0.2f}, true));
         step(2);
         EXPECT_TRUE(after);
+        EXPECT_EQ(markers().getFireCircle().position, b.getPos()) << "the circle follows the ball";
+        b.destroy();
+        step(2);
+        EXPECT_FALSE(markers().getFireCircle().visible) << "and goes with it";
     }
 }
 

@@ -4,10 +4,13 @@ JOBS ?= $(shell nproc)
 SCENE ?= demo
 # Frames a run needs where 300 are not enough, by script or by scene: the
 # ball demo plays the stage intro before its three shots, the heavy toys pass
-# the ball along for some fifteen seconds, the interaction scripts play each
+# the ball along for some fifteen seconds, the capsule demo makes two draws,
+# the skills demo seven shots and a replay, the interaction scripts play each
 # interaction once the stage's ball rests.
 FRAMES_ball_demo := 1200
 FRAMES_toys_heavy := 1000
+FRAMES_home_capsule := 1200
+FRAMES_skills_demo := 2400
 FRAMES_interactions := 1400
 FRAMES_home_interactions := 1400
 FRAMES ?= $(or $(FRAMES_$(basename $(notdir $(INPUT)))),$(FRAMES_$(SCENE)),300)

@@ -1,8 +1,10 @@
 #include "app/demo_module.h"
 
+#include "app/capsule_demo.h"
 #include "app/contact_reporter.h"
 #include "app/end_edit_echo.h"
 #include "app/shot_driver.h"
+#include "app/skill_demo.h"
 #include "app/spawner.h"
 #include "app/spinner.h"
 #include "engine/loop/engine.h"
@@ -18,6 +20,8 @@ void registerDemoComponents(engine::ComponentRegistry& registry) {
     registry.add<EndEditEcho>("EndEditEcho");
     registry.add<ContactReporter>("ContactReporter");
     registry.add<ShotDriver>("ShotDriver");
+    registry.add<CapsuleDemo>("CapsuleDemo");
+    registry.add<SkillDemo>("SkillDemo");
 }
 
 }  // namespace app

@@ -17,14 +17,21 @@ bool isPlayerVisible(std::string_view message) {
           "[HudDemo]", "[WindowDemo]", "[StageManager]", "[UIScoreBoard]", "[SequenceLoader]", "[ScoreScene]",
           "[StarDrop]", "[GoalStar]", "[ShotDriver]", "[HomeStage]", "[BlockWall]", "[ContactReporter]",
           "[EndEditEcho]", "[TouchDemo]",
-          "[ToyCannon]", "[ToyBoat]", "[ToyLift]", "[ToyActivator]"}) {
+          "[ToyCannon]", "[ToyBoat]", "[ToyLift]", "[ToyActivator]", "[SkillDemo]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;
 }
 
-// The ball's own news reads as "ball: ...".
-constexpr std::string_view cBallTag = "[Rumblet] ";
+// News of the ball and its kin reads as "ball: ...", "skill: ..." and so on.
+struct NewsTag {
+    std::string_view tag;
+    std::string_view what;
+};
+constexpr NewsTag cNewsTags[] = {{"[Rumblet] skill ", "skill"},
+                                 {"[Rumblet] ", "ball"},
+                                 {"[ReplayManager] ", "replay"},
+                                 {"[Rumbball] ", "capsule"}};
 
 }  // namespace
 
@@ -32,11 +39,14 @@ RunTrace::RunTrace(std::ostream& out, FrameSource frame)
     : mOut(out),
       mFrame(std::move(frame)),
       mLogSink(engine::Log::addSink([this](engine::LogLevel level, std::string_view message) {
-          if (level == engine::LogLevel::Info && message.starts_with(cBallTag)) {
-              line("ball", message.substr(cBallTag.size()));
-          } else if (level >= engine::LogLevel::Warning || isPlayerVisible(message)) {
-              line(engine::logLevelName(level), message);
+          if (level == engine::LogLevel::Info) {
+              for (const NewsTag& news : cNewsTags) {
+                  if (!message.starts_with(news.tag)) continue;
+                  line(news.what, message.substr(news.tag.size()));
+                  return;
+              }
           }
+          if (level >= engine::LogLevel::Warning || isPlayerVisible(message)) line(engine::logLevelName(level), message);
       })),
       mAnalyticsListener(engine::Analytics::addListener(
           [this](const engine::AnalyticsEvent& event) { line("analytics", event.describe()); })) {

@@ -45,8 +45,9 @@ class World;
 // collecting items and coming to rest. Its sources go by concern: states and
 // lifecycle here and in rumblet_states.cpp, aiming in rumblet_aim.cpp,
 // rolling and the physics step in rumblet_roll.cpp, contacts in
-// rumblet_contacts.cpp, skill hooks in rumblet_skill.cpp and its timed
-// sequences under ball/sequences/.
+// rumblet_contacts.cpp, the rider's skill in rumblet_skill.cpp (taps) and
+// rumblet_skill_held.cpp (held touches, spins) over ball/skill_table.h, and
+// its timed sequences under ball/sequences/.
 class Rumblet : public engine::Component {
 public:
     static constexpr float cPushPower = 20.0f;
@@ -181,8 +182,9 @@ public:
     void explode();
     void emitDashEffect(engine::Quaternion rotation);
 
-    // ---- Skill hooks the skills complete ----
+    // ---- The rider's skill ----
     bool isWaterSkill() const;
+    // True when the skill took the frame.
     bool updateSkill(bool pressed, bool pressing);
     void endSkill();
     void checkShowSkillInGame();
@@ -193,6 +195,13 @@ public:
     engine::Sequence seq_Shoot(float power);
     engine::Sequence seq_Hell();
     engine::Sequence seq_GameOver(bool isHungry);
+    static constexpr float cSkillReactWait = 0.4f;  // seconds held still before a push, flight or blast
+    static constexpr float cGliderSec = 1.0f;       // seconds of a flight
+    engine::Sequence seq_SkillShot(engine::Vector3 push, float torque, bool keepActive);
+    engine::Sequence seq_SkillFly(engine::Vector3 flyVelocity);
+    engine::Sequence seq_SkillBomb();
+    engine::Sequence seq_DelayedBomb();
+    engine::Sequence seq_SkillCollect();
 
 protected:
     int executionOrder() const override { return -100; }  // owns its touch input: reads it first
@@ -203,6 +212,7 @@ protected:
     void onTriggerEnter(engine::Collider& other) override;
     void onCollisionEnter(const engine::Collision& collision) override;
     void onCollisionStay(const engine::Collision& collision) override;
+    void onDisable() override;
 
 private:
     void onEnterIdle();
@@ -220,6 +230,20 @@ private:
     void updateMarker(bool (World::*has)() const, engine::Vector3 (World::*pos)() const,
                       void (UIManagerCH::*show)(float, float));
     void playSE(SoundEffect se) const;
+    bool touchSkill();
+    SkillState heldSkill(bool pressing);
+    void glide();
+    void parachute();
+    void startPush(engine::Vector3 push, float torque, bool keepActive);
+    void startSkillSequence(engine::Sequence sequence, const char* name);
+    // Zooms in and holds the ball still where it is; returns the zoom it had.
+    float holdForSkill();
+    // Stops the ball where it is, in the air or not, with the skill's sound and flash.
+    void flashSkill();
+    void setSkillState(SkillState state);
+    void setSkillTimeScale(float scale);
+    // The skill's news for the player: "[Rumblet] skill ..." info lines.
+    void reportSkill(std::string_view text) const;
     ShotPathSetup pathSetup() const;
     bool isStaminaOut() const;
     // The ball's news for the player: "[Rumblet] ..." info lines.
@@ -265,6 +289,7 @@ private:
     BuildingFade mFade;
     std::array<engine::PhysicsHit, BuildingFade::cSlots> mFadeHits{};
     bool mWarnedNoMaterials = false;
+    bool mSkillTimeScale = false;  // this ball's skill changed the game's time scale
 };
 
 }  // namespace tw

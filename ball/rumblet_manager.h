@@ -106,12 +106,16 @@ public:
 
     // A copy of the character under parent (keeping the template's local
     // placement) that neither moves, takes input nor takes part in physics;
-    // null when the template is not loaded.
-    engine::SceneObject* createPureRumblet(RumbletID id, engine::Transform& parent);
+    // null when the template is not loaded. With keepBody its body stays,
+    // kinematic, so the copy can be let fall later.
+    engine::SceneObject* createPureRumblet(RumbletID id, engine::Transform& parent, bool keepBody = false);
     // Replaces the ball named "Pip" by a new ball of record's character
     // wearing decor (Invalid for none) and returns it; null, changing
     // nothing, without a record or without its template.
     Rumblet* changeRumblet(const CharaRecord* record, DecorID decor);
+    // A copy of decor's template on wearer, scaled to a ball of size and
+    // tipped back on a back-hat character; null for none or not loaded.
+    engine::SceneObject* putOnDecor(engine::Transform& wearer, RumbletID id, BallSize size, DecorID decor);
 
     // The character a draw gives the player owning `owned`; Invalid when
     // none can be given. Draws from engine::Random.

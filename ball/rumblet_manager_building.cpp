@@ -26,7 +26,7 @@ constexpr float cBackHatTilt = -80.0f;  // degrees about the hat's own x: worn t
 
 }  // namespace
 
-engine::SceneObject* RumbletManager::createPureRumblet(RumbletID id, engine::Transform& parent) {
+engine::SceneObject* RumbletManager::createPureRumblet(RumbletID id, engine::Transform& parent, bool keepBody) {
     const engine::Template* model = getRumbletObj(id);
     if (!model) return nullptr;
     engine::SceneManager& scenes = sceneObject().manager();
@@ -35,11 +35,28 @@ engine::SceneObject* RumbletManager::createPureRumblet(RumbletID id, engine::Tra
     holder.setActive(false);
     engine::SceneObject* copy = scenes.instantiate(*model, {.parent = &holder.transform()});
     if (copy) {
-        removeAll<Rumblet, TouchInput, engine::RigidBody>(*copy);
+        removeAll<Rumblet, TouchInput>(*copy);
+        if (!keepBody) {
+            removeAll<engine::RigidBody>(*copy);
+        } else if (engine::RigidBody* body = copy->getComponent<engine::RigidBody>()) {
+            body->setKinematic(true);
+        }
         copy->transform().setParent(&parent, false);
     }
     scenes.destroy(holder);
     return copy;
+}
+
+engine::SceneObject* RumbletManager::putOnDecor(engine::Transform& wearer, RumbletID id, BallSize size,
+                                                DecorID decor) {
+    if (decor == DecorID::Invalid || !hasDecorObj(decor)) return nullptr;
+    engine::SceneObject* worn = sceneObject().manager().instantiate(*getDecorObj(decor), {.parent = &wearer});
+    if (!worn) return nullptr;
+    worn->transform().setLocalScale(CharaRecord::getRadius(size));
+    if (IsBackHat(id) && IsHat(decor)) {
+        worn->transform().setLocalRotation(engine::angleAxis(cBackHatTilt, engine::Vector3(1.0f, 0.0f, 0.0f)));
+    }
+    return worn;
 }
 
 Rumblet* RumbletManager::changeRumblet(const CharaRecord* record, DecorID decor) {
@@ -65,15 +82,9 @@ Rumblet* RumbletManager::changeRumblet(const CharaRecord* record, DecorID decor)
     ball->setRumbletData(*record);
     const CharaRecord& data = ball->getRumbletData();
 
-    if (decor != DecorID::Invalid && hasDecorObj(decor)) {
-        if (engine::SceneObject* worn = scenes.instantiate(*getDecorObj(decor), {.parent = &copy->transform()})) {
-            worn->transform().setLocalScale(CharaRecord::getRadius(data.size));
-            if (IsBackHat(data.id) && IsHat(decor)) {
-                worn->transform().setLocalRotation(engine::angleAxis(cBackHatTilt, engine::Vector3(1.0f, 0.0f, 0.0f)));
-            }
-            ball->bindDecor(*worn);
-            destroyDefaultDecor(data.id, copy->transform());
-        }
+    if (engine::SceneObject* worn = putOnDecor(copy->transform(), data.id, data.size, decor)) {
+        ball->bindDecor(*worn);
+        destroyDefaultDecor(data.id, copy->transform());
     }
     ball->resolveSink();
     if (old) old->destroy();

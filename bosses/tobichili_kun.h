@@ -14,6 +14,8 @@ namespace tw {
 // reset puts it back as it was created. Moves per physics step, not per second.
 class TobichiliKun : public engine::Component {
 public:
+    static constexpr float cFlightTime = 10.0f;  // seconds of game time
+
     static void describe(engine::FieldRegistrar<TobichiliKun>& r);
 
     engine::Vector3 Gravity = engine::Physics::gravity();  // 0.001 of it joins the velocity each step
@@ -31,7 +33,6 @@ protected:
     void awake() override;
 
 private:
-    static constexpr float cFlightTime = 10.0f;  // seconds of game time
     static constexpr float cGravityShare = 0.001f;
 
     engine::Sequence scatter();

@@ -4,6 +4,7 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
+#include "engine/sequence/sequence.h"
 
 #include <array>
 
@@ -13,6 +14,8 @@ class Template;
 }  // namespace engine
 
 namespace tw {
+
+class Rumblet;
 
 // The character-space UI on "UIRootCH": aim arrows, the aiming plane, the
 // pull display, the blob shadow and the goal and present markers around the
@@ -28,6 +31,14 @@ public:
         bool visible = false;
         engine::Vector3 position{0.0f};
         engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    // A skill marker as last placed; size is the wing's scale or the fire
+    // circle's radius.
+    struct SkillMarker {
+        bool visible = false;
+        engine::Vector3 position{0.0f};
+        engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float size = 0.0f;
     };
 
     static void describe(engine::FieldRegistrar<UIManagerCH>& r);
@@ -58,13 +69,34 @@ public:
     engine::Vector2 getStarTarget() const { return mStarTarget; }
     void hideSkillUI() {}
 
+    // Skill markers. The wing is scaled to the ball's radius, also when
+    // hidden; the skill arrow stands radius + 1 ahead of position and hides
+    // after the seconds; the fire circle follows the ball for 3 seconds or
+    // until the ball is gone.
+    void setWingVisible(bool visible, const Rumblet& ball);
+    void updateWingPos(const Rumblet& ball);
+    void showSkillParachute(engine::Vector3 position, engine::Quaternion rotation);
+    void hideSkillParachute() { mParachute.visible = false; }
+    void showSkillArrow(engine::Vector3 position, engine::Quaternion rotation, float radius, float seconds);
+    void showSkillFireCircle(Rumblet& ball, float radius);
+    const SkillMarker& getWing() const { return mWing; }
+    const SkillMarker& getParachute() const { return mParachute; }
+    const SkillMarker& getSkillArrow() const { return mSkillArrow; }
+    const SkillMarker& getFireCircle() const { return mFireCircle; }
+
     const engine::Template* pfRumbletPlane = nullptr;
 
 protected:
     void awake() override;
 
 private:
+    engine::Sequence seq_FollowFireCircle(engine::Ref<Rumblet> ball);
+
     std::array<Arrow, cArrowCount> mArrows{};
+    SkillMarker mWing;
+    SkillMarker mParachute;
+    SkillMarker mSkillArrow;
+    SkillMarker mFireCircle;
     engine::Ref<engine::SceneObject> mPlane;
     bool mInitiated = false;
     bool mPullingVisible = false;

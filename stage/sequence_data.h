@@ -143,6 +143,9 @@ public:
     void addSkillNum() { ++mSkillNum; }
     void addSkillNumD() { ++mSkillNumD; }
     void addSkillNumG() { ++mSkillNumG; }
+    std::int32_t getSkillNum() const { return mSkillNum; }
+    std::int32_t getSkillNumD() const { return mSkillNumD; }
+    std::int32_t getSkillNumG() const { return mSkillNumG; }
     void addShotSmall() { ++mShotSmall; }
     void addShotBig() { ++mShotBig; }
     void setGiveup() { mGiveup = true; }

@@ -1,10 +1,11 @@
-# The front door: `make run` plays the demo scene, `make test` runs the tests.
+# The front door: `make run` plays a new game from the title, `make test` runs the tests.
 # Both install what is missing and build first.
 JOBS ?= $(shell nproc)
-SCENE ?= demo
-# The ball demo plays the stage intro before its three shots.
-FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,300)
-INPUT ?= assets/scripts/$(SCENE).txt
+SCENE ?= Title
+# The ball demo plays the stage intro before its three shots; the title plays
+# on through the prologue into the first stage.
+FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,$(if $(filter Title,$(SCENE)),1500,300))
+INPUT ?= assets/scripts/$(if $(filter Title,$(SCENE)),game_new,$(SCENE)).txt
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT))
 
 .PHONY: run test asan fuzz bench deps clean

@@ -113,6 +113,7 @@ protected:
         touches.pressBack();
         step();
     }
+    void pressBack() override { touches.pressBack(); }
     bool loaded(std::string_view scene) { return engine.scenes().getSceneByName(scene) != nullptr; }
     static std::vector<std::int32_t> route() { return *SaveDataManager::mScoreData.mCurrentRoutes; }
     static void setRoute(std::vector<std::int32_t> stages) { *SaveDataManager::mScoreData.mCurrentRoutes = std::move(stages); }

@@ -69,9 +69,11 @@ protected:
     }
     // A cloud copy of a player who has moved on from stage 2.
     void backUpAPlayerAtStage2() {
+        open();  // the progress store sets the client up as it starts
         GameServices::setAuthenticated(true);
         progress().mProgress = 1;
         setRoute({1, 2});
+        progress().SaveData();
         progress().BackupDataToCloud();
         ASSERT_TRUE(stepUntil([&] { return progress().getCloudSaveResult() == SequenceData::cCloudSucceeded; }));
         progress().mProgress = 0;
@@ -205,6 +207,80 @@ TEST_F(TitleTest, TheCacheNoticeLastsOneFrameAndEmptiesTheBundleCache) {
     EXPECT_FALSE(cache.holds("stage/city", 3));
     EXPECT_THAT(notices(), ElementsAre("82", "hidden"));
     EXPECT_THAT(sounds(), ElementsAre("RouletteDecide"));
+}
+
+TEST_F(TitleTest, ARestoreReportsOnTheNoticeAndTheNextStartTakesTheRestoredRoute) {
+    backUpAPlayerAtStage2();
+    atTopLevel();
+    tap("ConfigButton");
+    clearSounds();
+    tap("Config/Config03");
+    ASSERT_TRUE(stepUntil([&] { return notices().size() == 3; }));
+    EXPECT_THAT(notices(), ElementsAre("96", "90", "94"));
+    EXPECT_TRUE(log.contains("[SequenceData] progress restored from the cloud"));
+    tapScreen();
+    EXPECT_THAT(notices(), ElementsAre("96", "90", "94", "hidden"));
+    EXPECT_THAT(sounds(), ElementsAre("Select", "Gachaget"));
+    back();
+    log.clear();
+    tap("StartButton");
+    EXPECT_TRUE(logged("[UIManagerTitle] start: route 2 from -1"));
+}
+
+TEST_F(TitleTest, AFailedOrUnsignedCloudEntryShowsItsNoticeUntilATap) {
+    const struct {
+        const char* entry;
+        bool signedIn;
+        std::vector<std::string> notices;
+        const char* dismissal;
+    } cases[] = {{"Config/Config03", true, {"96", "90", "95", "hidden"}, "Gachaget"},
+                 {"Config/Config03", false, {"96", "95", "hidden"}, "Cancel"},
+                 {"Config/Config04", false, {"96", "91", "hidden"}, "Cancel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + (c.signedIn ? " signed in" : ""));
+        GameServices::setAuthenticated(c.signedIn);
+        if (c.signedIn) GameServices::failNext(GameServicesOperation::Read);
+        atTopLevel();
+        tap("ConfigButton");
+        tap(c.entry);
+        stepSeconds(7.5f);
+        EXPECT_EQ(notices().size(), c.signedIn ? 3u : 1u) << "no sign-in for 8 s";
+        stepSeconds(0.6f);
+        clearSounds();
+        tapScreen();
+        EXPECT_EQ(notices(), c.notices);
+        EXPECT_THAT(sounds(), ElementsAre(c.dismissal));
+        EXPECT_EQ(progress().mProgress, 0u) << "the local data stays";
+    }
+}
+
+TEST_F(TitleTest, ARestoreDuringAnAutomaticBackupReportsOnlyAfterItsOwnRead) {
+    backUpAPlayerAtStage2();
+    progress().mProgress = 1;  // backups follow saves from here on
+    GameServices::setDelayFrames(GameServicesOperation::Commit, 30);
+    atTopLevel();
+    progress().SaveData();  // the automatic backup, still committing
+    tap("ConfigButton");
+    tap("Config/Config03");
+    ASSERT_TRUE(stepUntil([&] { return notices().size() == 3; }));
+    EXPECT_THAT(notices(), ElementsAre("96", "90", "94"));
+    const auto restored = std::find_if(log.entries().begin(), log.entries().end(), [](const engine::LogEntry& e) {
+        return e.message == "[SequenceData] progress restored from the cloud";
+    });
+    const auto reported = std::find_if(log.entries().begin(), log.entries().end(), [](const engine::LogEntry& e) {
+        return e.message == "[UIManagerTitle] notice 94";
+    });
+    EXPECT_LT(restored, reported);
+}
+
+TEST_F(TitleTest, SavedGamesOpenTheClientsScreenOnceSignedIn) {
+    GameServices::setAuthenticated(true);
+    atTopLevel();
+    tap("ConfigButton");
+    tap("Config/Config04");
+    EXPECT_THAT(notices(), ElementsAre("96", "hidden"));
+    ASSERT_EQ(GameServices::selectionRequests().size(), 1u);
+    EXPECT_EQ(GameServices::selectionRequests()[0].maxShown, 3);
 }
 
 }  // namespace

@@ -238,9 +238,11 @@ void UICharaSelect::selectChara(RumbletID id) {
     adjustRumbletRoll(mRoll, static_cast<int>(mMemberCharas.size()) - 1, id);
     mIsActive = false;
     mSequenceData->setLastSelected(slot);
-    if (RumbletManager* manager = mRumbletManager.get()) {
-        manager->changeRumblet(mSequenceData->getMember(slot), mSequenceData->getDecorID(slot));
-    }
+    RumbletManager* manager = mRumbletManager.get();
+    Rumblet* changed = manager ? manager->changeRumblet(mSequenceData->getMember(slot), mSequenceData->getDecorID(slot))
+                               : nullptr;
+    // The hub still holds the ball just destroyed.
+    if (changed && mWorld) mWorld->rebindPip(changed);
     hideAfterClosing();
     if (World* world = mWorld.get()) world->playSE(SoundEffect::Select);
     engine::Log::info("[UICharaSelect] chose " + std::string(enumName(id)) + engine::format(" in slot {0}", slot));

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text_label.h"
+#include "screens/hint_apple_ring.h"
 #include "screens/ui_manager_hint.h"
 #include "screens/ui_messages.h"
 #include "stage/sequence_data.h"
@@ -16,6 +17,7 @@
 #include "ui/ui_manager_window.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace tw {
@@ -55,13 +57,6 @@ std::span<const Step> plainSteps(HintType kind) {
         default: return {};
     }
 }
-
-// The apple ring's bounds, UI units from the screen centre, inclusive.
-constexpr float cRingMinX = -250.0f;
-constexpr float cRingMaxX = 250.0f;
-constexpr float cRingMinY = -55.0f;
-constexpr float cRingMaxY = 350.0f;
-constexpr float cRingLift = 30.0f;
 
 const engine::Vector3 cHomePanFrom{-26.0f, 0.0f, 5.0f};
 const engine::Vector3 cHomePanTo{7.0f, 0.0f, 17.0f};
@@ -149,17 +144,14 @@ engine::Sequence UIManagerHint::seq_Fruits() {
         engine::Transform* apple = marks->transform().find("Apple");
         const engine::SceneObject* target = sceneObject().manager().findObject("TargetApple");
         const Rumblet* current = ball();
-        bool ringed = false;
-        if (target && current && circle) {
-            const engine::Vector2 p = current->world2UIPos(target->transform().position());
-            const float y = p.y + cRingLift;
-            ringed = y >= cRingMinY && y <= cRingMaxY && p.x >= cRingMinX && p.x <= cRingMaxX;
-            if (ringed) {
-                circle->setLocalPosition({p.x, y, 0.0f});
-                if (apple) apple->sceneObject().setActive(false);
-            }
+        const std::optional<engine::Vector2> ring =
+            target && current ? appleRingPosition(current->world2UIPos(target->transform().position())) : std::nullopt;
+        if (ring && circle) {
+            circle->setLocalPosition({ring->x, ring->y, 0.0f});
+            if (apple) apple->sceneObject().setActive(false);
+        } else if (circle) {
+            circle->sceneObject().setActive(false);
         }
-        if (!ringed && circle) circle->sceneObject().setActive(false);
     }
     write(10004);
     co_await engine::wait::until([this] { return tapped(); });

@@ -303,28 +303,20 @@ void UIManagerCH::hideSkillUI() {
     hideEventObjTarget();
 }
 
-void UIManagerCH::hideStarTarget() {
-    if (!mStarTarget->isActive()) return;
-    mStarTarget->setActive(false);
-    info("star marker hidden");
+namespace {
+
+// Switched only when its recorded state changes.
+void setMarkerShown(UIElement& marker, bool shown, std::string_view name) {
+    if (marker.isActive() == shown) return;
+    marker.setActive(shown);
+    info(std::string(name) + (shown ? " shown" : " hidden"));
 }
 
-void UIManagerCH::showStarTarget() {
-    if (mStarTarget->isActive()) return;
-    mStarTarget->setActive(true);
-    info("star marker shown");
-}
+}  // namespace
 
-void UIManagerCH::hideEventObjTarget() {
-    if (!mEventObjTarget->isActive()) return;
-    mEventObjTarget->setActive(false);
-    info("event marker hidden");
-}
-
-void UIManagerCH::showEventObjTarget() {
-    if (mEventObjTarget->isActive()) return;
-    mEventObjTarget->setActive(true);
-    info("event marker shown");
-}
+void UIManagerCH::hideStarTarget() { setMarkerShown(*mStarTarget, false, "star marker"); }
+void UIManagerCH::showStarTarget() { setMarkerShown(*mStarTarget, true, "star marker"); }
+void UIManagerCH::hideEventObjTarget() { setMarkerShown(*mEventObjTarget, false, "event marker"); }
+void UIManagerCH::showEventObjTarget() { setMarkerShown(*mEventObjTarget, true, "event marker"); }
 
 }  // namespace tw

@@ -19,6 +19,8 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace tw {
 namespace {
@@ -56,6 +58,18 @@ std::span<const Step> plainSteps(HintType kind) {
         case HintType::Boss_Hawk: return cHawk;
         default: return {};
     }
+}
+
+// A boss's event camera on, when the boss is still there, and the HUD's
+// "Finished" display off, before the boss's words.
+template <class Boss>
+void showBossScene(const engine::SceneManager& scenes, World* world, std::string_view name, void (Boss::*camera)()) {
+    if (Boss* boss = GameUtility::findComponent<Boss>(scenes, name)) {
+        (boss->*camera)();
+    } else {
+        engine::Log::info("[UIManagerHint] no " + std::string(name) + ": its event camera is skipped");
+    }
+    if (UIManager2D* hud = world ? world->getUI2D() : nullptr) hud->resetFinished();
 }
 
 const engine::Vector3 cHomePanFrom{-26.0f, 0.0f, 5.0f};
@@ -178,24 +192,14 @@ engine::Sequence UIManagerHint::seq_Home() {
 
 engine::Sequence UIManagerHint::seq_HawkDefeat() {
     // The hawk's object may already be gone after its defeat.
-    if (BossHawk* hawk = GameUtility::findComponent<BossHawk>(sceneObject().manager(), "BossHawk")) {
-        hawk->enableEventCamera2();
-    } else {
-        engine::Log::info("[UIManagerHint] no BossHawk: its event camera is skipped");
-    }
-    if (UIManager2D* hud = mWorld ? mWorld->getUI2D() : nullptr) hud->resetFinished();
+    showBossScene<BossHawk>(sceneObject().manager(), mWorld.get(), "BossHawk", &BossHawk::enableEventCamera2);
     co_await engine::wait::seconds(2.0f);
     co_await talkAndWait(16002);
     closeTalk();
 }
 
 engine::Sequence UIManagerHint::seq_ShouFirst() {
-    if (BossShou* shou = GameUtility::findComponent<BossShou>(sceneObject().manager(), "BossShou")) {
-        shou->enableEventCamera();
-    } else {
-        engine::Log::info("[UIManagerHint] no BossShou: its event camera is skipped");
-    }
-    if (UIManager2D* hud = mWorld ? mWorld->getUI2D() : nullptr) hud->resetFinished();
+    showBossScene<BossShou>(sceneObject().manager(), mWorld.get(), "BossShou", &BossShou::enableEventCamera);
     co_await engine::wait::seconds(1.0f);
     for (int message : {16100, 16101, 16102}) co_await talkAndWait(message);
     static constexpr std::array<std::int32_t, 2> cAnswers{16104, 16105};

@@ -74,32 +74,35 @@ void UIManagerCH::awake() {
     mStarTarget->bindChild("Circle");
     mEventObjTarget = std::make_unique<UIElement>(root, "Canvas4Skill/EventObjTarget");
     mEventObjTarget->bindChild("Circle");
+    // Ours, kept across scenes with the overlay; another scene's is found by name.
     if (engine::Transform* pull = root.find("CanvasPull")) mCanvasPull = &pull->sceneObject();
-    if (canvasPull()) {
-        if (engine::RectTransform* last = mPullChains[cPullChainNum - 1].get()) last->sceneObject().setActive(false);
-    }
+    if (mCanvasPull) bindCanvasPull();
+    // Hidden from the start, so the first hide is no news.
+    mStarTarget->setActive(false);
+    mEventObjTarget->setActive(false);
 }
 
 engine::SceneObject* UIManagerCH::canvasPull() {
-    if (mCanvasPull && !mPullCircle) mCanvasPull = nullptr;  // its parts went with an old scene
+    if (mCanvasPull) return mCanvasPull.get();
+    mCanvasPull = sceneObject().manager().findObject("CanvasPull");
     if (!mCanvasPull) {
-        mCanvasPull = sceneObject().manager().findObject("CanvasPull");
-        if (!mCanvasPull) {
-            if (!mWarnedNoCanvasPull) engine::Log::warning("[UIManagerCH] no CanvasPull: the drag display is skipped");
-            mWarnedNoCanvasPull = true;
-            return nullptr;
-        }
-    }
-    if (!mPullCircle) {
-        const engine::Transform& pull = mCanvasPull->transform();
-        mPullCircle = GameUtility::findComponent<engine::RectTransform>(pull, "PullCircle");
-        mPullArrow = GameUtility::findComponent<engine::RectTransform>(pull, "PullArrow");
-        for (int i = 0; i < cPullChainNum; ++i) {
-            mPullChains[i] = GameUtility::findComponent<engine::RectTransform>(pull, engine::format("PullChain{0:00}", i));
-        }
+        if (!mWarnedNoCanvasPull) engine::Log::warning("[UIManagerCH] no CanvasPull: the drag display is skipped");
+        mWarnedNoCanvasPull = true;
+        return nullptr;
     }
     mWarnedNoCanvasPull = false;
+    bindCanvasPull();
     return mCanvasPull.get();
+}
+
+void UIManagerCH::bindCanvasPull() {
+    const engine::Transform& pull = mCanvasPull->transform();
+    mPullCircle = GameUtility::findComponent<engine::RectTransform>(pull, "PullCircle");
+    mPullArrow = GameUtility::findComponent<engine::RectTransform>(pull, "PullArrow");
+    for (int i = 0; i < cPullChainNum; ++i) {
+        mPullChains[i] = GameUtility::findComponent<engine::RectTransform>(pull, engine::format("PullChain{0:00}", i));
+    }
+    if (engine::RectTransform* last = mPullChains[cPullChainNum - 1].get()) last->sceneObject().setActive(false);
 }
 
 void UIManagerCH::start() {
@@ -123,8 +126,6 @@ void UIManagerCH::start() {
     mWing->setActive(false);
     mParachute->setActive(false);
     mFireCircle->setActive(false);
-    mStarTarget->setActive(false);
-    mEventObjTarget->setActive(false);
 }
 
 void UIManagerCH::setPullingVisible(bool visible, bool groundStyle) {

@@ -110,8 +110,10 @@ private:
     void showEventObjTarget();
     void hideSkillArrow();
     void placeEdgeMarker(UIElement& marker, engine::Vector2 p);
-    // Null with one log line when there is none any more.
+    // Looked up by name again once ours is gone; null, with one log line,
+    // when there is none.
     engine::SceneObject* canvasPull();
+    void bindCanvasPull();
     engine::Sequence seq_FollowFireCircle(engine::Ref<Rumblet> ball);
 
     std::unique_ptr<ObjectHolder> mCanvas;

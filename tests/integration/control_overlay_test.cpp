@@ -80,7 +80,7 @@ TEST_F(ControlOverlayTest, TheDragPullMarksThePressAndSpreadsItsLinksAroundTheFi
     EXPECT_FALSE(part("CanvasPull").activeSelf());
 }
 
-TEST_F(ControlOverlayTest, TheDragPullWorksAfterASceneLoad) {
+TEST_F(ControlOverlayTest, TheDragPullWorksAfterASceneLoadAndIsSkippedWithoutItsCanvas) {
     overlay();
     load("Stage0012");
     step();
@@ -88,6 +88,12 @@ TEST_F(ControlOverlayTest, TheDragPullWorksAfterASceneLoad) {
     ch.setPullCircle({0, -100}, {0, 0}, 90.0f);
     EXPECT_TRUE(part("CanvasPull").activeInHierarchy());
     EXPECT_FALSE(log.contains("no CanvasPull"));
+
+    log.clear();
+    engine.scenes().destroy(part("CanvasPull"));
+    ch.setPullCircle({0, -100}, {0, 0}, 90.0f);
+    ch.setPullingVisible(false, false);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1) << "skipped, said once";
 }
 
 TEST_F(ControlOverlayTest, EdgeMarkersRideTheRoundedRectangleFacingThePointAndHideOnTheScreen) {

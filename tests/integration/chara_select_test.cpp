@@ -184,5 +184,12 @@ TEST_F(CharaSelectTest, ReopenedWithinItsClosingItStaysVisible) {
     EXPECT_TRUE(rootShown());
 }
 
+TEST_F(CharaSelectTest, OnAThinScreenTheScreenOpensScaledDown) {
+    engine::Input::setScreenSize(1080, 2400);
+    open();
+    EXPECT_NEAR(part("").transform().localScale().x, UICharaSelect::cThinScreenScale, 1e-6f);
+    engine::Input::setScreenSize(1080, 1920);
+}
+
 }  // namespace
 }  // namespace tw::testing

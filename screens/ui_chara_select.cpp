@@ -57,15 +57,11 @@ void UICharaSelect::setup(World* world, engine::Transform& hudRoot) {
                              ": the character select stays shut");
         return;
     }
-    const engine::Transform* buttons = root->find("CharaButtons");
     for (int i = 0; i < cCardNum; ++i) {
-        const std::string card = engine::format("Chara0{0}", i);
-        mCards[i] = buttons ? std::make_unique<UIControllerElement>(*buttons, card)
-                            : std::make_unique<UIControllerElement>(*root, "CharaButtons/" + card);
+        const std::string card = engine::format("CharaButtons/Chara0{0}", i);
+        mCards[i] = std::make_unique<UIControllerElement>(*root, card);
         mCards[i]->bindChild("Rumblet");
-        const engine::Transform* cardRoot = mCards[i]->getObject() ? &mCards[i]->getObject()->transform() : nullptr;
-        mDecors[i] = cardRoot ? std::make_unique<UIElement>(*cardRoot, "Decor")
-                              : std::make_unique<UIElement>(*root, "CharaButtons/" + card + "/Decor");
+        mDecors[i] = std::make_unique<UIElement>(*root, card + "/Decor");
         mDecors[i]->bindChild("Icon");
     }
     mLevel = std::make_unique<UIControllerElement>(*root, "Level");

@@ -221,7 +221,9 @@ void UIManagerTitle::readConfig() {
         playSE(SoundEffect::RouletteDecide);
         (void)startSequence(clearDownloadCache(), "clearDownloadCache");
     } else if (isPressed(mCancelButton) || TouchInput::IsBackKey()) {
-        if (mConfigButton && mConfigButton->isActive()) {
+        // The configuration button shows only at the top level; a title
+        // without one must still let the player leave.
+        if (!mConfigButton || mConfigButton->isActive()) {
             say("quit");
             engine::Application::quit();
             return;

@@ -4,6 +4,7 @@
 #include "engine/platform/game_services.h"
 #include "engine/storage/build_settings.h"
 #include "engine/ui/text_label.h"
+#include "screens/ui_manager_title.h"
 #include "tests/integration/stage_map_fixture.h"
 #include "ui/ui_button_ex.h"
 
@@ -281,6 +282,18 @@ TEST_F(TitleTest, SavedGamesOpenTheClientsScreenOnceSignedIn) {
     EXPECT_THAT(notices(), ElementsAre("96", "hidden"));
     ASSERT_EQ(GameServices::selectionRequests().size(), 1u);
     EXPECT_EQ(GameServices::selectionRequests()[0].maxShown, 3);
+}
+
+TEST_F(TitleTest, ATitleWithoutItsButtonsSaysSoAndStillRuns) {
+    engine.scenes().createObject("BareTitle").addComponent<UIManagerTitle>();
+    step();
+    EXPECT_TRUE(log.contains("[UIManagerTitle] no button at StartButton: it stays dead"));
+    EXPECT_TRUE(log.contains("[UIManagerTitle] no _Audio: the title plays no sound"));
+    back();
+    stepSeconds(2.5f);
+    EXPECT_TRUE(log.contains("[UIManagerTitle] buttons shown"));
+    back();
+    EXPECT_TRUE(engine::Application::quitRequested()) << "no configuration button reads as the top level";
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ TEST_F(HintRunTest, EachReadThroughKindFreezesAsItsRowSaysAndEndsWithOnlyItsBitS
             EXPECT_EQ(progress().mProgress, hintProgressBit(kind));
             EXPECT_TRUE(log.contains("[SequenceData] progress saved"));
             EXPECT_EQ(window().getWindowMode(), 0);
-            if (hintFreezesBall(kind)) EXPECT_TRUE(pip().isCharaState(CharaState::Idle));
+            if (hintFreezesBall(kind)) {
+                EXPECT_TRUE(pip().isCharaState(CharaState::Idle));
+            }
             for (int i = 0; i < UIManagerHint::cHintMax; ++i) EXPECT_FALSE(showing(engine::format("Hint{0:00}", i)));
         }
     }
@@ -71,6 +73,15 @@ TEST_F(HintRunTest, AKindOutsideTheTableOrASecondHintDoesNothing) {
     EXPECT_TRUE(log.contains("[UIManagerHint] hint Tutorial_Skill not shown: one is running"));
     ASSERT_TRUE(readHint());
     EXPECT_EQ(progress().mProgress, hintProgressBit(HintType::Tutorial_Clear));
+}
+
+TEST_F(HintRunTest, AMissingPictureIsSaidAndSkippedAndTheHintStillEnds) {
+    World& hub = ready();
+    engine.scenes().createObject("UIRootHint").addComponent<UIManagerHint>();  // without its pictures
+    hub.openHint(HintType::Tutorial_Look);
+    EXPECT_TRUE(log.contains("[UIManagerHint] no Hint05: that picture is skipped"));
+    ASSERT_TRUE(readHint());
+    EXPECT_TRUE(progress().isProgress(hintProgressBit(HintType::Tutorial_Look)));
 }
 
 TEST_F(HintRunTest, TheShotHintStartsOverAfterAChargeLetGoAndEndsOnlyOnAShot) {

@@ -1,20 +1,22 @@
-# The front door: `make run` plays the demo scene, `make test` runs the tests.
+# The front door: `make run` plays a new game from the title, `make test` runs the tests.
 # Both install what is missing and build first.
 JOBS ?= $(shell nproc)
-SCENE ?= demo
+SCENE ?= Title
 # Frames a run needs where 300 are not enough, by script or by scene: the
 # ball demo plays the stage intro before its three shots, the heavy toys pass
 # the ball along for some fifteen seconds, the capsule demo makes two draws,
 # the skills demo seven shots and a replay, the interaction scripts play each
-# interaction once the stage's ball rests.
+# interaction once the stage's ball rests, a new game plays on from the title
+# through the prologue into the first stage.
 FRAMES_ball_demo := 1200
 FRAMES_toys_heavy := 1000
 FRAMES_home_capsule := 1200
 FRAMES_skills_demo := 2400
 FRAMES_interactions := 1400
 FRAMES_home_interactions := 1400
+FRAMES_game_new := 1500
 FRAMES ?= $(or $(FRAMES_$(basename $(notdir $(INPUT)))),$(FRAMES_$(SCENE)),300)
-INPUT ?= assets/scripts/$(SCENE).txt
+INPUT ?= assets/scripts/$(if $(filter Title,$(SCENE)),game_new,$(SCENE)).txt
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT))
 
 .PHONY: run test asan fuzz bench deps clean

@@ -20,7 +20,7 @@ struct FlagSpec {
 };
 
 constexpr FlagSpec cFlags[] = {
-    {"--scene", "NAME", "scene to load from assets/scenes/NAME.json (default demo)"},
+    {"--scene", "NAME", "scene to load from assets/scenes/NAME.json (default Title)"},
     {"--frames", "N", "number of frames to run (default 300)"},
     {"--input", "FILE", "input script: one event a line keyed by frame number"},
     {"--seed", "S", "seed of the shared random generator (default 0)"},

@@ -9,7 +9,7 @@
 namespace app {
 
 struct RunOptions {
-    std::string scene = "demo";
+    std::string scene = "Title";
     std::int64_t frames = 300;
     std::optional<std::string> inputFile;
     std::int32_t seed = 0;

@@ -17,7 +17,8 @@ bool isPlayerVisible(std::string_view message) {
           "[HudDemo]", "[WindowDemo]", "[StageManager]", "[UIScoreBoard]", "[SequenceLoader]", "[ScoreScene]",
           "[StarDrop]", "[GoalStar]", "[ShotDriver]", "[HomeStage]", "[BlockWall]", "[ContactReporter]",
           "[EndEditEcho]", "[TouchDemo]",
-          "[ToyCannon]", "[ToyBoat]", "[ToyLift]", "[ToyActivator]", "[SkillDemo]"}) {
+          "[ToyCannon]", "[ToyBoat]", "[ToyLift]", "[ToyActivator]", "[SkillDemo]",
+          "[UIManagerTitle]", "[Prologue]", "[UICharaSelect]", "[UIManagerCH]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

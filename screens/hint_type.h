@@ -27,4 +27,19 @@ constexpr std::uint64_t hintProgressBit(HintType hint) {
     return std::uint64_t{1} << cBits[index];
 }
 
+// The kinds whose ball may not be aimed while the player reads.
+constexpr bool hintFreezesBall(HintType hint) {
+    switch (hint) {
+        case HintType::Tutorial_Fruits:
+        case HintType::Tutorial_Look:
+        case HintType::Tutorial_Angle:
+        case HintType::Tutorial_Skill:
+        case HintType::Tutorial_Change: return true;
+        default: return false;
+    }
+}
+
+// The kinds that talk in the ordinary window rather than the hint's.
+constexpr bool hintUsesNormalWindow(HintType hint) { return hint == HintType::Boss_Shou_First; }
+
 }  // namespace tw

@@ -2,9 +2,11 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_registrar.h"
+#include "screens/prologue.h"
 #include "screens/ui_how_help.h"
 #include "screens/ui_manager_ch.h"
 #include "screens/ui_manager_hint.h"
+#include "screens/ui_manager_title.h"
 #include "screens/ui_member_level.h"
 #include "screens/ui_mini_window.h"
 #include "screens/ui_score_board.h"
@@ -20,6 +22,8 @@ void registerScreensComponents(engine::ComponentRegistry& registry) {
     registry.add<UIMemberLevel>("UIMemberLevel");
     registry.add<UIScoreBoard>("UIScoreBoard");
     registry.add<UISnapshot>("UISnapshot");
+    registry.add<UIManagerTitle>("UIManagerTitle");
+    registry.add<Prologue>("Prologue");
 }
 
 }  // namespace tw

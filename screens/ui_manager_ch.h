@@ -5,105 +5,140 @@
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
 #include "engine/sequence/sequence.h"
+#include "engine/sequence/sequence_handle.h"
+#include "screens/object_holder.h"
+#include "screens/ui_element.h"
 
 #include <array>
+#include <memory>
 
 namespace engine {
+class Projector;
+class RectTransform;
 class SceneObject;
 class Template;
+class Transform;
 }  // namespace engine
 
 namespace tw {
 
 class Rumblet;
 
-// The character-space UI on "UIRootCH": aim arrows, the aiming plane, the
-// pull display, the blob shadow and the goal and present markers around the
-// ball. The hub makes it and hands it out. It keeps what it was last told so
-// the ball's callers can be checked; drawing comes with its own issue.
+// The control and skill markers around the ball on "UIRootCH": the pull
+// display in its ground or drag style, the forecast arrows, the aiming
+// plane, the skill markers, the edge markers that point at an off-screen
+// star or event object, and the blob shadow. It keeps no game state: its
+// callers say where things go. The root stands at the world origin,
+// unrotated, since "Canvas" and the fire circle take world positions as
+// local ones.
 class UIManagerCH : public engine::Component {
 public:
-    static constexpr int cArrowCount = 10;
+    static constexpr int cArrowNum = 20;
+    static constexpr int cPullChainNum = 6;
     static constexpr int cPlaneLayer = 12;
     static constexpr int cBallLayer = 8;
+    static constexpr float cFireCircleSeconds = 3.0f;  // game time
 
+    // What one forecast arrow shows, read back for checks.
     struct Arrow {
         bool visible = false;
         engine::Vector3 position{0.0f};
         engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
-    // A skill marker as last placed; size is the wing's scale or the fire
-    // circle's radius.
-    struct SkillMarker {
-        bool visible = false;
-        engine::Vector3 position{0.0f};
-        engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        float size = 0.0f;
-    };
 
     static void describe(engine::FieldRegistrar<UIManagerCH>& r);
 
-    bool isInitiated() const { return mInitiated; }
+    UIManagerCH();
+    ~UIManagerCH() override;
+
+    const engine::Template* pfRumbletPlane = nullptr;
+    const engine::Template* pfForecastArrow = nullptr;
+    const engine::Template* pfBlobShadow = nullptr;
+
+    // True once the plane and the arrows exist.
+    bool isInitiated() const { return static_cast<bool>(mRumbletPlane); }
+
+    void setPullingVisible(bool visible, bool groundStyle);
+    bool isPullingVisible() const;
+    void setPullingPos(engine::Vector3 from, engine::Vector3 to, float radius);
+    // Reference units from the screen centre: the current finger first, then
+    // where it went down, which the circle marks.
+    void setPullCircle(engine::Vector2 current, engine::Vector2 press, float angle);
+
+    // An index outside 0..19 does nothing.
     void setArrow(int index, engine::Vector3 position, engine::Quaternion rotation);
     void clearArrows();
-    const Arrow& getArrow(int index) const { return mArrows[std::size_t(index)]; }
+    Arrow getArrow(int index) const;
 
     // The aiming plane: a static collider on layer 12 under the ball, which
     // the ball itself passes through.
     void showRumbletPlane(engine::Vector3 position);
     void hideRumbletPlane();
-    engine::SceneObject* getRumbletPlane() const { return mPlane.get(); }
+    engine::SceneObject* getRumbletPlane() const { return mRumbletPlane.get(); }
 
-    void setPullingPos(engine::Vector3 ball, engine::Vector3 point, float radius);
-    // The current finger first, then where the pull began.
-    void setPullCircle(engine::Vector2 current, engine::Vector2 start, float angle);
-    void setPullingVisible(bool visible, bool pointStyle);
-    bool isPullingVisible() const { return mPullingVisible; }
+    void setShadowSize(float size);
+    float getShadowSize() const;
+    void updateBlobShadow(engine::Vector3 position);
+    engine::Vector3 getShadowPos() const;
 
-    void setShadowSize(float size) { mShadowSize = size; }
-    float getShadowSize() const { return mShadowSize; }
-    void updateBlobShadow(engine::Vector3 position) { mShadowPos = position; }
-    engine::Vector3 getShadowPos() const { return mShadowPos; }
-    void updateStarTarget(float x, float y) { mStarTarget = engine::Vector2(x, y); }
-    void updateEventObjTarget(float x, float y) { mEventObjTarget = engine::Vector2(x, y); }
-    engine::Vector2 getStarTarget() const { return mStarTarget; }
-    void hideSkillUI() {}
-
-    // Skill markers. The wing is scaled to the ball's radius, also when
-    // hidden; the skill arrow stands radius + 1 ahead of position and hides
-    // after the seconds; the fire circle follows the ball for 3 seconds or
-    // until the ball is gone.
+    // The arrow stands one unit beyond `distance` ahead; a newer call keeps
+    // it for its own full time.
+    void showSkillArrow(engine::Vector3 position, engine::Quaternion rotation, float distance, float seconds);
     void setWingVisible(bool visible, const Rumblet& ball);
     void updateWingPos(const Rumblet& ball);
     void showSkillParachute(engine::Vector3 position, engine::Quaternion rotation);
-    void hideSkillParachute() { mParachute.visible = false; }
-    void showSkillArrow(engine::Vector3 position, engine::Quaternion rotation, float radius, float seconds);
+    void hideSkillParachute();
+    // Follows the ball for 3 s of game time; a newer call restarts it.
     void showSkillFireCircle(Rumblet& ball, float radius);
-    const SkillMarker& getWing() const { return mWing; }
-    const SkillMarker& getParachute() const { return mParachute; }
-    const SkillMarker& getSkillArrow() const { return mSkillArrow; }
-    const SkillMarker& getFireCircle() const { return mFireCircle; }
 
-    const engine::Template* pfRumbletPlane = nullptr;
+    // UI units from the screen centre, negated by the caller when behind the
+    // camera. On the reference screen (border included) the marker hides.
+    void updateStarTarget(float x, float y);
+    void updateEventObjTarget(float x, float y);
+    // The last point given, whatever the marker shows.
+    engine::Vector2 getStarTarget() const { return mStarPoint; }
+    void hideSkillUI();
+    void hideStarTarget();
+    void hideEventObjTarget();
 
 protected:
     void awake() override;
+    void start() override;
 
 private:
+    void showStarTarget();
+    void showEventObjTarget();
+    void hideSkillArrow();
+    void placeEdgeMarker(UIElement& marker, engine::Vector2 p);
+    // Looked up by name again once ours is gone; null, with one log line,
+    // when there is none.
+    engine::SceneObject* canvasPull();
+    void bindCanvasPull();
     engine::Sequence seq_FollowFireCircle(engine::Ref<Rumblet> ball);
 
-    std::array<Arrow, cArrowCount> mArrows{};
-    SkillMarker mWing;
-    SkillMarker mParachute;
-    SkillMarker mSkillArrow;
-    SkillMarker mFireCircle;
-    engine::Ref<engine::SceneObject> mPlane;
-    bool mInitiated = false;
-    bool mPullingVisible = false;
-    float mShadowSize = 0.0f;
-    engine::Vector3 mShadowPos{0.0f};
-    engine::Vector2 mStarTarget{0.0f};
-    engine::Vector2 mEventObjTarget{0.0f};
+    std::unique_ptr<ObjectHolder> mCanvas;
+    std::unique_ptr<ObjectHolder> mWing;
+    std::unique_ptr<ObjectHolder> mSkillArrow;
+    std::unique_ptr<ObjectHolder> mParachute;
+    std::unique_ptr<ObjectHolder> mFireCircle;
+    engine::Ref<engine::SceneObject> mFireA;
+    engine::Ref<engine::SceneObject> mFireB;
+    std::unique_ptr<UIElement> mPulling;
+    engine::Ref<engine::SceneObject> mCanvasPull;
+    engine::Ref<engine::RectTransform> mPullCircle;
+    engine::Ref<engine::RectTransform> mPullArrow;
+    std::array<engine::Ref<engine::RectTransform>, cPullChainNum> mPullChains;
+    std::unique_ptr<ObjectHolder> mCanvas4Skill;
+    std::unique_ptr<UIElement> mStarTarget;
+    std::unique_ptr<UIElement> mEventObjTarget;
+    engine::Ref<engine::SceneObject> mRumbletPlane;
+    std::array<std::unique_ptr<ObjectHolder>, cArrowNum> mForecastArrows;
+    engine::Ref<engine::SceneObject> mShadow;
+    engine::Ref<engine::Projector> mShadowProjector;
+    engine::SequenceHandle mSkillArrowTimer;
+    engine::SequenceHandle mFireCircleFollow;
+    engine::Vector2 mStarPoint{0.0f};
+    bool mWarnedNoCanvasPull = false;
 };
 
 }  // namespace tw

@@ -102,6 +102,8 @@ BuildSettings BuildSettings::parse(std::string_view json, std::string_view origi
     keys.readPositive("bundleDeadlineSeconds", settings.bundleDeadlineSeconds);
     keys.readPositive("bundleMinBytesPerSecond", settings.bundleMinBytesPerSecond);
     keys.readPositive("bundleSlowWindowSeconds", settings.bundleSlowWindowSeconds);
+    keys.read("privacyPolicyUrl", settings.privacyPolicyUrl);
+    keys.read("legalNoticeUrl", settings.legalNoticeUrl);
     std::string problems = keys.problems();
     if (!problems.empty()) return rejected(origin, problems);
     return settings;

@@ -29,6 +29,9 @@ struct BuildSettings {
     int bundleDeadlineSeconds = 120;
     int bundleMinBytesPerSecond = 1024;
     int bundleSlowWindowSeconds = 10;
+    // The pages the title's configuration window opens in the browser.
+    std::string privacyPolicyUrl = "https://www.tiddlewhirl.example/privacy";
+    std::string legalNoticeUrl = "https://www.tiddlewhirl.example/legal";
 
     // All or nothing: one missing key, wrong type or syntax error rejects
     // the whole text with one error line naming every bad key, and gives the

@@ -94,9 +94,13 @@ TEST_F(RumbletStatesTest, ATutorialStageOpensItsHintOnIdleUntilItsBitIsSet) {
         SCOPED_TRACE(c.stage);
         load(stage(c.stage));
         progress().setProgress(c.preset);
-        ASSERT_TRUE(stepUntil([&] { return ball() && ball()->isCharaState(CharaState::Idle); }));
+        // The angle hint freezes the ball the moment it comes to rest.
+        ASSERT_TRUE(stepUntil([&] {
+            return ball() && (ball()->isCharaState(CharaState::Idle) || ball()->isCharaState(CharaState::Freeze));
+        }));
         if (c.hint) {
             EXPECT_TRUE(log.contains(std::string("[UIManagerHint] hint ") + c.hint + " shown"));
+            EXPECT_TRUE(ball()->isCharaState(CharaState::Freeze));
         } else {
             EXPECT_FALSE(log.contains("[UIManagerHint] hint Tutorial_Shot shown"));
             EXPECT_FALSE(log.contains("[UIManagerHint] hint Tutorial_Angle shown"));

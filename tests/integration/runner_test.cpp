@@ -37,6 +37,30 @@ TEST(Runner, DemoRunIsIdenticalEveryTime) {
     EXPECT_NE(first.out.find("00200 run: ended"), std::string::npos);
 }
 
+// `tiddlewhirl` without a scene, as `make run` plays it: the title, Start,
+// the prologue and on into the first tutorial stage and its shot hint.
+TEST(Runner, ANewGameFromTheTitleReachesItsFirstShotTheSameEveryRun) {
+    const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/game_new.txt";
+    const auto runOnce = [&script] {
+        engine::testing::TempFolder data;
+        const std::string dir = data.path().string();
+        return run({"--frames", "800", "--input", script, "--data", dir});
+    };
+    RunResult first = runOnce();
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.out, runOnce().out);
+    std::size_t at = 0;
+    for (const char* line : {"00000 scene: loaded Title", "00121 info: [UIManagerTitle] buttons shown",
+                             "sound: play Maxpower", "[UIManagerTitle] start: prologue", "scene: loaded Prologue",
+                             "[Prologue] ends: stage 1001", "scene: loaded Stage1001",
+                             "[UIManagerHint] hint Tutorial_Shot shown", "[UIManagerHint] hint Tutorial_Shot closed",
+                             "ball: state Shoot"}) {
+        at = first.out.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line;
+        if (at == std::string::npos) break;
+    }
+}
+
 // As the title continues a saved game: the map, then the stage after a tap.
 TEST(Runner, AStageIsReachedThroughTheMapAfterATapTheSameEveryRun) {
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/stage_map.txt";

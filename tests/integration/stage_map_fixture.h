@@ -93,19 +93,23 @@ protected:
                      : engine::format("down 1 0 {0} {1}\nup 3 0", x, y));
         step(4);
     }
-    // A scripted tap at the middle of a button, found by the UI's own raycast.
+    // A scripted tap on a button, at a pixel the UI's own raycast gives it.
     void tapButton(const engine::SceneObject& button) {
+        const std::optional<std::pair<int, int>> at = pixelOf(button);
+        if (!at) return;
+        script(engine::format("down 1 0 {0} {1}\nup 3 0", at->first, at->second));
+        step(4);
+    }
+    std::optional<std::pair<int, int>> pixelOf(const engine::SceneObject& button) {
         const engine::UiModule& ui = engine.get<engine::UiModule>();
         for (int y = 8; y < 1920; y += 16) {
             for (int x = 8; x < 1080; x += 16) {
                 const engine::UiHit hit = ui.raycast({float(x), float(y)});
-                if (!hit.button || &hit.button->sceneObject() != &button) continue;
-                script(engine::format("down 1 0 {0} {1}\nup 3 0", x, y));
-                step(4);
-                return;
+                if (hit.button && &hit.button->sceneObject() == &button) return std::pair{x, y};
             }
         }
         ADD_FAILURE() << "no pixel touches " << button.name();
+        return std::nullopt;
     }
     // A script whose frame 1 is the next frame stepped.
     void script(std::string_view text) { touches.play(text, engine.clock().frameCount() + 1); }
@@ -113,6 +117,7 @@ protected:
         touches.pressBack();
         step();
     }
+    void pressBack() override { touches.pressBack(); }
     bool loaded(std::string_view scene) { return engine.scenes().getSceneByName(scene) != nullptr; }
     static std::vector<std::int32_t> route() { return *SaveDataManager::mScoreData.mCurrentRoutes; }
     static void setRoute(std::vector<std::int32_t> stages) { *SaveDataManager::mScoreData.mCurrentRoutes = std::move(stages); }

@@ -109,7 +109,7 @@ TEST_F(StageMapTransitionTest, ARunEndShowsTheResultsThenTheMapAtHomeTheDueHintA
         if (c.hint) {
             ASSERT_TRUE(stepUntil([&] { return world() && world()->isInHint(); }));
             EXPECT_TRUE(log.contains(std::string("[UIManagerHint] hint ") + c.hint));
-            back();
+            ASSERT_TRUE(readHint());
         }
         ASSERT_TRUE(logged("[StageManager] stage 9999 started"));
         EXPECT_FALSE(log.contains("tap to start"));
@@ -142,7 +142,7 @@ TEST_F(StageMapTransitionTest, TheTutorialStagesOfANewMemberShowItsHintAfterTheT
         if (due) {
             EXPECT_TRUE(log.contains(std::string("[UIManagerHint] hint ") + std::string(enumName(c.hint))));
             EXPECT_FALSE(log.contains("[StageManager] stage")) << "the stage waits for the hint";
-            back();
+            ASSERT_TRUE(readHint());
         }
         ASSERT_TRUE(logged("[StageManager] stage " + std::to_string(c.stage) + " started"));
         log.clear();
@@ -234,7 +234,7 @@ TEST_F(StageMapTransitionTest, TheFirstTimeAFlagWaitsOnTheMapItsHintComesBeforeT
     step(30);
     EXPECT_EQ(stages.getMarker().getAnchoredPos(), held) << "the walk waits for the hint";
     EXPECT_FALSE(log.contains("pick a start stage"));
-    back();
+    ASSERT_TRUE(readHint());
     ASSERT_TRUE(logged("[StageManager] pick a start stage"));
     EXPECT_TRUE(progress().isProgress(hintProgressBit(HintType::Tutorial_Flag)));
 }

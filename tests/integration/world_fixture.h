@@ -137,6 +137,19 @@ protected:
         input.press();
         step();
     }
+    // Reads the running hint through with the back key, which ends each of
+    // its messages once shown; false while it is still running at the bound.
+    bool readHint(int maxFrames = 3000) {
+        return stepUntil(
+            [&] {
+                const World* hub = world();
+                if (!hub || !hub->isInHint()) return true;
+                pressBack();
+                return false;
+            },
+            maxFrames);
+    }
+    virtual void pressBack() { input.press(); }
 
     engine::testing::TempFolder temp;
     BackKeyInput input;

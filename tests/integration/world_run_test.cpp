@@ -118,7 +118,7 @@ TEST_F(WorldRunTest, AClearShowsTheScoreAndTheMemberLevelsThenEntersTheNextStage
 
         if (hub.isTutorial()) {
             ASSERT_TRUE(stepUntil([&] { return hub.isInHint(); }));
-            dismiss();
+            ASSERT_TRUE(readHint());
             EXPECT_TRUE(progress().isProgress(hintProgressBit(HintType::Tutorial_Clear)));
         }
         ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
@@ -183,7 +183,8 @@ TEST_F(WorldRunTest, TheBossHintsShowOnceOnTheWayHomeAfterAWin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stage) + (c.hungry ? " hungry" : "") + (c.seen ? " seen" : ""));
         World& hub = play(c.stage);
-        progress().mProgress = c.seen ? hintProgressBit(c.hint) : 0;
+        // Home seen before, so its own hint does not run on into the next case.
+        progress().mProgress = hintProgressBit(HintType::Tutorial_Home) | (c.seen ? hintProgressBit(c.hint) : 0);
         // The ball's own mesh, which the ball templates carry; gone with the
         // ball once the way home has left the stage.
         engine::MeshRenderer* own = ball()->sceneObject().getComponent<engine::MeshRenderer>();
@@ -196,7 +197,7 @@ TEST_F(WorldRunTest, TheBossHintsShowOnceOnTheWayHomeAfterAWin) {
         EXPECT_EQ(stageHub && stageHub->isInHint(), c.shows);
         EXPECT_EQ(mesh && !mesh->enabled(), c.shows && c.stage == 300) << "hidden only for its hint";
         if (c.shows) {
-            dismiss();
+            ASSERT_TRUE(readHint());
             EXPECT_TRUE(progress().isProgress(hintProgressBit(c.hint)));
         }
         ASSERT_TRUE(homeEntered());
@@ -216,9 +217,8 @@ TEST_F(WorldRunTest, AHintBindsTheHintUIAndIsMarkedSeenAndSavedWhenItEnds) {
     (void)files.remove(SaveDataManager::cFileName);
     hub.openHint(HintType::Tutorial_Home);
     step(5);
-    EXPECT_TRUE(hub.isInHint()) << "until dismissed";
-    dismiss();
-    EXPECT_FALSE(hub.isInHint());
+    EXPECT_TRUE(hub.isInHint()) << "until read";
+    ASSERT_TRUE(readHint());
     EXPECT_TRUE(progress().isProgress(1024));
     EXPECT_TRUE(files.exists(SaveDataManager::cFileName));
     EXPECT_TRUE(log.contains("[UIManagerHint] hint Tutorial_Home closed"));

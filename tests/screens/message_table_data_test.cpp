@@ -48,8 +48,19 @@ std::vector<std::string> missingTexts() {
     }
     for (int id : {5500, 5501, 60}) check(UIMessages::getText(id), "message " + std::to_string(id));
     for (SkillID skill : engine::enumValues<SkillID>()) {
-        if (skill == SkillID::Invalid || skill == SkillID::NoSkill || skill == SkillID::Max) continue;
+        if (skill == SkillID::Invalid || skill == SkillID::Max) continue;
         check(UIMessages::getText(int(skill)), "skill " + std::string(enumName(skill)));
+        const int description = skill == SkillID::NoSkill ? 2999 : int(skill) + 1000;
+        check(UIMessages::getText(description), "description of " + std::string(enumName(skill)));
+    }
+    // The title's labels and notices, the character select's empty form and
+    // the hints' messages.
+    for (int id : {8, 78, 79, 80, 81, 82, 86, 87, 90, 91, 94, 95, 96, 99, 3000, 10030, 10031, 10032, 10100, 10111,
+                   10112, 10113, 16000, 16001, 16002}) {
+        check(UIMessages::getText(id), "message " + std::to_string(id));
+    }
+    for (const auto& [first, last] : {std::pair{10001, 10019}, std::pair{16100, 16108}}) {
+        for (int id = first; id <= last; ++id) check(UIMessages::getText(id), "message " + std::to_string(id));
     }
     return missing;
 }

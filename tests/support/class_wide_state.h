@@ -2,8 +2,10 @@
 
 #include "ball/rumblet_manager.h"
 #include "engine/platform/app_info.h"
+#include "engine/platform/application.h"
 #include "engine/platform/game_services.h"
 #include "engine/platform/platform_callbacks.h"
+#include "screens/local_notifier.h"
 #include "screens/ui_messages.h"
 #include "stage/save_data_manager.h"
 #include "stage/scenario_player.h"
@@ -20,6 +22,8 @@ inline void resetClassWideState() {
     UIMessages::reset();
     ScenarioPlayer::reset();
     RumbletManager::reset();
+    engine::Application::reset();
+    LocalNotifier::reset();
 }
 
 }  // namespace tw::testing

@@ -28,6 +28,8 @@ constexpr const char* cValid = R"({
   "bundleDeadlineSeconds": 60,
   "bundleMinBytesPerSecond": 512,
   "bundleSlowWindowSeconds": 5,
+  "privacyPolicyUrl": "http://127.0.0.1/privacy",
+  "legalNoticeUrl": "http://127.0.0.1/legal",
   "someLaterKey": 1
 })";
 
@@ -48,7 +50,9 @@ TEST(BuildSettings, ReadsEveryKey) {
                                        .developmentBuild = true,
                                        .bundleDeadlineSeconds = 60,
                                        .bundleMinBytesPerSecond = 512,
-                                       .bundleSlowWindowSeconds = 5}));
+                                       .bundleSlowWindowSeconds = 5,
+                                       .privacyPolicyUrl = "http://127.0.0.1/privacy",
+                                       .legalNoticeUrl = "http://127.0.0.1/legal"}));
     EXPECT_TRUE(log.entries().empty());
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_registrar.h"
+#include "screens/menu_demo.h"
+#include "screens/prologue.h"
 #include "screens/ui_how_help.h"
 #include "screens/ui_manager_ch.h"
 #include "screens/ui_manager_hint.h"
@@ -20,6 +22,8 @@ void registerScreensComponents(engine::ComponentRegistry& registry) {
     registry.add<UIMemberLevel>("UIMemberLevel");
     registry.add<UIScoreBoard>("UIScoreBoard");
     registry.add<UISnapshot>("UISnapshot");
+    registry.add<Prologue>("Prologue");
+    registry.add<MenuDemo>("MenuDemo");
 }
 
 }  // namespace tw

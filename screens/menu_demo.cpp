@@ -19,6 +19,7 @@ namespace tw {
 namespace {
 
 constexpr float cStartWait = 1.5f;  // seconds: the stage's name banner goes first
+constexpr float cPause = 0.5f;      // seconds between two screens, the one before closed
 constexpr int cTitle = 0;
 constexpr int cBonusReminder = 10120;
 constexpr int cTreeReminder = 10121;
@@ -42,7 +43,9 @@ engine::Sequence MenuDemo::play() {
     LocalNotifier::scheduleNotification(3600, UIMessages::getMessage(cBonusReminder), UIMessages::getMessage(cTitle));
     LocalNotifier::scheduleNotification(10800, UIMessages::getMessage(cTreeReminder), UIMessages::getMessage(cTitle));
     co_await askMenu();
+    co_await engine::wait::seconds(cPause);
     co_await offerRescue();
+    co_await engine::wait::seconds(cPause);
     co_await showMemberLevels();
     engine::Log::info("[MenuDemo] done");
 }

@@ -185,7 +185,7 @@ engine::Sequence UIHowHelp::spinRoulette() {
     int last = -1;
     mRouletteMode = 1;
     mRouletteResult = -1;
-    engine::Log::info("[UIHowHelp] the roulette spins from " + engine::format("{0:0.0}", mBoardAngle) + " degrees");
+    engine::Log::info("[UIHowHelp] the roulette spins from " + engine::format("{0:0}", mBoardAngle) + " degrees");
     for (;;) {
         mBoardAngle += speed * engine::Time::deltaTime();
         if (mBoardAngle > 360.0f) mBoardAngle -= 360.0f;
@@ -221,7 +221,7 @@ engine::Sequence UIHowHelp::spinRoulette() {
         co_await engine::wait::frame();
     }
     engine::Log::info("[UIHowHelp] stopped on segment " + std::to_string(mRouletteResult) + " at " +
-                      engine::format("{0:0.0}", mBoardAngle) + " degrees");
+                      engine::format("{0:0}", mBoardAngle) + " degrees");
     UIElement* gauge = mGauges[mRouletteResult].get();
     for (int i = 0; i < cBlinkCount; ++i) {
         if (gauge) gauge->setActive(false);

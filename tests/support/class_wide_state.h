@@ -3,6 +3,7 @@
 #include "ball/rumblet_manager.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/game_services.h"
+#include "engine/platform/local_notifications.h"
 #include "engine/platform/platform_callbacks.h"
 #include "screens/local_notifier.h"
 #include "screens/ui_messages.h"
@@ -22,6 +23,7 @@ inline void resetClassWideState() {
     ScenarioPlayer::reset();
     RumbletManager::reset();
     LocalNotifier::reset();
+    engine::LocalNotifications::reset();
 }
 
 }  // namespace tw::testing

@@ -80,6 +80,12 @@ public:
         press();
         return stepsUntil([&] { return prologue->getPage() > before; });
     }
+    void toTheLastPage() {
+        for (int page = 1; page < Prologue::cPageCount; ++page) {
+            step(100);
+            turn();
+        }
+    }
     std::string panelText(int panel) const {
         return part(panel ? "PrologueText01" : "PrologueText00").getComponent<engine::TextLabel>()->text();
     }
@@ -150,20 +156,14 @@ TEST_F(PrologueTest, TheTapHintComesAfterFourSecondsThenThreeAndAHalf) {
 
 TEST_F(PrologueTest, WithoutAudioEveryPageStillTurns) {
     load(false);
-    for (int page = 1; page < Prologue::cPageCount; ++page) {
-        step(100);
-        turn();
-    }
+    toTheLastPage();
     EXPECT_EQ(prologue->getPage(), Prologue::cPageCount);
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(PrologueTest, ThePressAfterTheLastPageHandsOverToTheFirstTutorialStage) {
     load();
-    for (int page = 1; page < Prologue::cPageCount; ++page) {
-        step(100);
-        turn();
-    }
+    toTheLastPage();
     step(100);
     press();
     step();
@@ -186,10 +186,7 @@ TEST_F(PrologueTest, ThePressAfterTheLastPageHandsOverToTheFirstTutorialStage) {
 TEST_F(PrologueTest, WithoutAStageManagerTheProloguesStaysDeaf) {
     engine.library().addScene("StageManager", {});
     load();
-    for (int page = 1; page < Prologue::cPageCount; ++page) {
-        step(100);
-        turn();
-    }
+    toTheLastPage();
     step(100);
     press();
     step(10);

@@ -7,7 +7,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/sequence/wait.h"
 #include "engine/ui/rect_transform.h"
-#include "screens/dialog_parts.h"
 #include "screens/format_utility.h"
 #include "screens/ui_messages.h"
 #include "ui/easing_functions.h"
@@ -70,7 +69,12 @@ void UIGameMenu::openMenu(std::span<const std::int32_t> ids) {
             item->setInteractable(false);
         }
     }
-    if (!DialogParts::show(*this)) return;
+    sceneObject().setActive(true);
+    // Under a hidden HUD its sequences could not run.
+    if (!sceneObject().activeInHierarchy()) {
+        engine::Log::warning("[UIGameMenu] not opened: the HUD is hidden");
+        return;
+    }
     engine::Log::info("[UIGameMenu] opened: " + shown);
     (void)startSequence(appearMenuItems(), "appearMenuItems");
     (void)startSequence(openMenuWindow(), "openMenuWindow");

@@ -70,7 +70,7 @@ void UIHowHelp::start() {
     mAudio = GameUtility::findComponent<AudioManager>(sceneObject().manager(), "_Audio");
     if (UIButtonEX* accept = mAcceptButton.get()) accept->setSubText(UIMessages::getMessage(cAcceptLabel));
     if (UIButtonEX* decline = mDeclineButton.get()) decline->setSubText(UIMessages::getMessage(cDeclineLabel));
-    sceneObject().setActive(false);
+    mObject->setActive(false);
 }
 
 void UIHowHelp::onDisable() {
@@ -89,8 +89,8 @@ void UIHowHelp::setButtonsActive(bool active) {
 }
 
 void UIHowHelp::invoke(bool vip) {
-    sceneObject().setActive(true);
-    if (!sceneObject().activeInHierarchy()) {
+    mObject->setActive(true);
+    if (!mObject->activeInHierarchy()) {
         engine::Log::warning("[UIHowHelp] not opened: its root is hidden");
         return;
     }
@@ -163,14 +163,14 @@ engine::Sequence UIHowHelp::askQuestion(bool vip) {
     co_await engine::wait::seconds(cAnswerWait);
     mIsActive = false;
     if (answer == 1) {
-        sceneObject().setActive(false);
+        mObject->setActive(false);
     } else {
         setButtonsActive(false);
     }
 }
 
 void UIHowHelp::invokeRoulette() {
-    if (!sceneObject().activeInHierarchy()) {
+    if (!mObject->activeInHierarchy()) {
         engine::Log::warning("[UIHowHelp] no roulette: the window is not shown");
         return;
     }
@@ -234,7 +234,7 @@ engine::Sequence UIHowHelp::spinRoulette() {
     co_await engine::wait::seconds(cEndWait);
     mRouletteMode = 0;
     setButtonsActive(true);
-    sceneObject().setActive(false);
+    mObject->setActive(false);
 }
 
 }  // namespace tw

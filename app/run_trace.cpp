@@ -18,7 +18,8 @@ bool isPlayerVisible(std::string_view message) {
           "[StarDrop]", "[GoalStar]", "[ShotDriver]", "[HomeStage]", "[BlockWall]", "[ContactReporter]",
           "[EndEditEcho]", "[TouchDemo]",
           "[ToyCannon]", "[ToyBoat]", "[ToyLift]", "[ToyActivator]", "[SkillDemo]",
-          "[UIManagerTitle]", "[Prologue]", "[UICharaSelect]", "[UIManagerCH]"}) {
+          "[UIManagerTitle]", "[Prologue]", "[UICharaSelect]", "[UIManagerCH]",
+          "[UIGameMenu]", "[UIHowHelp]", "[UIMemberLevel]", "[LocalNotifier]", "[MenuDemo]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

@@ -20,6 +20,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/application.h"
+#include "engine/platform/local_notifications.h"
 #include "engine/render/screen_capture.h"
 #include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
@@ -93,6 +94,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     engine::Analytics::reset();
     engine::Application::reset();
     engine::AppInfo::reset();
+    engine::LocalNotifications::reset();
     if (options.language) (void)engine::AppInfo::setSystemLanguage(*options.language);
 
     std::optional<engine::ScriptedInputSource> script;

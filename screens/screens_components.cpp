@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_registrar.h"
+#include "screens/menu_demo.h"
 #include "screens/prologue.h"
 #include "screens/ui_how_help.h"
 #include "screens/ui_manager_ch.h"
@@ -24,6 +25,7 @@ void registerScreensComponents(engine::ComponentRegistry& registry) {
     registry.add<UISnapshot>("UISnapshot");
     registry.add<UIManagerTitle>("UIManagerTitle");
     registry.add<Prologue>("Prologue");
+    registry.add<MenuDemo>("MenuDemo");
 }
 
 }  // namespace tw

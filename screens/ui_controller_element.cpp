@@ -1,11 +1,7 @@
 #include "screens/ui_controller_element.h"
 
-#include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rect_transform.h"
 #include "ui/ui_controller.h"
-
-#include <string>
 
 namespace tw {
 
@@ -36,24 +32,11 @@ void UIControllerElement::playReverse(std::int32_t id) {
 
 void UIControllerElement::bindComponents() {
     UIElement::bindComponents();
-    if (!mObject) return;
-    for (UIController* controller : mObject->getComponents<UIController>()) {
-        if (mControllers.emplace(controller->ControllerID, controller).second) continue;
-        engine::Log::error("[UIControllerElement] '" + where() + "': two controllers with id " +
-                           std::to_string(controller->ControllerID) + "; the element is left unbuilt");
-        mControllers.clear();
-        unbind();
-        return;
-    }
+    if (mObject && !mControllers.bind(*mObject, className(), where())) unbind();
 }
 
 UIController* UIControllerElement::getController(std::int32_t id) const {
-    const auto found = mControllers.find(id);
-    if (found == mControllers.end()) {
-        engine::Log::error("[UIControllerElement] '" + where() + "': no controller with id " + std::to_string(id));
-        return nullptr;
-    }
-    return found->second.get();
+    return mControllers.get(id, className(), where());
 }
 
 }  // namespace tw

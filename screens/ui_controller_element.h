@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/base/ref.h"
+#include "screens/controller_table.h"
 #include "screens/ui_element.h"
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 
 namespace engine {
 class Transform;
@@ -45,8 +44,7 @@ protected:
 private:
     UIController* getController(std::int32_t id) const;
 
-    // Only looked up, never walked.
-    std::unordered_map<std::int32_t, engine::Ref<UIController>> mControllers;
+    ControllerTable mControllers;
 };
 
 }  // namespace tw

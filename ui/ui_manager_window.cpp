@@ -170,7 +170,7 @@ void UIManagerWindow::invokeHowHelp(bool flag) {
     UIHowHelp* help = mHowHelp.get();
     if (!help) return;
     help->invoke(flag);
-    mHowHelpWatch.opened(help->isActive(), flag ? "how-to help (second form)" : "how-to help");
+    mHowHelpWatch.opened(help->isActive(), flag ? "rescue offer (VIP)" : "rescue offer");
 }
 
 bool UIManagerWindow::isHowHelpActive() const {

@@ -34,7 +34,7 @@ class World;
 // The conversation windows on "UIRootWindow", one root kept across scenes:
 // the talk window that reveals a table message letter by letter, the three
 // choice buttons that make it a question, and the entry points of the mini
-// window, the how-to help with its roulette and the member level screen.
+// window, the rescue offer with its roulette and the member level screen.
 // Callers poll isTalking, isAsking and the dialogs' flags once a frame.
 //
 // The talk, ask and close flows run as sequences on the root, so hiding the
@@ -144,7 +144,7 @@ private:
     engine::Ref<TouchInput> mOwnInput;
     bool mReadsOwnInput = false;
     DialogWatch mMiniWatch{"mini window"};
-    DialogWatch mHowHelpWatch{"how-to help"};
+    DialogWatch mHowHelpWatch{"rescue offer"};
     DialogWatch mRouletteWatch{"roulette"};
     DialogWatch mMemberLevelWatch{"member level"};
 };

@@ -58,7 +58,9 @@ TEST_F(RumbletPlayTest, OutOfStaminaTheRescueIsOfferedOnceAndADeclineEndsTheRun)
     EXPECT_TRUE(b.isCharaState(CharaState::Freeze));
     EXPECT_TRUE(b.isHowHelpActive());
     EXPECT_TRUE(progress().isHowHelpUsed());
-    dismiss();  // the back key declines
+    // The back key declines, in a frame the question polls.
+    dismiss();
+    dismiss();
     ASSERT_TRUE(stepUntil([&] { return log.contains("[World] game over on stage 12, out of stamina"); }, 60));
     EXPECT_TRUE(log.contains("[Rumblet] rescue declined"));
 }

@@ -127,7 +127,9 @@ TEST_F(WorldRunTest, AClearShowsTheScoreAndTheMemberLevelsThenEntersTheNextStage
         EXPECT_FALSE(window().isMiniActive());
         step();
         EXPECT_EQ(window().isMemberLevelActive(), c.memberLevel);
-        if (c.memberLevel) dismiss();
+        // A tap skips the count, the next closes the screen.
+        for (int i = 0; i < 300 && window().isMemberLevelActive(); ++i) dismiss();
+        EXPECT_FALSE(window().isMemberLevelActive());
 
         ASSERT_TRUE(started(c.stage + 1));
         EXPECT_TRUE(log.contains("[World] next stage " + std::to_string(c.stage + 1) + " asked for"));

@@ -47,6 +47,12 @@ std::vector<std::string> missingTexts() {
         check(UIMessages::getText(5000 + int(theme)), "stage theme " + std::string(enumName(theme)));
     }
     for (int id : {5500, 5501, 60}) check(UIMessages::getText(id), "message " + std::to_string(id));
+    // The menus, the prologue, the rescue, the member level screen and the reminders.
+    for (int id : {0,    61,   6000, 6001, 6002, 6003, 6004, 6010, 6011, 6012, 6013, 6014, 6015, 6016, 6050,
+                   6051, 6052, 6100, 10120, 10121, 11050, 11051, 11052, 11053, 11054, 11055}) {
+        check(UIMessages::getText(id), "message " + std::to_string(id));
+    }
+    for (int page = 0; page < 7; ++page) check(UIMessages::getText(40000 + page), "prologue page " + std::to_string(page));
     for (SkillID skill : engine::enumValues<SkillID>()) {
         if (skill == SkillID::Invalid || skill == SkillID::Max) continue;
         check(UIMessages::getText(int(skill)), "skill " + std::string(enumName(skill)));

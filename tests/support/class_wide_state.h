@@ -4,6 +4,7 @@
 #include "engine/platform/app_info.h"
 #include "engine/platform/application.h"
 #include "engine/platform/game_services.h"
+#include "engine/platform/local_notifications.h"
 #include "engine/platform/platform_callbacks.h"
 #include "screens/local_notifier.h"
 #include "screens/ui_messages.h"
@@ -24,6 +25,7 @@ inline void resetClassWideState() {
     RumbletManager::reset();
     engine::Application::reset();
     LocalNotifier::reset();
+    engine::LocalNotifications::reset();
 }
 
 }  // namespace tw::testing

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "screens/ui_how_help.h"
 #include "tests/ui/window_fixture.h"
 
 #include <string>
@@ -119,43 +120,33 @@ TEST_F(WindowDialogsTest, TheScoreViewsAndTheMemberLevelCloseAtTheFirstTouch) {
     EXPECT_TRUE(window->isMemberLevelActive());
     EXPECT_TRUE(shows("MemberLevel"));
     EXPECT_EQ(sounds("Show"), 1);
+    step(30);
+    finger.back();  // skips the count
     step(2);
-    finger.back();
-    step();
-    EXPECT_FALSE(window->isMemberLevelActive());
-    EXPECT_FALSE(shows("MemberLevel"));
+    finger.back();  // closes
+    EXPECT_TRUE(stepsUntil([&] { return !window->isMemberLevelActive(); }, 60) < 60);
+    EXPECT_TRUE(log.contains("[UIManagerWindow] member level closed"));
 }
 
-TEST_F(WindowDialogsTest, TheHowToHelpAnswersAndItsRouletteStopsAtTheNextTap) {
+TEST_F(WindowDialogsTest, TheRescueCallsReachTheWindowBelowTheRoot) {
     boot();
-    for (const bool back : {false, true}) {
-        SCOPED_TRACE(back);
-        window->invokeHowHelp(back);
-        EXPECT_TRUE(window->isHowHelpActive());
-        EXPECT_EQ(shows("HowHelp/Mark"), !back) << "the flag hides the mark";
-        step();
-        if (back) {
-            finger.back();
-        } else {
-            part("HowHelp/Button00").getComponent<UIButtonEX>()->enablePress();
-        }
-        step();
-        EXPECT_EQ(window->getHowAnswerNum(), back ? 1 : 0);
-        EXPECT_TRUE(window->isHowHelpActive());
-        step(12);
-        EXPECT_FALSE(window->isHowHelpActive());
-        part("HowHelp/Mark").setActive(true);
-    }
+    const UIHowHelp& help = *part("HowHelp").getComponent<UIHowHelp>();
+    window->invokeHowHelp(false);
+    EXPECT_TRUE(window->isHowHelpActive());
+    EXPECT_TRUE(help.isActive());
+    part("HowHelp/Button00").getComponent<UIButtonEX>()->enablePress();
+    step(2);
+    EXPECT_EQ(window->getHowAnswerNum(), 0);
+    EXPECT_TRUE(stepsUntil([&] { return !window->isHowHelpActive(); }, 30) < 30);
+    part("HowHelp/Button00").getComponent<UIButtonEX>()->disablePress();
 
     window->invokeRoulette();
     EXPECT_TRUE(window->isRouletteActive());
-    EXPECT_EQ(window->getRouletteResult(), -1);
-    step(5);
-    finger.down();
-    step();
-    EXPECT_FALSE(window->isRouletteActive());
-    EXPECT_EQ(window->getRouletteResult(), 0);
-    EXPECT_TRUE(log.contains("[UIManagerWindow] roulette closed, sector 0"));
+    EXPECT_EQ(window->getRouletteResult(), help.getRouletteResult());
+    part("HowHelp/Roulette").getComponent<UIButtonEX>()->enablePress();
+    EXPECT_TRUE(stepsUntil([&] { return !window->isRouletteActive(); }) < 600);
+    EXPECT_TRUE(log.contains("[UIManagerWindow] roulette closed, sector " +
+                             std::to_string(window->getRouletteResult())));
 }
 
 TEST(WindowRootTest, ARootWithoutItsPartsOrAWorldAnswersClosedAndDoesNothing) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_registrar.h"
+#include "screens/screen_capturer.h"
 #include "screens/ui_how_help.h"
 #include "screens/ui_manager_ch.h"
 #include "screens/ui_manager_hint.h"
@@ -20,6 +21,7 @@ void registerScreensComponents(engine::ComponentRegistry& registry) {
     registry.add<UIMemberLevel>("UIMemberLevel");
     registry.add<UIScoreBoard>("UIScoreBoard");
     registry.add<UISnapshot>("UISnapshot");
+    registry.add<ScreenCapturer>("ScreenCapturer");
 }
 
 }  // namespace tw

@@ -15,15 +15,15 @@ class UISnapshot : public engine::Component {
 public:
     static void describe(engine::FieldRegistrar<UISnapshot>& r);
 
-    SnapshotFilter getCurrentFilter() const { return mCurrentFilter; }
-    void setCurrentFilter(SnapshotFilter filter) { mCurrentFilter = filter; }
+    PhotoFilter getCurrentFilter() const { return mCurrentFilter; }
+    void setCurrentFilter(PhotoFilter filter) { mCurrentFilter = filter; }
     // None for a filter without a texture in the collection.
     engine::TextureHandle getCurrentFilterLUT() const;
 
     std::vector<engine::TextureHandle> FilterCollection;  // one lookup texture per filter value
 
 private:
-    SnapshotFilter mCurrentFilter = SnapshotFilter::None;
+    PhotoFilter mCurrentFilter = PhotoFilter::None;
 };
 
 }  // namespace tw

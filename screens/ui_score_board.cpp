@@ -99,13 +99,14 @@ void UIScoreBoard::showScoreBoard(TouchInput* input, SequenceData& data, StageMa
     if (!goalsOnly) fillScores(data, stage);
     fillGoals(data);
     fillENDs(data, stage);
-    engine::Log::info(std::string("[UIScoreBoard] ") + (goalsOnly ? "goals" : "results") + ", " +
-                      std::to_string(mRewardEntries.size()) + " rewards due");
+    if (goalsOnly) engine::Log::info("[UIScoreBoard] goals");
+    if (!mRewardEntries.empty()) engine::Log::info("[UIScoreBoard] rewards due: " + std::to_string(mRewardEntries.size()));
     (void)startSequence(seq_Board(input, &data, goalsOnly), "seq_Board");
 }
 
 void UIScoreBoard::fillScores(const SequenceData& data, const StageManager& stage) {
     std::string route;
+    std::string scores;
     for (int i = 0; i < cStageRowNum; ++i) {
         UITextElement& row = *mStageRows[std::size_t(i)];
         const int s = stage.getLastRoute(i + 1);
@@ -117,12 +118,14 @@ void UIScoreBoard::fillScores(const SequenceData& data, const StageManager& stag
         row.setText(UIMessages::getTextWith(cStageRowMessage, std::to_string(s)));
         row.setColor(StageManager::GetStageColor(s));
         row.setSubText(grouped(data.getScoreBoard(i)));
-        route += " " + std::to_string(s) + ":" + grouped(data.getScoreBoard(i));
+        route += " " + std::to_string(s);
+        scores += " " + grouped(data.getScoreBoard(i));
     }
     mTotalScoreNum->setText(grouped(data.getGameScore()));
     mHighScoreNum->setText(grouped(data.getHighScore()));
+    engine::Log::info("[UIScoreBoard] results:" + route);
     engine::Log::info("[UIScoreBoard] game score " + grouped(data.getGameScore()) + ", high score " +
-                      grouped(data.getHighScore()) + ", stages" + route);
+                      grouped(data.getHighScore()) + ", stage scores" + scores);
 }
 
 void UIScoreBoard::fillGoals(SequenceData& data) {

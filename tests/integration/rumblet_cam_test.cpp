@@ -96,7 +96,7 @@ TEST_F(RumbletCamTest, ThePhotoFilterSwitchesTheColourGrading) {
     EXPECT_FALSE(grading->enabled());  // no snapshot screen
     UISnapshot& snapshot = engine.scenes().createObject("SnapshotObj").addComponent<UISnapshot>();
     snapshot.FilterCollection = {nullptr, std::make_shared<engine::Texture>()};
-    snapshot.setCurrentFilter(PhotoFilter::Sepia);
+    snapshot.setCurrentFilter(PhotoFilter::Bleach);
     cam.adjustFilterEffect();
     EXPECT_TRUE(grading->enabled());
     EXPECT_EQ(grading->lookupTexture(), snapshot.FilterCollection[1]);

@@ -10,8 +10,10 @@
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/sequence/wait.h"
+#include "engine/ui/canvas.h"
 #include "screens/ui_chara_select.h"
 #include "screens/ui_game_menu.h"
+#include "screens/ui_snapshot.h"
 #include "stage/sequence_data.h"
 #include "ui/ui_button_ex.h"
 #include "ui/ui_controller.h"
@@ -162,7 +164,28 @@ engine::Sequence UIManager2D::seq_Move() { return holdState(UIState::Rotate); }
 
 engine::Sequence UIManager2D::seq_ChangeChara() { return holdState(UIState::Menu); }
 
-engine::Sequence UIManager2D::seq_Snapshot() { return holdState(UIState::Snap); }
+// The game stands still under the snapshot screen, which counts real time.
+engine::Sequence UIManager2D::seq_Snapshot() {
+    World* world = mWorld.get();
+    UISnapshot* snapshot =
+        pfSnapshot ? GameUtility::findOrCreate<UISnapshot>(sceneObject().manager(), "SnapshotObj", *pfSnapshot, true)
+                   : nullptr;
+    if (!world || !snapshot) {
+        engine::Log::warning("[UIManager2D] no snapshot screen to open");
+        co_return;
+    }
+    const engine::Ref<UISnapshot> screen = snapshot;
+    changeState(UIState::Snap);
+    engine::Time::setTimeScale(0.0f);
+    const engine::Ref<engine::Canvas> canvas = getComponent<engine::Canvas>();
+    if (canvas) canvas->setEnabled(false);
+    screen->invoke(*world);
+    while (screen && mWorld && screen->update(*mWorld)) co_await engine::wait::frame();
+    if (screen && mWorld) screen->finish(*mWorld);
+    if (canvas) canvas->setEnabled(true);
+    engine::Time::setTimeScale(1.0f);
+    changeState(UIState::Idle);
+}
 
 engine::Sequence UIManager2D::seq_Menu() {
     changeState(UIState::GameMenu);

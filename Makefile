@@ -2,8 +2,9 @@
 # Both install what is missing and build first.
 JOBS ?= $(shell nproc)
 SCENE ?= demo
-# The ball demo plays the stage intro before its three shots.
-FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,300)
+# The ball demo plays the stage intro before its three shots; the results
+# demo counts two panels up before its board.
+FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,$(if $(filter results_demo,$(SCENE)),600,300))
 INPUT ?= assets/scripts/$(SCENE).txt
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT))
 

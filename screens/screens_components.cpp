@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_registrar.h"
+#include "screens/results_demo.h"
 #include "screens/screen_capturer.h"
 #include "screens/ui_how_help.h"
 #include "screens/ui_manager_ch.h"
@@ -22,6 +23,7 @@ void registerScreensComponents(engine::ComponentRegistry& registry) {
     registry.add<UIScoreBoard>("UIScoreBoard");
     registry.add<UISnapshot>("UISnapshot");
     registry.add<ScreenCapturer>("ScreenCapturer");
+    registry.add<ResultsDemo>("ResultsDemo");
 }
 
 }  // namespace tw

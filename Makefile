@@ -3,8 +3,9 @@
 JOBS ?= $(shell nproc)
 SCENE ?= demo
 # The ball demo plays the stage intro before its three shots; the results
-# demo counts two panels up before its board.
-FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,$(if $(filter results_demo,$(SCENE)),600,300))
+# demo counts two panels up before its board, and the snapshot demo waits for
+# the same intro.
+FRAMES ?= $(if $(filter ball_demo,$(SCENE)),1200,$(if $(filter results_demo snapshot_demo,$(SCENE)),600,300))
 INPUT ?= assets/scripts/$(SCENE).txt
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT))
 

@@ -73,12 +73,15 @@ void UIMiniWindow::hideQuestion() {
 bool UIMiniWindow::prepareOpen() {
     // Showing the window wakes it the first time.
     if (!DialogParts::show(*this) || !mMiniWindow) return false;
-    if (mIsClosing && !mRunning.isDone()) {
+    if (!mRunning.isDone()) {
+        if (!mIsClosing) engine::Log::warning("[UIMiniWindow] opened over an open one, which ends unanswered");
         stopSequence(mRunning);
         for (UIButtonEX* button : {mButton00.get(), mButton01.get()}) {
             if (button) button->setActive(false);
         }
         mTotalScoreValueE->setActive(false);
+        mIsHighScore->setActive(false);
+        mScores->setPos({0.0f, 0.0f, 0.0f});
     }
     mIsClosing = false;
     mMiniWindow->setActive(true);

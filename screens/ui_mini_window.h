@@ -63,8 +63,8 @@ protected:
     void onDisable() override { mIsActive = false; }
 
 private:
-    // Shows the window, ending a close still running as if it had run out;
-    // false under a hidden root.
+    // Shows the window, ending a close still running as if it had run out
+    // (or, said, a choice or panel still open); false under a hidden root.
     bool prepareOpen();
     void playSE(SoundEffect se) const;
     TouchInput* ballInput() const;

@@ -111,7 +111,10 @@ void UISnapshot::start() {
 }
 
 void UISnapshot::invoke(World& world) {
-    if (!mUIRoot || !mUIRoot->getTransform()) return;
+    if (!mUIRoot || !mUIRoot->getTransform()) {
+        engine::Log::warning("[UISnapshot] no layout to open: it closes at once");
+        return;
+    }
     mUIRoot->setActive(true);
     mCameraBase->setActive(true);
     mRumbletsBase->setActive(true);
@@ -272,6 +275,7 @@ void UISnapshot::closePanel() {
 }
 
 void UISnapshot::finish(World& world) {
+    if (!mUIRoot || !mUIRoot->getTransform()) return;
     // Two objects are named "CameraBase": reach the ball's rig through the ball.
     const Rumblet* ball = world.getRumblet();
     RumbletCam* cam = ball ? ball->getCamera() : nullptr;

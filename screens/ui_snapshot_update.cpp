@@ -38,7 +38,9 @@ void clearPress(const engine::Ref<UIButtonEX>& button) {
 }  // namespace
 
 bool UISnapshot::update(World& world) {
-    if (!mUIRoot || !mUIRoot->getTransform() || mIsShooting) return true;
+    // Without its layout there is no Back: closing beats a paused game for ever.
+    if (!mUIRoot || !mUIRoot->getTransform()) return false;
+    if (mIsShooting) return true;
     Rumblet* ball = world.getRumblet();
     TouchInput* input = ball ? ball->getInput() : nullptr;
     if (!input) {

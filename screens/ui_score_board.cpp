@@ -58,11 +58,15 @@ void UIScoreBoard::awake() {
         mGoalTexts[std::size_t(i)] =
             GameUtility::findComponent<engine::TextLabel>(*board, FormatUtility::format("Goals/Last{0:00}/SubText", i));
     }
-    const engine::SceneManager& scenes = sceneObject().manager();
-    mShareButton = GameUtility::findComponent<UIButtonEX>(scenes, "ShareButton");
-    mRankingButton = GameUtility::findComponent<UIButtonEX>(scenes, "RankingButton");
-    mNextButton = GameUtility::findComponent<UIButtonEX>(scenes, "NextButton");
-    mPrevButton = GameUtility::findComponent<UIButtonEX>(scenes, "PrevButton");
+    // The board's own first: another scene may hold a button of that name.
+    const auto button = [&](const char* name) {
+        UIButtonEX* own = GameUtility::findComponent<UIButtonEX>(*board, name);
+        return own ? own : GameUtility::findComponent<UIButtonEX>(sceneObject().manager(), name);
+    };
+    mShareButton = button("ShareButton");
+    mRankingButton = button("RankingButton");
+    mNextButton = button("NextButton");
+    mPrevButton = button("PrevButton");
     mENDList = GameUtility::findComponent<engine::RectTransform>(*board, "Goals/FlaggedENDs/ENDS");
     for (int i = 0; i < ScoreGoals::cENDNum; ++i) {
         const std::string name =

@@ -116,6 +116,27 @@ TEST_F(SnapshotTest, ThePanelMapsButtonsToPlacesAndModelsAreBuiltOnce) {
     (void)screen;
 }
 
+TEST_F(SnapshotTest, AMemberWithoutAModelStaysOutUntilItsModelIsThere) {
+    open();
+    RumbletManager& loaded = *hub->getRumbletManager();
+    loaded.RumbletList[std::size_t(RumbletID::Kero)] = nullptr;
+    button("Footer/CharaButton").enablePress();
+    ASSERT_TRUE(frame());
+    button("Footer/CharaButton").disablePress();
+    script("down 1 0 320 568\nup 2 0");
+    button("Footer/CharaAdd/Chara01").enablePress();
+    ASSERT_TRUE(frame());
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(models(), 1);
+    EXPECT_TRUE(log.contains("[UISnapshot] no model of Kero is loaded: it stays out"));
+
+    loaded.RumbletList[std::size_t(RumbletID::Kero)] = engine.library().getTemplate("Pip");
+    script("down 1 0 320 568\nup 2 0");
+    button("Footer/CharaAdd/Chara01").enablePress();
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(models(), 2) << "tried again, not taken as built";
+}
+
 TEST_F(SnapshotTest, OrbitZoomResetAndFiltersWhilePausedThenTheBallCameraGrades) {
     UISnapshot& screen = open();
     EXPECT_NEAR(pitch(), 8.0f, 0.01f);

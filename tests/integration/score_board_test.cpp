@@ -205,7 +205,10 @@ TEST_F(ScoreBoardTest, DraggingPagingClosingRewardsAndTheSave) {
 }
 
 TEST_F(ScoreBoardTest, GoalsAloneNeverPageAndTheBackKeyClosesEitherMode) {
+    (void)board();
+    boardPart("Board/Contents/TotalscoreNum").getComponent<engine::TextLabel>()->setText("earlier");
     open(true);
+    EXPECT_EQ(label("Board/Contents/TotalscoreNum"), "earlier") << "the scores page is left as it was";
     EXPECT_TRUE(showing("Board/Goals"));
     EXPECT_FALSE(showing("Board/Contents"));
     gesture(320, 568, -100, 0);

@@ -169,6 +169,19 @@ TEST_F(MiniWindowTest, TheStagePanelCountsEachLineUpAndEndsOnTheSettledScore) {
     }
 }
 
+TEST_F(MiniWindowTest, TheReplayButtonDismissesTheStagePanelAndHidesItself) {
+    boot();
+    clearStage(0, 1, 1, 0);
+    window->setStageScore();
+    ASSERT_LT(stepsUntil([&] { return shows("MiniWindow/Scores/TotalScoreValueE"); }), 600);
+    UIButtonEX& replay = *part("MiniWindow/Scores/ReplayButton").getComponent<UIButtonEX>();
+    replay.setActive(true);  // only the layout's animations show it
+    replay.enablePress();
+    step();
+    EXPECT_FALSE(window->isMiniActive());
+    EXPECT_FALSE(part("MiniWindow/Scores/ReplayButton").activeSelf());
+}
+
 TEST_F(MiniWindowTest, AHeldTouchSkipsTheCountUpsButDoesNotDismissThePanel) {
     boot();
     clearStage(5, 3, 1, 0);

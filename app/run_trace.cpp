@@ -19,7 +19,8 @@ bool isPlayerVisible(std::string_view message) {
           "[EndEditEcho]", "[TouchDemo]",
           "[ToyCannon]", "[ToyBoat]", "[ToyLift]", "[ToyActivator]", "[SkillDemo]",
           "[UIManagerTitle]", "[Prologue]", "[UICharaSelect]", "[UIManagerCH]",
-          "[UIGameMenu]", "[UIHowHelp]", "[UIMemberLevel]", "[LocalNotifier]", "[MenuDemo]"}) {
+          "[UIGameMenu]", "[UIHowHelp]", "[UIMemberLevel]", "[LocalNotifier]", "[MenuDemo]",
+          "[UIMiniWindow]", "[UISnapshot]", "[ResultsDemo]", "[SnapshotDemo]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

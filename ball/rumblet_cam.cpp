@@ -115,7 +115,7 @@ void RumbletCam::updateShakeCamera() {
 void RumbletCam::adjustFilterEffect() {
     if (!mSnapshot) mSnapshot = GameUtility::findComponentIfAny<UISnapshot>(sceneObject().manager(), "SnapshotObj");
     if (!mColorEffect) return;
-    if (!mSnapshot || mSnapshot->getCurrentFilter() == SnapshotFilter::None) {
+    if (!mSnapshot || mSnapshot->getCurrentFilter() == PhotoFilter::None) {
         mColorEffect->setEnabled(false);
         return;
     }

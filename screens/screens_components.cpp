@@ -4,6 +4,8 @@
 #include "engine/scene/field_registrar.h"
 #include "screens/menu_demo.h"
 #include "screens/prologue.h"
+#include "screens/results_demo.h"
+#include "screens/screen_capturer.h"
 #include "screens/ui_how_help.h"
 #include "screens/ui_manager_ch.h"
 #include "screens/ui_manager_hint.h"
@@ -26,6 +28,8 @@ void registerScreensComponents(engine::ComponentRegistry& registry) {
     registry.add<UIManagerTitle>("UIManagerTitle");
     registry.add<Prologue>("Prologue");
     registry.add<MenuDemo>("MenuDemo");
+    registry.add<ScreenCapturer>("ScreenCapturer");
+    registry.add<ResultsDemo>("ResultsDemo");
 }
 
 }  // namespace tw

@@ -156,7 +156,7 @@ void UIManagerWindow::showScore(bool game) {
     UIMiniWindow* mini = mMiniWindow.get();
     if (!world) engine::Log::info("[UIManagerWindow] no World: no " + what);
     if (!world || !mini) return;
-    const SequenceData* progress = world->getSequenceData();
+    SequenceData* progress = world->getSequenceData();
     if (game) {
         mini->setGameScore(progress);
     } else {

@@ -88,7 +88,7 @@ TEST_F(RumbletCamTest, AShakeDecaysOncePerFollowStep) {
     EXPECT_EQ(cam.getShakeOffset(), engine::Vector3(0.0f));
 }
 
-TEST_F(RumbletCamTest, TheSnapshotFilterSwitchesTheColourGrading) {
+TEST_F(RumbletCamTest, ThePhotoFilterSwitchesTheColourGrading) {
     RumbletCam& cam = *ready().getCamera();
     auto* grading = cam.getAimT().sceneObject().getComponent<engine::ColorGradingEffect>();
     ASSERT_NE(grading, nullptr);
@@ -96,12 +96,12 @@ TEST_F(RumbletCamTest, TheSnapshotFilterSwitchesTheColourGrading) {
     EXPECT_FALSE(grading->enabled());  // no snapshot screen
     UISnapshot& snapshot = engine.scenes().createObject("SnapshotObj").addComponent<UISnapshot>();
     snapshot.FilterCollection = {nullptr, std::make_shared<engine::Texture>()};
-    snapshot.setCurrentFilter(SnapshotFilter::Sepia);
+    snapshot.setCurrentFilter(PhotoFilter::Bleach);
     cam.adjustFilterEffect();
     EXPECT_TRUE(grading->enabled());
     EXPECT_EQ(grading->lookupTexture(), snapshot.FilterCollection[1]);
     EXPECT_FLOAT_EQ(grading->blend(), 0.0f);
-    snapshot.setCurrentFilter(SnapshotFilter::None);
+    snapshot.setCurrentFilter(PhotoFilter::None);
     cam.adjustFilterEffect();
     EXPECT_FALSE(grading->enabled());
 }

@@ -142,13 +142,15 @@ TEST_F(StageMapRecordTest, RouteQueriesAndTheEndRewardBits) {
     EXPECT_EQ(SaveDataManager::mScoreData.mFlaggedEnds, 4);
 }
 
-TEST_F(StageMapRecordTest, TheScoreGoalsStayOpenUntilATouchOrTheBackKey) {
+TEST_F(StageMapRecordTest, TheScoreGoalsStayOpenUntilTheBackKeyAndCloseAfterTheirAnimation) {
     StageManager& stages = freshMap();
     stages.showScoreGoal();
     EXPECT_TRUE(log.contains("[UIScoreBoard] goals"));
-    step(5);
+    step(15);  // past the opening animation
     EXPECT_TRUE(stages.isScoreGoalOpened());
     back();
+    EXPECT_TRUE(stages.isScoreGoalOpened()) << "its closing animation runs first";
+    step(13);
     EXPECT_FALSE(stages.isScoreGoalOpened());
 }
 

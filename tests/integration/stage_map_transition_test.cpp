@@ -95,7 +95,7 @@ TEST_F(StageMapTransitionTest, ARunEndShowsTheResultsThenTheMapAtHomeTheDueHintA
         progress().mProgress = 1;
         stages.enterNextStage(9999, 12, true, c.hungry);
         ASSERT_TRUE(logged("[UIScoreBoard] results: 12 2 1"));
-        step(5);
+        step(15);  // past the board's opening animation
         EXPECT_FALSE(log.contains("[StageManager] map shown")) << "the results first";
         back();
         ASSERT_TRUE(logged("[StageManager] map shown"));

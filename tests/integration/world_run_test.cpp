@@ -38,6 +38,13 @@ protected:
         return *world();
     }
     UIManagerWindow& window() { return *GameUtility::findComponent<UIManagerWindow>(engine.scenes(), "UIRootWindow"); }
+    // A score panel takes the back key once its lines have counted up.
+    void dismissPanel() {
+        ASSERT_TRUE(stepUntil([&] {
+            input.press();
+            return !window().isMiniActive();
+        }));
+    }
     bool started(int number) {
         return passMap([&] { return log.contains("[World] stage " + std::to_string(number) + " starts"); });
     }
@@ -123,7 +130,7 @@ TEST_F(WorldRunTest, AClearShowsTheScoreAndTheMemberLevelsThenEntersTheNextStage
         }
         ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
         EXPECT_TRUE(log.contains("[UIManagerWindow] stage score"));
-        dismiss();
+        dismissPanel();
         EXPECT_FALSE(window().isMiniActive());
         step();
         EXPECT_EQ(window().isMemberLevelActive(), c.memberLevel);
@@ -159,7 +166,7 @@ TEST_F(WorldRunTest, AGameOverShowsTheGameScoreUnlessOnAnEventStageThenGoesHome)
         EXPECT_TRUE(route().empty()) << "an event stage empties it without a game score";
         stepSeconds(3.1f);
         EXPECT_EQ(window().isMiniActive(), number != 200);
-        if (window().isMiniActive()) dismiss();
+        if (window().isMiniActive()) dismissPanel();
         ASSERT_TRUE(homeEntered());
         EXPECT_EQ(log.contains("[UIManagerWindow] game score"), number != 200);
         EXPECT_TRUE(log.contains("[World] home asked for"));
@@ -194,7 +201,7 @@ TEST_F(WorldRunTest, TheBossHintsShowOnceOnTheWayHomeAfterAWin) {
         const engine::Ref<World> stageHub(&hub);  // gone once the way home has left the stage
         hub.gameOver(c.hungry);
         ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
-        dismiss();
+        dismissPanel();
         step();
         EXPECT_EQ(stageHub && stageHub->isInHint(), c.shows);
         EXPECT_EQ(mesh && !mesh->enabled(), c.shows && c.stage == 300) << "hidden only for its hint";
@@ -260,7 +267,7 @@ TEST_F(WorldRunTest, AReplayedClearRestartsTheStageAndItsNextStageFollowsTheRepl
     EXPECT_EQ(hub.getReplay()->getNextStage(), 0);
     hub.finishStage(13);
     ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
-    dismiss();
+    dismissPanel();
     ASSERT_TRUE(started(12));
     EXPECT_FALSE(log.contains("member levels")) << "the replay skips them";
 
@@ -281,7 +288,7 @@ TEST_F(WorldRunTest, AReplayedGameOverEndsAtHome) {
     hub.getReplay()->setNextStage(13);  // left by an earlier replayed clear
     hub.gameOver(true);
     ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
-    dismiss();
+    dismissPanel();
     ASSERT_TRUE(started(12));
     World& replayed = *world();
     replayed.startReplaymode();

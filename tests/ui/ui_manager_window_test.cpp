@@ -96,26 +96,8 @@ TEST_F(WindowDialogsTest, TheMiniWindowChoiceAnswersByItsButtonsAndTheBackKey) {
     EXPECT_EQ(window->getMiniAnswerNum(), -1);
 }
 
-TEST_F(WindowDialogsTest, TheScoreViewsAndTheMemberLevelCloseAtTheFirstTouch) {
+TEST_F(WindowDialogsTest, TheMemberLevelClosesAtTheFirstTouch) {
     boot();
-    window->setStageScore();
-    EXPECT_TRUE(window->isMiniActive());
-    EXPECT_TRUE(log.contains("[UIManagerWindow] stage score 0 opened"));
-    step(3);
-    finger.down();
-    step();
-    EXPECT_FALSE(window->isMiniActive());
-    finger.up();
-    step();
-
-    window->setGameScore();
-    window->setStageScore();
-    EXPECT_TRUE(log.contains("[UIMiniWindow] already open"));
-    finger.back();
-    step();
-    EXPECT_FALSE(window->isMiniActive());
-    EXPECT_TRUE(log.contains("[UIManagerWindow] mini window closed"));
-
     window->invokeMemberLevel(world);
     EXPECT_TRUE(window->isMemberLevelActive());
     EXPECT_TRUE(shows("MemberLevel"));

@@ -2,6 +2,9 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_registrar.h"
+#include "screens/scout/purchaser.h"
+#include "screens/scout/scout_demo.h"
+#include "screens/scout/ui_scout_window.h"
 #include "screens/ui_how_help.h"
 #include "screens/ui_manager_ch.h"
 #include "screens/ui_manager_hint.h"
@@ -20,6 +23,9 @@ void registerScreensComponents(engine::ComponentRegistry& registry) {
     registry.add<UIMemberLevel>("UIMemberLevel");
     registry.add<UIScoreBoard>("UIScoreBoard");
     registry.add<UISnapshot>("UISnapshot");
+    registry.add<Purchaser>("Purchaser");
+    registry.add<UIScoutWindow>("UIScoutWindow");
+    registry.add<ScoutDemo>("ScoutDemo");
 }
 
 }  // namespace tw

@@ -20,7 +20,10 @@ class UICharaSelect : public engine::Component {
 public:
     static void describe(engine::FieldRegistrar<UICharaSelect>& r) { r.field("Angles", &UICharaSelect::Angles); }
 
-    std::vector<engine::Sprite> Angles;
+    // Units: a name plate for a name of that laid-out width.
+    static float GetNameWidth(float textWidth) { return textWidth < 280.0f ? 520.0f : 640.0f; }
+
+    std::vector<engine::Sprite> Angles;  // one per ShotAngle, in value order
 
     // The panel is built from the HUD root's child "CharaSelect" once it exists.
     void setup(World* world, engine::Transform& /*hudRoot*/) { mWorld = world; }

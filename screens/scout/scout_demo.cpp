@@ -6,6 +6,7 @@
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/sequence/wait.h"
+#include "home/home_stage.h"
 #include "screens/scout/ui_scout_window.h"
 #include "screens/ui_messages.h"
 
@@ -15,8 +16,12 @@ void ScoutDemo::describe(engine::FieldRegistrar<ScoutDemo>& r) {
     r.field("mMode", &ScoutDemo::mMode).field("mWindow", &ScoutDemo::mWindow);
 }
 
-void ScoutDemo::start() {
+// Before any start: the window writes its buttons' names in its own.
+void ScoutDemo::awake() {
     if (!UIMessages::isLoaded()) UIMessages::load(Language::EN);
+}
+
+void ScoutDemo::start() {
     if (!mWindow) {
         engine::Log::warning("[ScoutDemo] no scout window");
         return;
@@ -25,14 +30,12 @@ void ScoutDemo::start() {
 }
 
 engine::Sequence ScoutDemo::play() {
-    const engine::Ref<World> world(GameUtility::findComponent<World>(sceneObject().manager(), "_World"));
-    // The shop opens in the home hub, once the hub has entered it.
-    co_await engine::wait::until([&world] { return !world || world->getHomeStage(); });
-    if (!world || !mWindow) co_return;
+    co_await engine::wait::frame();  // the progress store loads in the first frame
+    World* world = GameUtility::findComponent<World>(sceneObject().manager(), "_World");
+    HomeStage* home = GameUtility::findComponent<HomeStage>(sceneObject().manager(), "HomeGround");
     UIScoutWindow& window = *mWindow;
     window.sceneObject().setActive(true);
-    const engine::SequenceHandle shop =
-        window.startSequence(window.seq_Scout(world.get(), world->getHomeStage(), mMode), "seq_Scout");
+    const engine::SequenceHandle shop = window.startSequence(window.seq_Scout(world, home, mMode), "seq_Scout");
     co_await shop;
     engine::Log::info("[ScoutDemo] the shop has closed");
 }

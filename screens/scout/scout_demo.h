@@ -12,8 +12,8 @@ namespace tw {
 class UIScoutWindow;
 
 // The shop demo's host, in place of the home hub's shop spot: it runs the
-// scout window's main sequence once, in the mode the scene gives, and says
-// when the shop has closed.
+// scout window's main sequence once, in the mode the scene gives, with the
+// scene's "HomeGround", and says when the shop has closed.
 class ScoutDemo : public engine::Component {
 public:
     static void describe(engine::FieldRegistrar<ScoutDemo>& r);
@@ -22,6 +22,7 @@ public:
     engine::Ref<UIScoutWindow> mWindow;
 
 protected:
+    void awake() override;
     void start() override;
 
 private:

@@ -64,14 +64,14 @@ public:
         window = GameUtility::findComponent<UIScoutWindow>(engine.scenes(), "ShopCanvas/ScoutWindow");
         ASSERT_NE(world, nullptr);
         ASSERT_NE(window, nullptr);
-        // The hub enters the home once its members are in.
-        for (int frame = 0; frame < 600 && !world->getHomeStage(); ++frame) engine.step();
-        ASSERT_NE(world->getHomeStage(), nullptr);
+        home = GameUtility::findComponent<HomeStage>(engine.scenes(), "HomeGround");
+        ASSERT_NE(home, nullptr);
+        steps(2);
         sounds();
     }
 
     void open(std::int32_t mode) {
-        shop = window->startSequence(window->seq_Scout(world, world->getHomeStage(), mode), "seq_Scout");
+        shop = window->startSequence(window->seq_Scout(world, home, mode), "seq_Scout");
     }
     bool isOpen() const { return !shop.isDone(); }
 
@@ -122,6 +122,7 @@ public:
     engine::Engine engine;
     World* world = nullptr;
     UIScoutWindow* window = nullptr;
+    HomeStage* home = nullptr;
     engine::SequenceHandle shop;
 
 private:

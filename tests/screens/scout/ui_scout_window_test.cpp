@@ -69,7 +69,6 @@ TEST_F(ScoutWindowTest, BindsAndLabelsEveryButtonFromItsRecord) {
 TEST_F(ScoutWindowTest, ShowsTheDetailsOfEveryAuthoredItem) {
     boot();
     engine::LogCapture log;
-    HomeStage* home = world->getHomeStage();
     for (int t = 0; t < UIScoutWindow::TabCount; ++t) {
         for (std::size_t i = 0; i < window->getItemList(t).size(); ++i) {
             const PurchaseRewardData& r = *window->getPurchaser()->findShopData(t, int(i));
@@ -97,7 +96,6 @@ TEST_F(ScoutWindowTest, ShowsTheDetailsOfEveryAuthoredItem) {
 
 TEST_F(ScoutWindowTest, PicturesAndPlatesFollowTheContentAndThePayment) {
     boot();
-    HomeStage* home = world->getHomeStage();
     ASSERT_TRUE(window->selectItem(1, 0, world, home));  // the ten-draw: a random character
     EXPECT_EQ(part<engine::Image>("GainCharacter/Member00/Chara").sprite().name, "scout_unknown");
     EXPECT_EQ(part<engine::RectTransform>("GainCharacter/Member00/Chara").sizeDelta(), engine::Vector2(128, 128));
@@ -131,7 +129,7 @@ TEST_F(ScoutWindowTest, TheBuyButtonAndItemMarksFollowTheRefresh) {
     EXPECT_TRUE(part<engine::Image>("ItemBG03/Item01/Locked").enabled());
     EXPECT_FALSE(part<engine::Image>("ItemBG02/Item07/Locked").enabled());
     for (auto [tab, index, message] : {std::tuple{3, 0, 13084}, {3, 1, 13085}, {2, 6, 13084}, {2, 7, 13080}}) {
-        ASSERT_TRUE(window->selectItem(tab, index, world, world->getHomeStage()));
+        ASSERT_TRUE(window->selectItem(tab, index, world, home));
         EXPECT_EQ(part<engine::TextLabel>("GainCharacter/PurchaseButton/SubText").text(), UIMessages::getMessage(message))
             << tab << ", " << index;
     }

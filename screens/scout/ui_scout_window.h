@@ -137,7 +137,8 @@ private:
     // The main sequence's steps.
     engine::Sequence seq_Details(World* world, HomeStage* homeStage);
     engine::Sequence seq_Buy(World* world, HomeStage* homeStage);
-    void browseTouch(const TouchInput* input);
+    // True in the frame the list comes to rest.
+    bool browseTouch(const TouchInput* input);
     void browseTabs(World* world);
     bool wantsToLeave(const TouchInput* input) const;
     void browseItems(const std::vector<engine::Ref<UIButtonEX>>& items, const TouchInput* input, World* world,

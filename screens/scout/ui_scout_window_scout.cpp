@@ -134,12 +134,15 @@ engine::Sequence UIScoutWindow::seq_Scout(World* worldPtr, HomeStage* homePtr, s
         }
 
         if (charaInfo) charaInfo->setActive(false);
-        browseTouch(input);
+        const bool settles = browseTouch(input);
         // The list of the tab shown as the frame began: a tab change lays its
         // new list out from the next frame.
         const std::vector<engine::Ref<UIButtonEX>> items = itemLists[std::size_t(currentTab)];
         const int count = int(items.size());
         mScroll = ItemScroll::clamp(mScroll + mScrollVelocity, count);
+        if (settles) {
+            engine::Log::info(engine::format("[UIScoutWindow] list rests at {0}", engine::roundHalfEvenToInt(mScroll)));
+        }
         if (engine::SceneObject* arrow = arrowLeft.get()) arrow->setActive(ItemScroll::showLeftArrow(mScroll, count));
         if (engine::SceneObject* arrow = arrowRight.get()) arrow->setActive(ItemScroll::showRightArrow(mScroll, count));
         browseTabs(world.get());
@@ -157,17 +160,20 @@ engine::Sequence UIScoutWindow::seq_Scout(World* worldPtr, HomeStage* homePtr, s
     }
 }
 
-void UIScoutWindow::browseTouch(const TouchInput* input) {
+bool UIScoutWindow::browseTouch(const TouchInput* input) {
     if (mIntroTime > 0.0f) {
         mIntroTime -= engine::Time::deltaTime();
         mScrollVelocity *= cIntroDamping;
     } else if (input && input->isPressing()) {
         mScrollVelocity = -input->getDeltaPositionBased().x;
     } else if (std::fabs(mScrollVelocity) < cStopSpeed) {
+        const bool moving = mScrollVelocity != 0.0f;
         mScrollVelocity = 0.0f;
+        return moving;
     } else {
         mScrollVelocity *= cFriction;
     }
+    return false;
 }
 
 void UIScoutWindow::browseTabs(World* world) {

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
+#include "ball/rumblet.h"
 #include "engine/sequence/wait.h"
 #include "home/home_stage.h"
 #include "screens/scout/ui_scout_window.h"
@@ -30,12 +31,18 @@ void ScoutDemo::start() {
 }
 
 engine::Sequence ScoutDemo::play() {
-    co_await engine::wait::frame();  // the progress store loads in the first frame
-    World* world = GameUtility::findComponent<World>(sceneObject().manager(), "_World");
-    HomeStage* home = GameUtility::findComponent<HomeStage>(sceneObject().manager(), "HomeGround");
+    const engine::Ref<World> world(GameUtility::findComponent<World>(sceneObject().manager(), "_World"));
+    // As at the hub's buddy shop: once home is entered and its hint read.
+    co_await engine::wait::until([&world] { return !world || (world->getHomeStage() && !world->isInHint()); });
+    if (!world || !mWindow || !world->getRumblet()) {
+        engine::Log::warning("[ScoutDemo] no home hub with a ball to shop from");
+        co_return;
+    }
+    HomeStage* home = world->getHomeStage();
+    home->enterShop(HomeAreaKind::Buddy, *world->getRumblet(), 0);
     UIScoutWindow& window = *mWindow;
     window.sceneObject().setActive(true);
-    const engine::SequenceHandle shop = window.startSequence(window.seq_Scout(world, home, mMode), "seq_Scout");
+    const engine::SequenceHandle shop = window.startSequence(window.seq_Scout(world.get(), home, mMode), "seq_Scout");
     co_await shop;
     engine::Log::info("[ScoutDemo] the shop has closed");
 }

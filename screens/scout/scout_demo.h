@@ -11,9 +11,9 @@ namespace tw {
 
 class UIScoutWindow;
 
-// The shop demo's host, in place of the home hub's shop spot: it runs the
-// scout window's main sequence once, in the mode the scene gives, with the
-// scene's "HomeGround", and says when the shop has closed.
+// The shop demo's host, in place of the home hub's buddy shop: once the
+// hub is home, it holds the ball and runs the scout window's main sequence
+// once, in the mode the scene gives, and says when the shop has closed.
 class ScoutDemo : public engine::Component {
 public:
     static void describe(engine::FieldRegistrar<ScoutDemo>& r);

@@ -385,3 +385,74 @@ TEST_F(ScoutWindowTest, OpeningsASecondApartPast2038DrawDifferentSequences) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+TEST_F(ScoutWindowTest, ASecondHomeSceneFindsTheCatalogueLoaded) {
+    boot();
+    const Purchaser* first = window->getPurchaser();
+    engine::LogCapture log;
+    boot();
+    EXPECT_EQ(window->getPurchaser(), first);
+    EXPECT_FALSE(log.contains("[Purchaser]"));
+}
+
+TEST_F(ScoutWindowTest, AContentCodeWithoutAPictureHidesItsSlot) {
+    auto& catalogue = engine.scenes().createObject("ShopPurchaser").addComponent<Purchaser>();
+    engine.scenes().keepAcrossScenes(catalogue.sceneObject());
+    catalogue.LoadShopDataFromText("h\nh\n0,a,0,20000,1,5,,0,150,1150,5\n", "test");
+    boot();
+    engine::LogCapture log;
+    ASSERT_TRUE(window->selectItem(0, 0, world, home));
+    EXPECT_TRUE(log.contains("[UIScoutWindow] content code 150 has no picture: slot 0 hidden"));
+    EXPECT_TRUE(log.contains("[UIScoutWindow] content code 1150 has no picture: slot 1 hidden"));
+    EXPECT_FALSE(child("GainCharacter/Member00").activeSelf());
+    EXPECT_FALSE(child("GainCharacter/Member01").activeSelf());
+    EXPECT_TRUE(child("GainCharacter/Member02").activeSelf());
+}
+
+// A window whose layout has only a page of 22 bare buttons, over a catalogue
+// of two items.
+TEST_F(ScoutWindowTest, ALayoutShortOfPartsOrRecordsIsLoggedAndStillBrowses) {
+    engine::SceneManager& scenes = engine.scenes();
+    auto& catalogue = scenes.createObject("ShopPurchaser").addComponent<Purchaser>();
+    catalogue.LoadShopDataFromText("h\nh\n0,a,0,20000,1,5,,0,-1,-1,-1\n0,b,1,20001,1,5,,0,2000,-1,-1\n", "test");
+    engine::SceneObject& root = scenes.createObject("Bare");
+    root.setActive(false);
+    engine::SceneObject& page = scenes.createObject("ItemBG00");
+    page.transform().setParent(&root.transform(), false);
+    for (int i = 0; i < 22; ++i) {
+        engine::SceneObject& item = scenes.createObject("Item" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        item.addComponent<engine::RectTransform>();
+        item.addComponent<UIButtonEX>();
+        item.transform().setParent(&page.transform(), false);
+    }
+    UIScoutWindow& bare = root.addComponent<UIScoutWindow>();
+    engine::LogCapture log;
+    root.setActive(true);
+    steps(1);
+    EXPECT_TRUE(log.contains("[UIScoutWindow] no \"GainCharacter\" in the layout"));
+    EXPECT_TRUE(log.contains("[UIScoutWindow] tab 0 has more than 20 items"));
+    EXPECT_EQ(bare.getItemList(0).size(), 20u);
+    EXPECT_TRUE(log.contains("[UIScoutWindow] item (0, 2) has no catalogue record: hidden"));
+    EXPECT_FALSE(bare.getItemList(0)[2]->sceneObject().activeSelf());
+    EXPECT_TRUE(bare.getItemList(0)[1]->sceneObject().activeSelf());
+
+    EXPECT_TRUE(bare.selectItem(0, 1, nullptr, nullptr));
+    EXPECT_FALSE(bare.selectItem(0, 2, nullptr, nullptr));
+    EXPECT_FALSE(bare.selectItem(5, 0, nullptr, nullptr));
+    EXPECT_EQ(bare.getItemState(0, 20), ItemStates::cLocked);
+
+    const engine::SequenceHandle run = bare.startSequence(bare.seq_Scout(nullptr, nullptr, 110), "seq_Scout");
+    steps(60);
+    EXPECT_TRUE(log.contains("[UIScoutWindow] mode 110: no item (4, 10); browsing"));
+    EXPECT_FALSE(bare.isDetailsShown());
+    EXPECT_FALSE(run.isDone());
+    play("back +1");
+    steps(20);
+    EXPECT_TRUE(run.isDone());
+}
+
+}  // namespace
+}  // namespace tw

@@ -148,7 +148,7 @@ void UIScoutWindow::showContent(int slot, std::int32_t code, World* world, HomeS
     float size = 0.0f;  // 0: the picture's own
     const RumbletManager* charas = world ? world->getRumbletManager() : nullptr;
     if (code <= 998) {
-        if (charas) sprite = charas->getRumbletSpriteSafe(static_cast<RumbletID>(code));
+        if (charas) sprite = charas->getRumbletSprite(static_cast<RumbletID>(code));
         size = cCharaPictureSize;
     } else if (code == 999) {
         sprite = UnknownSprite;
@@ -156,7 +156,7 @@ void UIScoutWindow::showContent(int slot, std::int32_t code, World* world, HomeS
     } else if (code <= 1099) {
         if (homeStage) sprite = homeStage->getItemSprite(static_cast<ItemID>(code - 1000));
     } else if (code <= 1999) {
-        if (charas) sprite = charas->getDecorSpriteSafe(static_cast<DecorID>(code - 1100));
+        if (charas) sprite = charas->getDecorSprite(static_cast<DecorID>(code - 1100));
     } else {
         if (homeStage) sprite = homeStage->getItemSprite(ItemID::Moondust);
         size = cMoondustPictureSize;

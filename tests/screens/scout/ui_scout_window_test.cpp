@@ -135,6 +135,22 @@ TEST_F(ScoutWindowTest, TheBuyButtonAndItemMarksFollowTheRefresh) {
     }
 }
 
+TEST_F(ScoutWindowTest, TheMessageLineNamesWhatWasGained) {
+    boot();
+    const std::string name = UIMessages::getMessage(20206);
+    window->showGainedMessage(20206, 1);
+    EXPECT_TRUE(child("EXMSGWindow").activeSelf());
+    EXPECT_EQ(part<engine::TextLabel>("EXMSGWindow/SubText").text(), UIMessages::getTextWith(13100, name));
+    window->showGainedMessage(20206, 3);
+    EXPECT_EQ(part<engine::TextLabel>("EXMSGWindow/SubText").text(), UIMessages::getTextWith(13101, name, "3"));
+    EXPECT_EQ(part<engine::TextLabel>("EXMSGWindow/SubText").text(), "You got " + name + " x3!");
+    window->hideMessage();
+    EXPECT_FALSE(child("EXMSGWindow").activeSelf());
+    EXPECT_EQ(part<engine::TextLabel>("EXMSGWindow/SubText").text(), "You got " + name + " x3!");
+    window->showMessage(13093);
+    EXPECT_EQ(part<engine::TextLabel>("EXMSGWindow/SubText").text(), UIMessages::getMessage(13093));
+}
+
 TEST_F(ScoutWindowTest, OpensAsTheModeSays) {
     boot();
     struct ModeCase {

@@ -135,6 +135,21 @@ TEST_F(ScoutWindowTest, TheBuyButtonAndItemMarksFollowTheRefresh) {
     }
 }
 
+TEST_F(ScoutWindowTest, ATabShowsItsPageAloneInItsColours) {
+    boot();
+    const engine::Color last = part<engine::Image>("BGs/BG04").color();
+    window->selectTab(2);
+    for (int t = 0; t < UIScoutWindow::TabCount; ++t) {
+        EXPECT_EQ(child("ItemBG0" + std::to_string(t)).activeSelf(), t == 2) << t;
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(part<engine::Image>("BGs/BG0" + std::to_string(i)).color(),
+                  GameUtility::colorFromHex(i < 2 ? 0x7EFF7F : 0x00D81C, 255))
+            << i;
+    }
+    EXPECT_EQ(part<engine::Image>("BGs/BG04").color(), last);
+}
+
 TEST_F(ScoutWindowTest, TheMessageLineNamesWhatWasGained) {
     boot();
     const std::string name = UIMessages::getMessage(20206);

@@ -7,6 +7,7 @@
 #include "engine/input/screen_size.h"
 #include "engine/platform/app_info.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace app {
@@ -32,7 +33,28 @@ constexpr FlagSpec cFlags[] = {
     {"--character", "NAME", "build this character (Pip, Tora_White, ...) into the scene as the ball"},
     {"--decor", "NAME", "decoration the character wears (Hat_Crown, AngelWing, ...)"},
     {"--capture", "F", "write the screen at frame F as capture_FFFFF.png into the data folder (repeatable)"},
+    {"--clock", "YYYY-MM-DDTHH:MM:SS", "hold the local clock at that date and time for the whole run"},
 };
+
+// "2040-01-02T03:04:05", each part a real date and time.
+std::optional<engine::LocalDateTime> parseDateTime(std::string_view text) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':') {
+        return std::nullopt;
+    }
+    auto part = [text](std::size_t at, std::size_t length) -> int {
+        const std::string_view digits = text.substr(at, length);
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
+        return engine::tryParseInt(digits).value_or(-1);
+    };
+    engine::LocalDateTime t{.year = part(0, 4), .month = part(5, 2), .day = part(8, 2),
+                            .hour = part(11, 2), .minute = part(14, 2), .second = part(17, 2)};
+    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > engine::daysInMonth(t.year, t.month) ||
+        t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59) {
+        return std::nullopt;
+    }
+    return t;
+}
 
 bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std::string& error) {
     auto bad = [&](std::string_view what) {
@@ -77,6 +99,10 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
         auto n = engine::tryParseInt(value);
         if (!n) return bad("a stage number");
         o.stage = *n;
+    } else if (flag == "--clock") {
+        auto t = parseDateTime(value);
+        if (!t) return bad("a date and time like 2040-01-02T03:04:05");
+        o.clock = *t;
     } else if (flag == "--frame-time") {
         auto t = engine::tryParseFloat(value);
         if (!t || !(*t > 0.0f) || *t > 1.0f) return bad("seconds between 0 and 1");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/local_clock.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ struct RunOptions {
     std::optional<std::string> decor;      // a DecorID member name it wears
     std::vector<std::int64_t> captures;    // frames whose screen is written to the data folder
     std::optional<std::int32_t> stage;     // enter it through the stage map, as the title does
+    std::optional<engine::LocalDateTime> clock;  // the local clock, held there for the run
     bool showHelp = false;
     bool showVersion = false;
     bool listCharacters = false;

@@ -16,11 +16,10 @@ bool isPlayerVisible(std::string_view message) {
          {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]", "[TextTypeWriter]",
           "[HudDemo]", "[WindowDemo]", "[StageManager]", "[UIScoreBoard]", "[SequenceLoader]", "[ScoreScene]",
           "[StarDrop]", "[GoalStar]", "[ShotDriver]", "[HomeStage]", "[BlockWall]", "[ContactReporter]",
-          "[EndEditEcho]", "[TouchDemo]",
-          "[ToyCannon]", "[ToyBoat]", "[ToyLift]", "[ToyActivator]", "[SkillDemo]",
-          "[UIManagerTitle]", "[Prologue]", "[UICharaSelect]", "[UIManagerCH]",
-          "[UIGameMenu]", "[UIHowHelp]", "[UIMemberLevel]", "[LocalNotifier]", "[MenuDemo]",
-          "[UIMiniWindow]", "[UISnapshot]", "[ResultsDemo]", "[SnapshotDemo]"}) {
+          "[EndEditEcho]", "[TouchDemo]", "[ToyCannon]", "[ToyBoat]", "[ToyLift]", "[ToyActivator]", "[SkillDemo]",
+          "[UIManagerTitle]", "[Prologue]", "[UICharaSelect]", "[UIManagerCH]", "[UIGameMenu]", "[UIHowHelp]",
+          "[UIMemberLevel]", "[LocalNotifier]", "[MenuDemo]", "[UIMiniWindow]", "[UISnapshot]", "[ResultsDemo]",
+          "[SnapshotDemo]", "[UIScoutWindow]", "[ScoutDemo]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

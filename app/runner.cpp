@@ -12,6 +12,7 @@
 #include "core/game_utility_scene.h"
 #include "engine/audio/audio_recorder.h"
 #include "engine/base/format.h"
+#include "engine/base/local_clock.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -91,6 +92,16 @@ int fail(std::ostream& err, std::string_view message) {
 int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     engine::DataFolder::setCurrent(engine::DataFolder::resolve(options.dataDir.value_or("")));
     engine::Random::seed(options.seed);
+    // A held clock is the run's own: the next run in this process starts on the system's.
+    struct HeldClock {
+        explicit HeldClock(const std::optional<engine::LocalDateTime>& at) : held(at.has_value()) {
+            if (at) engine::LocalClock::set(*at);
+        }
+        ~HeldClock() {
+            if (held) engine::LocalClock::useSystem();
+        }
+        bool held;
+    } heldClock(options.clock);
     engine::Analytics::reset();
     engine::Application::reset();
     engine::AppInfo::reset();

@@ -3,6 +3,8 @@
 #include "ball/rumblet.h"
 #include "engine/base/log.h"
 #include "engine/scene/field_registrar.h"
+#include "engine/scene/scene_object.h"
+#include "stage/sequence_data.h"
 
 #include <string>
 
@@ -40,8 +42,32 @@ void HomeStage::setStardustVisible(bool visible) {
     engine::Log::info(std::string("[HomeStage] stardust display ") + (visible ? "shown" : "hidden"));
 }
 
+engine::Sprite HomeStage::getItemSprite(ItemID kind) const {
+    const int value = static_cast<int>(kind);
+    if (value < 0 || value >= static_cast<int>(ItemSpriteList.size())) {
+        engine::Log::warning("[HomeStage] getItemSprite: no picture for item " + std::to_string(value));
+        return {};
+    }
+    return ItemSpriteList[static_cast<std::size_t>(value)];
+}
+
+void HomeStage::adjustAthletics() {
+    // Piece i's shop flag; slot 5 has no piece.
+    static constexpr std::array<std::uint64_t, 7> cFlags{0x10, 0x20, 0x40, 0x80, 0x100, 0, 0x400};
+    const SequenceData& data = SequenceData::GetInstance();
+    if (engine::SceneObject* barricade = athleticBarricade.get()) barricade->setActive(!data.isShopFlag(cFlags[0]));
+    for (std::size_t i = 0; i < athleticParts.size() && i < cFlags.size(); ++i) {
+        engine::SceneObject* piece = athleticParts[i].get();
+        if (piece && cFlags[i] != 0) piece->setActive(data.isShopFlag(cFlags[i]));
+    }
+}
+
 void HomeStage::describe(engine::FieldRegistrar<HomeStage>& r) {
-    r.field("mPracticePos", &HomeStage::mPracticePos).field("mCenterPos", &HomeStage::mCenterPos);
+    r.field("mPracticePos", &HomeStage::mPracticePos)
+        .field("mCenterPos", &HomeStage::mCenterPos)
+        .field("ItemSpriteList", &HomeStage::ItemSpriteList)
+        .field("athleticBarricade", &HomeStage::athleticBarricade)
+        .field("athleticParts", &HomeStage::athleticParts);
 }
 
 }  // namespace tw

@@ -1,11 +1,20 @@
 #pragma once
 
+#include "ball/item_id.h"
 #include "engine/base/math_types.h"
+#include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
+#include "engine/ui/sprite.h"
 #include "home/home_area_kind.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
 
 namespace tw {
 
@@ -36,8 +45,18 @@ public:
     void seasonEventCheck() {}
     HomeAreaKind getCurrentArea() const { return mCurrentArea; }
 
+    // The item's picture; none, and a warning, for a kind the list lacks.
+    engine::Sprite getItemSprite(ItemID kind) const;
+    // Shows the athletic park pieces whose shop flags are set; an unbound
+    // piece is left be.
+    void adjustAthletics();
+
     engine::Vector3 mPracticePos{0.0f};
     engine::Vector3 mCenterPos{0.0f};
+    std::vector<engine::Sprite> ItemSpriteList;  // by ItemID value
+    engine::Ref<engine::SceneObject> athleticBarricade;  // shown until the first piece is bought
+    // "SmallGround", "BigGround", "Stairs", "CraneLift", "Slider", -, "WatersidePark".
+    std::vector<engine::Ref<engine::SceneObject>> athleticParts;
 
 private:
     HomeAreaKind mCurrentArea = HomeAreaKind::Invalid;

@@ -6,6 +6,9 @@
 #include "screens/prologue.h"
 #include "screens/results_demo.h"
 #include "screens/screen_capturer.h"
+#include "screens/scout/purchaser.h"
+#include "screens/scout/scout_demo.h"
+#include "screens/scout/ui_scout_window.h"
 #include "screens/ui_how_help.h"
 #include "screens/ui_manager_ch.h"
 #include "screens/ui_manager_hint.h"
@@ -30,6 +33,9 @@ void registerScreensComponents(engine::ComponentRegistry& registry) {
     registry.add<MenuDemo>("MenuDemo");
     registry.add<ScreenCapturer>("ScreenCapturer");
     registry.add<ResultsDemo>("ResultsDemo");
+    registry.add<Purchaser>("Purchaser");
+    registry.add<UIScoutWindow>("UIScoutWindow");
+    registry.add<ScoutDemo>("ScoutDemo");
 }
 
 }  // namespace tw

@@ -292,6 +292,13 @@ public:
     void addMoondustCount() { ++mMoondustCount; }
     bool isBonusMoondustReady() const { return mMoondustCount < cBonusMoondustCountMax; }
 
+    // ---- Patronage (sequence_data_patronage.cpp) ----
+    // Kept in mReservedInt1, so older save files read 0. Saturates rather
+    // than wrapping into a negative count.
+    void addPatronage(std::int32_t amount);
+    bool isVIP() const { return mReservedInt1 > 2; }
+    std::int32_t getPatronage() const { return mReservedInt1; }
+
     // ---- Cloud restore and leaderboard (sequence_data_cloud.cpp) ----
     // Restores the cloud copy: checked, written to the local file, then
     // loaded into the store; on any failure nothing local changes. Waits
@@ -371,7 +378,7 @@ public:
 
     std::int32_t mUniqID = 0;
     std::int32_t mDateID = 0;  // 0 until the install identifier is made
-    std::int32_t mReservedInt1 = 0;
+    std::int32_t mReservedInt1 = 0;  // the patronage counter
     std::int32_t mEventID = 0;
     std::array<std::int32_t, 2> mEventItems{};  // 16 bits each on file
     std::int32_t mEventStamina = 0;

@@ -1,0 +1,50 @@
+#include "screens/scout/scout_demo.h"
+
+#include "core/game_utility.h"
+#include "core/world.h"
+#include "engine/base/log.h"
+#include "engine/scene/field_registrar.h"
+#include "engine/scene/scene_object.h"
+#include "ball/rumblet.h"
+#include "engine/sequence/wait.h"
+#include "home/home_stage.h"
+#include "screens/scout/ui_scout_window.h"
+#include "screens/ui_messages.h"
+
+namespace tw {
+
+void ScoutDemo::describe(engine::FieldRegistrar<ScoutDemo>& r) {
+    r.field("mMode", &ScoutDemo::mMode).field("mWindow", &ScoutDemo::mWindow);
+}
+
+// Before any start: the window writes its buttons' names in its own.
+void ScoutDemo::awake() {
+    if (!UIMessages::isLoaded()) UIMessages::load(Language::EN);
+}
+
+void ScoutDemo::start() {
+    if (!mWindow) {
+        engine::Log::warning("[ScoutDemo] no scout window");
+        return;
+    }
+    [[maybe_unused]] engine::SequenceHandle run = startSequence(play(), "play");
+}
+
+engine::Sequence ScoutDemo::play() {
+    const engine::Ref<World> world(GameUtility::findComponent<World>(sceneObject().manager(), "_World"));
+    // As at the hub's buddy shop: once home is entered and its hint read.
+    co_await engine::wait::until([&world] { return !world || (world->getHomeStage() && !world->isInHint()); });
+    if (!world || !mWindow || !world->getRumblet()) {
+        engine::Log::warning("[ScoutDemo] no home hub with a ball to shop from");
+        co_return;
+    }
+    HomeStage* home = world->getHomeStage();
+    home->enterShop(HomeAreaKind::Buddy, *world->getRumblet(), 0);
+    UIScoutWindow& window = *mWindow;
+    window.sceneObject().setActive(true);
+    const engine::SequenceHandle shop = window.startSequence(window.seq_Scout(world.get(), home, mMode), "seq_Scout");
+    co_await shop;
+    engine::Log::info("[ScoutDemo] the shop has closed");
+}
+
+}  // namespace tw

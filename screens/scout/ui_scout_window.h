@@ -1,0 +1,191 @@
+#pragma once
+
+#include "ball/rumblet_id.h"
+#include "engine/base/color.h"
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_registrar_fwd.h"
+#include "engine/sequence/sequence.h"
+#include "engine/ui/sprite.h"
+#include "screens/scout/item_states.h"
+#include "screens/scout/purchase_reward_data.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Image;
+class SceneObject;
+class TextLabel;
+class Transform;
+}  // namespace engine
+
+namespace tw {
+
+class CharaStatusPanel;
+class CharaRecord;
+class HomeStage;
+class ObjectHolder;
+class Purchaser;
+class TouchInput;
+class UIButtonEX;
+class UIControllerElement;
+class UIElement;
+class World;
+
+// One character a grant handed over, for the reveal.
+struct GainedChara {
+    RumbletID charaId = RumbletID::Invalid;
+    CharaRecord* record = nullptr;  // the player's own, owned by the progress store
+    bool isNew = false;
+};
+
+// The home hub's shop window: five tabs of item buttons from the catalogue,
+// the details of a picked item, a held character's stats, and buying handed
+// on to the buying sequences. Its parts are bound once, at creation; a part
+// the layout lacks is logged there and what needs it is skipped. The root
+// stays active: controllers 0 and 1 open and close it.
+class UIScoutWindow : public engine::Component {
+public:
+    static constexpr std::int32_t TabCount = ItemStates::cTabCount;
+    static constexpr std::int32_t ItemSlotsPerTab = ItemStates::cSlotsPerTab;
+    static constexpr float CloseTapDistance = 350.0f;         // units from the centre, up or down
+    static constexpr float DetailsCloseTapDistance = 105.0f;  // the same, with the details open
+    static constexpr float ItemSpacing = 96.0f;
+    static constexpr float UpperRowY = 103.0f;  // items with an even index
+    static constexpr float LowerRowY = -150.0f;
+    static constexpr float cThinScreenScale = 0.82f;
+    static constexpr int cContentSlots = 3;
+
+    static void describe(engine::FieldRegistrar<UIScoutWindow>& r);
+
+    UIScoutWindow();
+    ~UIScoutWindow() override;
+
+    // Content codes.
+    static bool isItemCode(std::int32_t code) { return code >= 1000 && code <= 1099; }
+    static bool isDecorCode(std::int32_t code) { return code > 1099; }
+
+    // Opens the window, browses until the player leaves, and hides it.
+    // Mode 100 opens on item 0 of tab 0, 110 on item 10 of tab 4, any other
+    // the list only.
+    engine::Sequence seq_Scout(World* world, HomeStage* homeStage, std::int32_t mode);
+    // Stand-ins until buying lands: they log the item and end at once.
+    engine::Sequence seq_BuyWithCurrency(PurchaseRewardData entry, World* world, HomeStage* homeStage,
+                                         TouchInput* input);
+    engine::Sequence seq_GrantPack(PurchaseRewardData entry, World* world, HomeStage* homeStage);
+
+    void hideMessage();
+    void hideGainCharacter();
+    void showMessage(std::string_view text);
+    void showMessage(std::int32_t messageId);
+
+    // Display: tabs, item states and marks, the details panel.
+    void selectTab(std::int32_t tab);
+    void refreshItems(World* world);
+    void setItemSoldOut(std::int32_t tab, std::int32_t index);
+    void setItemLocked(std::int32_t tab, std::int32_t index);
+    // 0 available, 1 sold out, 2 locked; a place outside the grid reads locked.
+    std::uint8_t getItemState(std::int32_t tab, std::int32_t index) const;
+    bool isItemLocked(std::int32_t tab, std::int32_t index) const { return getItemState(tab, index) != 0; }
+    // False, with the panel left shut, when the catalogue lacks the item.
+    bool selectItem(std::int32_t tab, std::int32_t index, World* world, HomeStage* homeStage);
+    void showGainedMessage(std::int32_t nameId, std::int32_t count);
+    void hideEventItemAmount(World* world);
+
+    std::int32_t getCurrentTab() const { return currentTab; }
+    const std::vector<engine::Ref<UIButtonEX>>& getItemList(std::int32_t tab) const;
+    const std::array<RumbletID, cContentSlots>& getShownCharas() const { return shownCharas; }
+    Purchaser* getPurchaser() const { return purchaser.get(); }
+    // The scroll of the running main sequence, for tests and traces.
+    float getScroll() const { return mScroll; }
+    bool isDetailsShown() const { return mDetailsShown; }
+
+    engine::Sprite UnknownSprite;
+    engine::Sprite spStardustIcon;
+    engine::Sprite spMoondustIcon;
+    engine::Sprite spPumpkinIcon;
+
+    std::vector<GainedChara> gainedCharas;
+
+protected:
+    void awake() override;
+    void start() override;
+
+private:
+    struct PriceColors {
+        engine::Color plate;
+        engine::Color background;
+        engine::Color text;
+    };
+    // The plate's colours and currency picture; none for Stardust and its
+    // like on the item buttons, which keep what the layout gives them.
+    static const PriceColors& priceColors(PaymentKind kind);
+    const engine::Sprite* currencySprite(PaymentKind kind) const;
+
+    void bindTabs(const engine::Transform& root);
+    void bindDetails(const engine::Transform& root);
+    void writeItemButton(UIButtonEX& button, const PurchaseRewardData& record);
+    void showContent(int slot, std::int32_t code, World* world, HomeStage* homeStage);
+    void showCharaInfo(RumbletID chara, World* world);
+    UIButtonEX* itemButton(std::int32_t tab, std::int32_t index) const;
+    bool inGrid(std::int32_t tab, std::int32_t index, std::string_view operation) const;
+
+    // The main sequence's steps.
+    engine::Sequence seq_Details(World* world, HomeStage* homeStage);
+    engine::Sequence seq_Buy(World* world, HomeStage* homeStage);
+    // True in the frame the list comes to rest.
+    bool browseTouch(const TouchInput* input);
+    void browseTabs(World* world);
+    bool wantsToLeave(const TouchInput* input) const;
+    void browseItems(const std::vector<engine::Ref<UIButtonEX>>& items, const TouchInput* input, World* world,
+                     HomeStage* homeStage);
+    bool wantsToCloseDetails(const TouchInput* input) const;
+    void holdCharaInfo(World* world);
+
+    engine::Ref<Purchaser> purchaser;
+    std::unique_ptr<UIControllerElement> windowElement;
+    std::unique_ptr<UIElement> eventItemAmount;
+    std::array<engine::Ref<UIButtonEX>, TabCount> tabButtons;
+    std::array<engine::Ref<engine::Image>, TabCount> tabBackgrounds;
+    std::array<engine::Ref<engine::SceneObject>, TabCount> tabPages;
+    std::array<std::vector<engine::Ref<UIButtonEX>>, TabCount> itemLists;
+    ItemStates::Grid<std::uint8_t> itemStates{};
+    engine::Ref<engine::SceneObject> arrowLeft;
+    engine::Ref<engine::SceneObject> arrowRight;
+    engine::Ref<UIButtonEX> closeButton;
+    engine::Ref<engine::SceneObject> detailsPanel;
+    std::unique_ptr<UIElement> itemName;
+    std::array<engine::Ref<UIButtonEX>, cContentSlots> contentButtons;
+    std::array<std::unique_ptr<UIElement>, cContentSlots> contentImages;
+    engine::Ref<engine::TextLabel> itemDescription;
+    std::unique_ptr<UIElement> priceLabel;
+    std::unique_ptr<UIElement> currencyIcon;
+    engine::Ref<UIButtonEX> buyButton;
+    engine::Ref<UIButtonEX> detailsCancelButton;
+    std::unique_ptr<UIControllerElement> charaInfo;
+    std::unique_ptr<UIControllerElement> charaName;
+    std::unique_ptr<CharaStatusPanel> statusPanel;
+    engine::Ref<engine::TextLabel> skillDescription;
+    std::unique_ptr<ObjectHolder> specialOffer;
+    engine::Ref<UIButtonEX> specialOfferButton;
+    std::int32_t currentTab = 0;
+    std::unique_ptr<UIElement> messageWindow;
+    engine::Ref<UIButtonEX> okButton;
+    engine::Ref<UIButtonEX> noButton;
+    std::array<RumbletID, cContentSlots> shownCharas{RumbletID::Invalid, RumbletID::Invalid, RumbletID::Invalid};
+
+    // The running main sequence's state.
+    engine::Ref<TouchInput> mInput;
+    std::int32_t mSelectedItem = -1;
+    std::array<float, TabCount> mSavedScroll{};
+    float mScroll = 0.0f;
+    float mScrollVelocity = 0.0f;  // units a frame
+    float mIntroTime = 0.0f;       // seconds of the opening slide left
+    bool mDetailsShown = false;
+};
+
+}  // namespace tw

@@ -22,6 +22,8 @@ struct RunOptions {
     std::optional<std::string> decor;      // a DecorID member name it wears
     std::vector<std::int64_t> captures;    // frames whose screen is written to the data folder
     std::optional<std::int32_t> stage;     // enter it through the stage map, as the title does
+    std::string gameServer = "serve";      // how the stand-in game server answers
+    std::string ads = "finished";          // how the ads client's videos end
     bool showHelp = false;
     bool showVersion = false;
     bool listCharacters = false;

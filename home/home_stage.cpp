@@ -3,6 +3,8 @@
 #include "ball/rumblet.h"
 #include "engine/base/log.h"
 #include "engine/scene/field_registrar.h"
+#include "engine/scene/scene_object.h"
+#include "online/network/network_request.h"
 
 #include <string>
 
@@ -18,6 +20,19 @@ void HomeStage::enterNextAdventure(Rumblet& ball, int stage) {
     mCurrentArea = HomeAreaKind::Route;
     ball.setFreeze(true);
     engine::Log::info("[HomeStage] next adventure " + std::to_string(stage) + " asked");
+}
+
+void HomeStage::start() {
+    networkRequest = sceneObject().getComponent<NetworkRequest>();
+    if (networkRequest) (void)startSequence(seq_CheckVersion(), "seq_CheckVersion");
+}
+
+engine::Sequence HomeStage::seq_CheckVersion() {
+    std::shared_ptr<const NetworkExchange> answer = networkRequest->init("/pipw/version/last", false)
+                                                        .addField("os", "android")
+                                                        .execute();
+    co_await engine::wait::until([&answer] { return answer->isDone(); });
+    if (answer->isSucceed()) latestVersion = answer->parseBody("ver");
 }
 
 void HomeStage::describe(engine::FieldRegistrar<HomeStage>& r) {

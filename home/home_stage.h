@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/base/math_types.h"
+#include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
+#include "engine/sequence/sequence.h"
 #include "home/home_area_kind.h"
 
 #include <cstdint>
 
 namespace tw {
 
+class NetworkExchange;
+class NetworkRequest;
 class Rumblet;
 
 // The home hub's stage on "HomeGround": its shop, adventure and respawn
@@ -32,8 +36,17 @@ public:
     void seasonEventCheck() {}
     HomeAreaKind getCurrentArea() const { return mCurrentArea; }
 
+    // Binds the request on its own object and asks the server for the
+    // latest version.
+    void start() override;
+    // Reads the version check's own answer, whatever else the request
+    // object carries meanwhile.
+    engine::Sequence seq_CheckVersion();
+
     engine::Vector3 mPracticePos{0.0f};
     engine::Vector3 mCenterPos{0.0f};
+    engine::Ref<NetworkRequest> networkRequest;
+    std::int32_t latestVersion = 0;  // 0 until the server has told it
 
 private:
     HomeAreaKind mCurrentArea = HomeAreaKind::Invalid;

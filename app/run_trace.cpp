@@ -16,7 +16,7 @@ bool isPlayerVisible(std::string_view message) {
          {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]", "[TextTypeWriter]",
           "[HudDemo]", "[WindowDemo]", "[StageManager]", "[UIScoreBoard]", "[SequenceLoader]", "[ScoreScene]",
           "[StarDrop]", "[GoalStar]", "[ShotDriver]", "[HomeStage]", "[BlockWall]", "[ContactReporter]",
-          "[EndEditEcho]", "[TouchDemo]"}) {
+          "[EndEditEcho]", "[TouchDemo]", "[SeasonEvent]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

@@ -1,10 +1,14 @@
 #include "home/home_stage.h"
 
 #include "ball/rumblet.h"
+#include "ball/rumblet_cam.h"
+#include "core/game_utility_scene.h"
+#include "core/world.h"
 #include "engine/base/log.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "online/network/network_request.h"
+#include "online/season/season_event.h"
 
 #include <string>
 
@@ -24,6 +28,11 @@ void HomeStage::enterNextAdventure(Rumblet& ball, int stage) {
 
 void HomeStage::start() {
     networkRequest = sceneObject().getComponent<NetworkRequest>();
+    engine::SceneManager& scenes = sceneObject().manager();
+    seasonEvent = GameUtility::findComponent<SeasonEvent>(scenes, "UIRootChristmas");
+    if (World* world = GameUtility::findComponent<World>(scenes, "_World"); world && seasonEvent) {
+        seasonEvent->adjustTree(*world);
+    }
     if (networkRequest) (void)startSequence(seq_CheckVersion(), "seq_CheckVersion");
 }
 
@@ -33,6 +42,15 @@ engine::Sequence HomeStage::seq_CheckVersion() {
                                                         .execute();
     co_await engine::wait::until([&answer] { return answer->isDone(); });
     if (answer->isSucceed()) latestVersion = answer->parseBody("ver");
+}
+
+engine::Sequence HomeStage::seq_HomeCamera(RumbletCam& camera) {
+    engine::Ref<RumbletCam> held = &camera;
+    constexpr float cFieldOfView = 36.0f;
+    while (held) {
+        held->updateHomeCamera(mCameraTargetPos, mCameraTargetRot, cFieldOfView);
+        co_await engine::wait::frame();
+    }
 }
 
 void HomeStage::describe(engine::FieldRegistrar<HomeStage>& r) {

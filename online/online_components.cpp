@@ -5,6 +5,7 @@
 #include "online/ads/ads_manager.h"
 #include "online/bundles/bundle_manager.h"
 #include "online/network/network_request.h"
+#include "online/season/season_event.h"
 #include "online/version_writer.h"
 
 namespace tw {
@@ -14,6 +15,7 @@ void registerOnlineComponents(engine::ComponentRegistry& registry) {
     registry.add<AdsManager>("AdsManager");
     registry.add<NetworkRequest>("NetworkRequest");
     registry.add<VersionWriter>("VersionWriter");
+    registry.add<SeasonEvent>("SeasonEvent");
 }
 
 }  // namespace tw

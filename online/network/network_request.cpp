@@ -6,6 +6,7 @@
 #include "engine/loop/engine.h"
 #include "engine/net/net_module.h"
 #include "engine/net/web_requests.h"
+#include "engine/sequence/sequence_handle.h"
 #include "engine/storage/build_settings.h"
 #include "online/network/network_observer.h"
 
@@ -65,7 +66,9 @@ std::shared_ptr<const NetworkExchange> NetworkRequest::execute() {
     // A record already sent keeps its answer; sending again makes a new one.
     auto exchange = std::make_shared<NetworkExchange>();
     mLatest = exchange;
-    (void)startSequence(seq_Send(exchange, mPath, mForm, mIsArray), "seq_Send");
+    const engine::SequenceHandle send = startSequence(seq_Send(exchange, mPath, mForm, mIsArray), "seq_Send");
+    // An inactive host refuses the sequence; its caller must not wait for ever.
+    if (send.isDone() && !exchange->isDone()) exchange->finish(NetworkExchange::cNoAnswer, {}, mIsArray);
     return exchange;
 }
 
@@ -74,10 +77,10 @@ engine::Sequence NetworkRequest::seq_Send(std::shared_ptr<NetworkExchange> excha
     engine::WebRequest transfer;  // an empty handle reads as done, unanswered
     if (const std::optional<std::string> base = serverBase()) {
         transfer = module<engine::NetModule>().requests().post(*base + path, form, cLimits);
+        if (sObserver) sObserver->requestSent(path);
     } else {
         engine::Log::error("[NetworkRequest] the server address is neither https nor 127.0.0.1; nothing is sent");
     }
-    if (sObserver) sObserver->requestSent(path);
     co_await seq_WaitTransfer(exchange, transfer);
 
     std::int32_t result = exchange->getLastResult();

@@ -190,6 +190,15 @@ TEST_F(NetworkRequestTest, AnAddressNotTakenEndsUnansweredWithOneErrorLine) {
     EXPECT_TRUE(server.received().empty());
 }
 
+TEST_F(NetworkRequestTest, AnInactiveRequestObjectEndsUnansweredAtOnce) {
+    request.sceneObject().setActive(false);
+    engine::LogCapture log;
+    Answer answer = send("/pipw/version/last", {{"os", "android"}});
+    EXPECT_TRUE(answer->isDone());
+    EXPECT_EQ(answer->getLastResult(), 1);
+    EXPECT_TRUE(server.received().empty());
+}
+
 class RefusedNetworkRequestTest : public NetworkRequestTest {
 protected:
     RefusedNetworkRequestTest() : NetworkRequestTest(GameServerFault::Refused) {}

@@ -19,7 +19,7 @@ std::string garbageBody(GameServerFault fault) {
     case GameServerFault::Array: return R"(["ver","12","code","TW00000000"])";
     case GameServerFault::NumbersForTexts: return R"({"ver":12,"code":20260101,"count":3,"campaign_id":4})";
     case GameServerFault::Oversized: return R"({"ver":")" + std::string(70'000, '9') + R"("})";
-    default: return R"({"ver":)" + std::string(40, '[') + "1" + std::string(40, ']') + "}";
+    default: return R"({"ver":)" + std::string(40, '[') + "1" + std::string(40, ']') + "}";  // Nested
     }
 }
 
@@ -96,8 +96,6 @@ GameServerFault GameServerStandIn::faultFor(const std::string& path, const std::
 void GameServerStandIn::respond(const httplib::Request& request, httplib::Response& response) {
     const GameServerFault fault = faultFor(request.path, request.body);
     switch (fault) {
-    case GameServerFault::None:
-    case GameServerFault::Refused: answerRules(request, response); return;
     case GameServerFault::ErrorStatus:
         response.status = 500;
         response.set_content("internal error", "text/plain");
@@ -118,7 +116,12 @@ void GameServerStandIn::respond(const httplib::Request& request, httplib::Respon
                                       });
         return;
     }
-    default: response.set_content(garbageBody(fault), "application/json"); return;
+    case GameServerFault::NotJson:
+    case GameServerFault::Array:
+    case GameServerFault::NumbersForTexts:
+    case GameServerFault::Oversized:
+    case GameServerFault::Nested: response.set_content(garbageBody(fault), "application/json"); return;
+    default: answerRules(request, response); return;  // Refused and Garbage never get here
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/platform/app_info.h"
 #include "engine/platform/game_services.h"
 #include "engine/platform/platform_callbacks.h"
+#include "online/debug_engine.h"
 #include "screens/ui_messages.h"
 #include "stage/save_data_manager.h"
 #include "stage/scenario_player.h"
@@ -20,6 +21,7 @@ inline void resetClassWideState() {
     UIMessages::reset();
     ScenarioPlayer::reset();
     RumbletManager::reset();
+    DebugEngine::reset();
 }
 
 }  // namespace tw::testing

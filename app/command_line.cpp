@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/ads_script.h"
+#include "app/game_server_stand_in.h"
 #include "ball/decor_id.h"
 #include "ball/rumblet_id.h"
 #include "engine/base/format.h"
@@ -34,6 +36,9 @@ constexpr FlagSpec cFlags[] = {
     {"--decor", "NAME", "decoration the character wears (Hat_Crown, AngelWing, ...)"},
     {"--capture", "F", "write the screen at frame F as capture_FFFFF.png into the data folder (repeatable)"},
     {"--clock", "YYYY-MM-DDTHH:MM:SS", "hold the local clock at that date and time for the whole run"},
+    {"--game-server", "MODE",
+     "the stand-in game server: serve (default), refused, error, silent, trickled, cut or garbage"},
+    {"--ads", "MODE", "rewarded videos: finished (default), skipped, failed, error or none (never ready)"},
 };
 
 // "2040-01-02T03:04:05", each part a real date and time.
@@ -103,6 +108,12 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
         auto t = parseDateTime(value);
         if (!t) return bad("a date and time like 2040-01-02T03:04:05");
         o.clock = *t;
+    } else if (flag == "--game-server") {
+        if (!GameServerStandIn::parseMode(value)) return bad("serve, refused, error, silent, trickled, cut or garbage");
+        o.gameServer = std::string(value);
+    } else if (flag == "--ads") {
+        if (!parseAdsMode(value)) return bad("finished, skipped, failed, error or none");
+        o.ads = std::string(value);
     } else if (flag == "--frame-time") {
         auto t = engine::tryParseFloat(value);
         if (!t || !(*t > 0.0f) || *t > 1.0f) return bad("seconds between 0 and 1");

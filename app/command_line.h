@@ -25,6 +25,8 @@ struct RunOptions {
     std::vector<std::int64_t> captures;    // frames whose screen is written to the data folder
     std::optional<std::int32_t> stage;     // enter it through the stage map, as the title does
     std::optional<engine::LocalDateTime> clock;  // the local clock, held there for the run
+    std::string gameServer = "serve";      // how the stand-in game server answers
+    std::string ads = "finished";          // how the ads client's videos end
     bool showHelp = false;
     bool showVersion = false;
     bool listCharacters = false;

@@ -19,7 +19,7 @@ bool isPlayerVisible(std::string_view message) {
           "[EndEditEcho]", "[TouchDemo]", "[ToyCannon]", "[ToyBoat]", "[ToyLift]", "[ToyActivator]", "[SkillDemo]",
           "[UIManagerTitle]", "[Prologue]", "[UICharaSelect]", "[UIManagerCH]", "[UIGameMenu]", "[UIHowHelp]",
           "[UIMemberLevel]", "[LocalNotifier]", "[MenuDemo]", "[UIMiniWindow]", "[UISnapshot]", "[ResultsDemo]",
-          "[SnapshotDemo]", "[UIScoutWindow]", "[ScoutDemo]"}) {
+          "[SnapshotDemo]", "[UIScoutWindow]", "[ScoutDemo]", "[SeasonEvent]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

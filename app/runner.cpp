@@ -1,9 +1,12 @@
 #include "app/runner.h"
 
+#include "app/ads_script.h"
 #include "app/character_showcase.h"
 #include "app/command_line.h"
 #include "app/demo_module.h"
 #include "app/game_modules.h"
+#include "app/game_server_stand_in.h"
+#include "app/net_trace.h"
 #include "app/run_trace.h"
 #include "app/scene_trace.h"
 #include "app/toy_trace.h"
@@ -18,6 +21,7 @@
 #include "engine/input/input_script.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/loop/engine.h"
+#include "engine/net/net_module.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/application.h"
@@ -25,12 +29,15 @@
 #include "engine/render/screen_capture.h"
 #include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
+#include "online/network/network_request.h"
 #include "stage/stage_manager.h"
 #include "toys/toy_base.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace app {
 namespace {
@@ -51,7 +58,8 @@ public:
           mUi(engine.get<engine::UiModule>()),
           mScenes(trace),
           mControllers(trace),
-          mToys(trace) {
+          mToys(trace),
+          mNet(trace) {
         mSoundListener = mRecorder.addListener([&trace](const engine::AudioRecord& r) { trace.line("sound", r.line()); });
         mUi.setClickObserver([&trace](const std::string& path) { trace.line("click", path); });
         mUi.setSubmitObserver([&trace](const std::string& path, const std::string& text) {
@@ -61,8 +69,10 @@ public:
         engine::Input::setSource(&input);
         tw::UIController::setObserver(&mControllers);
         tw::ToyBase::setObserver(&mToys);
+        tw::NetworkRequest::setObserver(&mNet);
     }
     ~TraceHooks() {
+        tw::NetworkRequest::setObserver(nullptr);
         tw::ToyBase::setObserver(nullptr);
         tw::UIController::setObserver(nullptr);
         engine::Input::setSource(nullptr);
@@ -82,7 +92,36 @@ private:
     SceneTrace mScenes;
     UIControllerTrace mControllers;
     ToyTrace mToys;
+    NetTrace mNet;
 };
+
+// Points the run's server address at the stand-in, and back afterwards.
+class ServerAddress {
+public:
+    explicit ServerAddress(const std::string& url) : mBefore(engine::BuildSettings::current()) {
+        engine::BuildSettings settings = mBefore;
+        settings.serverUrl = url;
+        engine::BuildSettings::setCurrent(std::move(settings));
+    }
+    ~ServerAddress() { engine::BuildSettings::setCurrent(mBefore); }
+    ServerAddress(const ServerAddress&) = delete;
+    ServerAddress& operator=(const ServerAddress&) = delete;
+
+private:
+    engine::BuildSettings mBefore;
+};
+
+// Lets every answer the stand-in is not holding back arrive before the next
+// frame, so it lands in the same frame on every run. The real-time bound
+// keeps a transfer to anywhere else from stalling the run.
+void settleNet(engine::WebRequests& web, const GameServerStandIn& server) {
+    if (server.holdsAnswers()) return;
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (web.inFlight() > 0 && std::chrono::steady_clock::now() < bound) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        web.step();
+    }
+}
 
 int fail(std::ostream& err, std::string_view message) {
     err << "tiddlewhirl: " << message << '\n';
@@ -107,6 +146,10 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     engine::AppInfo::reset();
     engine::LocalNotifications::reset();
     if (options.language) (void)engine::AppInfo::setSystemLanguage(*options.language);
+    scriptAds(parseAdsMode(options.ads).value_or(AdsMode::Finished));
+    GameServerStandIn gameServer(GameServerRules::load(GameServerRules::defaultPath()),
+                                 GameServerStandIn::parseMode(options.gameServer).value_or(GameServerFault::None));
+    ServerAddress serverAddress(gameServer.baseUrl());
 
     std::optional<engine::ScriptedInputSource> script;
     if (options.inputFile) {
@@ -156,6 +199,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
             capture.capture(engine.scenes(), engine::format("capture_{0:D5}.png", next));
         }
         engine.step();
+        settleNet(engine.get<engine::NetModule>().requests(), gameServer);
         if (engine::Application::quitRequested()) {
             trace.line("app", "quit");
             break;

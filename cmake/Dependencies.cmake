@@ -3,6 +3,11 @@ find_package(GTest REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(CURL REQUIRED)
+# cpp-httplib, for the runner's stand-in game server and the tests' loopback
+# servers; Debian builds it as a library whose feature macros must match, so
+# take its flags from pkg-config.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
 if(TW_BENCH)
   find_package(benchmark REQUIRED)
 endif()

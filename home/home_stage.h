@@ -5,6 +5,7 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
+#include "engine/sequence/sequence.h"
 #include "engine/ui/sprite.h"
 #include "home/home_area_kind.h"
 
@@ -18,7 +19,11 @@ class SceneObject;
 
 namespace tw {
 
+class NetworkExchange;
+class NetworkRequest;
 class Rumblet;
+class RumbletCam;
+class SeasonEvent;
 
 // The home hub's stage on "HomeGround": its shop, adventure and respawn
 // points. The hub finds it when it enters the home hub and hands it out.
@@ -57,6 +62,29 @@ public:
     engine::Ref<engine::SceneObject> athleticBarricade;  // shown until the first piece is bought
     // "SmallGround", "BigGround", "Stairs", "CraneLift", "Slider", -, "WatersidePark".
     std::vector<engine::Ref<engine::SceneObject>> athleticParts;
+    // Binds the request on its own object and asks the server for the
+    // latest version.
+    void start() override;
+    // Reads the version check's own answer, whatever else the request
+    // object carries meanwhile.
+    engine::Sequence seq_CheckVersion();
+
+    // The home camera goes to the target only while seq_HomeCamera runs.
+    void setCameraTarget(engine::Vector3 position, engine::Quaternion rotation) {
+        mCameraTargetPos = position;
+        mCameraTargetRot = rotation;
+    }
+    // Holds the camera at the target until stopped; the glide to it comes
+    // with the shops.
+    engine::Sequence seq_HomeCamera(RumbletCam& camera);
+
+    engine::Vector3 mPracticePos{0.0f};
+    engine::Vector3 mCenterPos{0.0f};
+    engine::Ref<NetworkRequest> networkRequest;
+    engine::Ref<SeasonEvent> seasonEvent;  // none when the scene has no "UIRootChristmas"
+    engine::Vector3 mCameraTargetPos{0.0f};
+    engine::Quaternion mCameraTargetRot{1.0f, 0.0f, 0.0f, 0.0f};
+    std::int32_t latestVersion = 0;  // 0 until the server has told it
 
 private:
     HomeAreaKind mCurrentArea = HomeAreaKind::Invalid;

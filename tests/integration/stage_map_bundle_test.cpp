@@ -25,7 +25,7 @@ protected:
                                                       .stallLimit = std::chrono::seconds(1),
                                                       .connectTimeout = std::chrono::milliseconds(1000)};
     StageMapBundleTest() : StageMapTest({.bundles = {.limits = cImpatient}}) {
-        engine::BuildSettings settings;
+        engine::BuildSettings settings = engine::BuildSettings::current();
         settings.bundleServerUrl = server.url("/bundles");
         engine::BuildSettings::setCurrent(settings);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_modules.h"
+#include "app/game_server_stand_in.h"
 #include "ball/rumblet.h"
 #include "ball/rumblet_manager.h"
 #include "core/game_utility_scene.h"
@@ -12,6 +13,7 @@
 #include "engine/input/input_source.h"
 #include "engine/loop/engine.h"
 #include "engine/platform/analytics.h"
+#include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
 #include "stage/save_data_manager.h"
 #include "stage/sequence_data.h"
@@ -45,14 +47,18 @@ private:
 
 // The whole game's modules over a data folder of the test's own, seed 7,
 // the clock at 2024-03-11 noon and every class-wide table as at program
-// start. The authored stage "Stage0012" stands in for any stage: stage(n)
-// is a copy whose hub says n.
+// start; the game server is the runner's stand-in, so the hub's version
+// check stays on the machine. The authored stage "Stage0012" stands in for
+// any stage: stage(n) is a copy whose hub says n.
 class WorldTest : public ::testing::Test {
 protected:
     explicit WorldTest(engine::EngineSettings settings = {}) : engine(std::move(settings)) {
         engine::DataFolder::setCurrent(temp.path());
         engine::LocalClock::set(engine::LocalDateTime{2024, 3, 11, 12, 0, 0, 0});
         engine::Random::seed(7);
+        engine::BuildSettings build = engine::BuildSettings::current();
+        build.serverUrl = gameServer.baseUrl();
+        engine::BuildSettings::setCurrent(std::move(build));
         resetStatics();
         app::addGameModules(engine);
         engine::Input::setSource(&input);
@@ -63,6 +69,7 @@ protected:
         engine::LocalClock::useSystem();
         engine::Random::reset();
         engine::DataFolder::resetCurrent();
+        engine::BuildSettings::resetCurrent();
     }
 
     static void resetStatics() {
@@ -152,6 +159,7 @@ protected:
     virtual void pressBack() { input.press(); }
 
     engine::testing::TempFolder temp;
+    app::GameServerStandIn gameServer{app::GameServerRules::load(app::GameServerRules::defaultPath())};
     BackKeyInput input;
     engine::LogCapture log;
     engine::Engine engine;

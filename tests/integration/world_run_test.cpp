@@ -91,7 +91,7 @@ TEST_F(WorldRunTest, TheStartLoadsTheMembersThenPutsTheLastPlayedOneInAsTheBall)
 
 TEST_F(WorldRunTest, ADecorationTheServerRefusesDoesNotHoldTheStart) {
     engine::testing::LoopbackServer server;  // answers 404 to every path
-    engine::BuildSettings settings;
+    engine::BuildSettings settings = engine::BuildSettings::current();
     settings.bundleServerUrl = server.url("/bundles/");
     engine::BuildSettings::setCurrent(settings);
     load("Stage0012");

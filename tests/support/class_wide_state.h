@@ -6,6 +6,7 @@
 #include "engine/platform/game_services.h"
 #include "engine/platform/local_notifications.h"
 #include "engine/platform/platform_callbacks.h"
+#include "online/debug_engine.h"
 #include "screens/local_notifier.h"
 #include "screens/ui_messages.h"
 #include "stage/save_data_manager.h"
@@ -26,6 +27,7 @@ inline void resetClassWideState() {
     engine::Application::reset();
     LocalNotifier::reset();
     engine::LocalNotifications::reset();
+    DebugEngine::reset();
 }
 
 }  // namespace tw::testing

@@ -78,8 +78,6 @@ public:
     // with the shops.
     engine::Sequence seq_HomeCamera(RumbletCam& camera);
 
-    engine::Vector3 mPracticePos{0.0f};
-    engine::Vector3 mCenterPos{0.0f};
     engine::Ref<NetworkRequest> networkRequest;
     engine::Ref<SeasonEvent> seasonEvent;  // none when the scene has no "UIRootChristmas"
     engine::Vector3 mCameraTargetPos{0.0f};

@@ -96,6 +96,8 @@ void UIGameMenu::setBell(int itemIndex, int count) {
 
 void UIGameMenu::disableBell() { mBellNum->setActive(false); }
 
+bool UIGameMenu::isBellShown() const { return mBellNum && mBellNum->isObjectActive(); }
+
 void UIGameMenu::changeMenuMessage(int index, std::string_view text) {
     if (!isSlot(index, "changeMenuMessage")) return;
     if (UIButtonEX* item = mItems[index].get()) item->setSubText(text);

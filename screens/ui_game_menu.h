@@ -52,6 +52,7 @@ public:
     // Beside entry itemIndex of the current list.
     void setBell(int itemIndex, int count);
     void disableBell();
+    bool isBellShown() const;
     void changeMenuMessage(int index, std::string_view text);
 
     bool isActive() const { return mIsActive; }

@@ -251,6 +251,26 @@ void UIManagerCH::showSkillFireCircle(Rumblet& ball, float radius) {
     mFireCircleFollow = startSequence(seq_FollowFireCircle(&ball), "seq_FollowFireCircle");
 }
 
+UIManagerCH::SkillMarker UIManagerCH::markerOf(const ObjectHolder& holder, float size) {
+    const engine::Transform* t = holder.getTransform();
+    if (!t) return {};
+    return {.visible = holder.isActive(), .position = t->position(), .rotation = t->rotation(), .size = size};
+}
+
+UIManagerCH::SkillMarker UIManagerCH::getWing() const {
+    const engine::Transform* wing = mWing ? mWing->getTransform() : nullptr;
+    return mWing ? markerOf(*mWing, wing ? wing->localScale().x : 0.0f) : SkillMarker{};
+}
+
+UIManagerCH::SkillMarker UIManagerCH::getParachute() const { return mParachute ? markerOf(*mParachute, 0.0f) : SkillMarker{}; }
+
+UIManagerCH::SkillMarker UIManagerCH::getSkillArrow() const { return mSkillArrow ? markerOf(*mSkillArrow, 0.0f) : SkillMarker{}; }
+
+UIManagerCH::SkillMarker UIManagerCH::getFireCircle() const {
+    const float radius = mFireA ? mFireA->transform().localPosition().x : 0.0f;
+    return mFireCircle ? markerOf(*mFireCircle, radius) : SkillMarker{};
+}
+
 engine::Sequence UIManagerCH::seq_FollowFireCircle(engine::Ref<Rumblet> ball) {
     const float endTime = engine::Time::time() + cFireCircleSeconds;
     while (endTime > engine::Time::time() && ball) {

@@ -91,6 +91,19 @@ public:
     // Follows the ball for 3 s of game time; a newer call restarts it.
     void showSkillFireCircle(Rumblet& ball, float radius);
 
+    // A skill marker as its object shows it, for the ball's callers to check;
+    // size is the wing's scale or the fire circle's radius.
+    struct SkillMarker {
+        bool visible = false;
+        engine::Vector3 position{0.0f};
+        engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float size = 0.0f;
+    };
+    SkillMarker getWing() const;
+    SkillMarker getParachute() const;
+    SkillMarker getSkillArrow() const;
+    SkillMarker getFireCircle() const;
+
     // UI units from the screen centre, negated by the caller when behind the
     // camera. On the reference screen (border included) the marker hides.
     void updateStarTarget(float x, float y);
@@ -115,6 +128,7 @@ private:
     engine::SceneObject* canvasPull();
     void bindCanvasPull();
     engine::Sequence seq_FollowFireCircle(engine::Ref<Rumblet> ball);
+    static SkillMarker markerOf(const ObjectHolder& holder, float size);
 
     std::unique_ptr<ObjectHolder> mCanvas;
     std::unique_ptr<ObjectHolder> mWing;

@@ -49,9 +49,6 @@ protected:
         engine::ComponentHooks::onCollisionEnter(c, collision);
     }
     engine::SceneObject& named(const char* path) { return *engine.scenes().findObject(path); }
-    TobichiliKun& half(Rumbball& c, const char* name) {
-        return *c.transform().find(name)->sceneObject().getComponent<TobichiliKun>();
-    }
     RumbletManager& characters() { return *world()->getRumbletManager(); }
     void loaded(RumbletID id) {
         characters().loadRumbletObj(id);
@@ -146,8 +143,6 @@ TEST_F(RumbballTest, ABurstScattersBothHalvesAndDropsTheFigureFacingTheCamera) {
     const engine::Ref<engine::SceneObject> figure(c.getInner());
     ASSERT_TRUE(figure);
     c.bang();
-    EXPECT_TRUE(half(c, "Above").isFlying());
-    EXPECT_TRUE(half(c, "Below").isFlying());
     EXPECT_TRUE(c.transform().find("Below")->localPosition() == engine::Vector3(0, -0.5f, 0));
     EXPECT_NEAR(engine::eulerAngles(figure->transform().rotation()).y, 80.0f, 1e-3f);
     EXPECT_EQ(figure->transform().localScale(), engine::Vector3(1.0f));
@@ -157,7 +152,8 @@ TEST_F(RumbballTest, ABurstScattersBothHalvesAndDropsTheFigureFacingTheCamera) {
     EXPECT_LT(figure->transform().position().y, from - 0.1f) << "it falls out";
     EXPECT_NEAR(figure->transform().position().y, 2.0f + CharaRecord::getRadius(BallSize::Medium), 0.05f)
         << "onto the floor";
-    EXPECT_NE(c.transform().find("Above")->localPosition(), engine::Vector3(0, 0.5f, 0));
+    EXPECT_NE(c.transform().find("Above")->localPosition(), engine::Vector3(0, 0.5f, 0)) << "both halves fly off";
+    EXPECT_NE(c.transform().find("Below")->localPosition(), engine::Vector3(0, -0.5f, 0));
     stepSeconds(TobichiliKun::cFlightTime);
     EXPECT_FALSE(c.transform().find("Above")->sceneObject().activeSelf());
     c.reset();

@@ -1,15 +1,17 @@
 #include "screens/scout/scout_demo.h"
 
+#include "ball/rumblet.h"
 #include "core/game_utility.h"
 #include "core/world.h"
 #include "engine/base/log.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
-#include "ball/rumblet.h"
 #include "engine/sequence/wait.h"
 #include "home/home_stage.h"
+#include "screens/hint_type.h"
 #include "screens/scout/ui_scout_window.h"
 #include "screens/ui_messages.h"
+#include "stage/sequence_data.h"
 
 namespace tw {
 
@@ -18,8 +20,10 @@ void ScoutDemo::describe(engine::FieldRegistrar<ScoutDemo>& r) {
 }
 
 // Before any start: the window writes its buttons' names in its own.
+// The demo shops as a player who has been home before, so no hint comes first.
 void ScoutDemo::awake() {
     if (!UIMessages::isLoaded()) UIMessages::load(Language::EN);
+    SequenceData::GetInstance().setProgress(hintProgressBit(HintType::Tutorial_Home));
 }
 
 void ScoutDemo::start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_modules.h"
+#include "ball/rumblet.h"
 #include "core/game_utility.h"
 #include "core/world.h"
 #include "engine/audio/audio_kit.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/transform.h"
 #include "engine/storage/data_folder.h"
 #include "home/home_stage.h"
+#include "screens/hint_type.h"
 #include "screens/scout/ui_scout_window.h"
 #include "screens/ui_messages.h"
 #include "stage/save_data_manager.h"
@@ -58,6 +60,8 @@ public:
 
     void boot() {
         std::string error;
+        // A player who has seen the home hint: the shop is tested, not the hint.
+        SequenceData::GetInstance().setProgress(hintProgressBit(HintType::Tutorial_Home));
         ASSERT_TRUE(engine.scenes().loadSceneNow("scout_demo", engine::LoadMode::Single, error)) << error;
         engine.scenes().findObject("ScoutDemo")->setActive(false);
         world = GameUtility::findComponent<World>(engine.scenes(), "_World");
@@ -66,11 +70,17 @@ public:
         ASSERT_NE(window, nullptr);
         home = GameUtility::findComponent<HomeStage>(engine.scenes(), "HomeGround");
         ASSERT_NE(home, nullptr);
-        steps(2);
+        // The hub launches its ball into the home ground a few frames in;
+        // the shop then opens over it, frozen (see open).
+        for (int frame = 0; frame < 60 && !(world->getRumblet() && world->getRumblet()->isCharaState(CharaState::Shoot));
+             ++frame) {
+            engine.step();
+        }
         sounds();
     }
 
     void open(std::int32_t mode) {
+        home->enterShop(HomeAreaKind::Buddy, *world->getRumblet(), 0);  // as the hub opens it: the ball frozen
         shop = window->startSequence(window->seq_Scout(world, home, mode), "seq_Scout");
     }
     bool isOpen() const { return !shop.isDone(); }

@@ -21,9 +21,17 @@ TEST_F(HomeInteractionsRunTest, TheMenusLastEntryStopsTheMusicAndLoadsTheTitle) 
     EXPECT_TRUE(logged("[UIManager2D] menu home: 6002 6010 6052 6004"));
     sounds();
     tap("GameMenu/Menu03");
-    const std::vector<std::string> heard = sounds();
-    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const std::string& l) { return l.starts_with("stop BGM"); }))
-        << ::testing::PrintToString(heard);
+    std::vector<std::string> heard;
+    const auto musicStopped = [&heard] {
+        return std::any_of(heard.begin(), heard.end(), [](const std::string& l) { return l.starts_with("stop BGM"); });
+    };
+    // The menu takes the answer in its own next frame.
+    for (int frame = 0; frame < 5 && !musicStopped(); ++frame) {
+        const std::vector<std::string> more = sounds();
+        heard.insert(heard.end(), more.begin(), more.end());
+        if (!musicStopped()) step();
+    }
+    EXPECT_TRUE(musicStopped()) << ::testing::PrintToString(heard);
     step();
     EXPECT_NE(engine.scenes().getSceneByName("Title"), nullptr);
     EXPECT_EQ(engine.scenes().getSceneByName("HomeStage"), nullptr);
@@ -40,7 +48,7 @@ TEST_F(HomeInteractionsRunTest, AfterASnapshotTheShopButtonsReturnOnlyToAnIdleBa
         EXPECT_FALSE(home().isAreaVisible());
         EXPECT_FALSE(home().isStardustVisible());
         if (!idle) ball()->setFreeze(true);
-        backKey();
+        tapSnapshotBack();
         EXPECT_TRUE(hud().isState(UIState::Idle));
         EXPECT_EQ(home().isShopButtonBaseShown(), idle);
         EXPECT_TRUE(home().isAreaVisible());

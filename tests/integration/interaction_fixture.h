@@ -5,6 +5,7 @@
 #include "engine/input/scripted_input_source.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene_object.h"
+#include "screens/hint_type.h"
 #include "tests/integration/world_fixture.h"
 #include "ui/ui_button_ex.h"
 #include "ui/ui_manager_2d.h"
@@ -27,6 +28,9 @@ protected:
     World& ready(const std::string& scene = "Stage0012") {
         engine::Application::reset();
         engine::Input::setSource(&input);
+        // A player who has been home: the home hint ends with the ball at
+        // rest, where the back key would open the menu.
+        progress().setProgress(hintProgressBit(HintType::Tutorial_Home));
         World& hub = load(scene);
         // The back key now and then closes a first-visit hint.
         int frame = 0;
@@ -73,6 +77,13 @@ protected:
         step(hold + 2);
     }
     void tap(std::string_view path, int hold = 2) { tap(at(path), hold); }
+    // The snapshot screen closes by its own Back button.
+    void tapSnapshotBack() {
+        const engine::SceneObject* snapshot = engine.scenes().findObject("SnapshotObj");
+        const engine::Transform* back = snapshot ? snapshot->transform().find("UISnapshot/BackButton") : nullptr;
+        ASSERT_NE(back, nullptr);
+        tap(engine::Vector2(back->position().x, back->position().y), 1);
+    }
     void backKey() {
         play({{0, "back"}});
         step();

@@ -40,8 +40,7 @@ TEST(MenuDemoRun, MenuRescueAndMemberLevelsPlayTheSameEveryRun) {
     expectInOrder(first, {
                              "[LocalNotifier] reminder in 3600 s, code 0",
                              "[LocalNotifier] reminder in 10800 s, code 1",
-                             "[UIGameMenu] opened: Back to the last spot | Retry | Videos | Options | How to play | "
-                             "Give up",
+                             "[UIGameMenu] opened: Put the ball back | Retry | Streaming | Settings | Guide | Give up",
                              "00120 info: [UIGameMenu] answer 3",
                              "[UIGameMenu] opened: Music | Sound effects",
                              "[UIGameMenu] answer 99",

@@ -12,12 +12,8 @@ class SnapshotRunTest : public testing::InteractionTest {
 protected:
     engine::SceneObject* window() {
         engine::SceneObject* snapshot = engine.scenes().findObject("SnapshotObj");
-        engine::Transform* found = snapshot ? snapshot->transform().find("Window") : nullptr;
+        engine::Transform* found = snapshot ? snapshot->transform().find("UISnapshot") : nullptr;
         return found ? &found->sceneObject() : nullptr;
-    }
-    engine::Vector2 backButton() {
-        const engine::Vector3 p = window()->transform().find("BackButton")->position();
-        return {p.x, p.y};
     }
 };
 
@@ -37,7 +33,7 @@ TEST_F(SnapshotRunTest, GameTimeStopsWhileOpenAndTheHudReturnsAtScaleOne) {
     EXPECT_EQ(engine::Time::time(), gameTime);
     EXPECT_FALSE(progress().isProgress(0x2000000));
 
-    tap(backButton(), 1);
+    tapSnapshotBack();
     EXPECT_FALSE(window()->activeInHierarchy());
     EXPECT_TRUE(hud().isState(UIState::Idle));
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -48,9 +44,9 @@ TEST_F(SnapshotRunTest, GameTimeStopsWhileOpenAndTheHudReturnsAtScaleOne) {
     EXPECT_FALSE(button("ButtonSnap").isPressed()) << "the tap that ended the window starts nothing";
 
     log.clear();
-    tap("ButtonSnap", 1);  // a second snapshot reuses the window; the back key closes it
+    tap("ButtonSnap", 1);  // a second snapshot reuses the window
     EXPECT_TRUE(hud().isState(UIState::Snap));
-    backKey();
+    tapSnapshotBack();
     EXPECT_TRUE(hud().isState(UIState::Idle));
     EXPECT_FALSE(logged("[SequenceData] progress saved")) << "the bit is saved once";
 }
@@ -64,7 +60,7 @@ TEST_F(SnapshotRunTest, DuringARollTheSkillPanelShowsAgainAfter) {
     tap("ButtonSnap", 1);
     ASSERT_TRUE(hud().isState(UIState::Snap));
     EXPECT_FALSE(shows("SkillInGame"));
-    backKey();
+    tapSnapshotBack();
     EXPECT_TRUE(hud().isState(UIState::Idle));
     EXPECT_TRUE(shows("SkillInGame"));
 }

@@ -25,6 +25,7 @@ public:
         UIMessages::loadFromText(Language::EN, cMenuTable);
         menu = GameUtility::findComponent<UIGameMenu>(hud->transform(), "GameMenu");
         ASSERT_NE(menu, nullptr);
+        hud->setEnabled(false);  // its back key opens and closes the menu; the menu is tested alone
     }
 
     UIButtonEX& item(int i) const { return button("GameMenu/Menu0" + std::to_string(i)); }

@@ -25,7 +25,7 @@ TEST_F(InteractionFaultsRunTest, AMissingPanelKeepsTheInteractionFromStarting) {
         {"GameMenu", [this] { engine.scenes().destroy(part("GameMenu")); },
          [this] { backKey(); }, "[UIManager2D] seq_Menu: no game menu panel"},
         {"CharaSelect", [this] { engine.scenes().destroy(part("CharaSelect")); },
-         [this] { tap("ButtonChange", 1); }, "[UICharaSelect] invoke without a World or a panel"},
+         [this] { tap("ButtonChange", 1); }, "[UIManager2D] seq_ChangeChara: the character select did not open"},
         {"SnapshotTemplate", [this] { hud().pfSnapshot = nullptr; },
          [this] { tap("ButtonSnap", 1); }, "[UIManager2D] seq_Snapshot: no snapshot window"},
     };

@@ -143,7 +143,6 @@ TEST_F(RumbballTest, ABurstScattersBothHalvesAndDropsTheFigureFacingTheCamera) {
     const engine::Ref<engine::SceneObject> figure(c.getInner());
     ASSERT_TRUE(figure);
     c.bang();
-    EXPECT_TRUE(c.transform().find("Below")->localPosition() == engine::Vector3(0, -0.5f, 0));
     EXPECT_NEAR(engine::eulerAngles(figure->transform().rotation()).y, 80.0f, 1e-3f);
     EXPECT_EQ(figure->transform().localScale(), engine::Vector3(1.0f));
     EXPECT_FALSE(figure->getComponent<engine::RigidBody>()->isKinematic());

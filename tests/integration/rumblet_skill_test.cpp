@@ -77,7 +77,8 @@ TEST_F(SkillTest, TheRotateAndSnapButtonsBlockTappedAndHeldSkillsOnly) {
         Rumblet& b = flying(c.skill, 1, cTravel);
         engine::Transform* button = world()->getUI2D()->transform().find(c.button);
         ASSERT_NE(button, nullptr);
-        button->sceneObject().getComponent<UIButtonEX>()->enablePress();
+        UIButtonEX& pressed = *button->sceneObject().getComponent<UIButtonEX>();
+        pressed.enablePress();
         const int uses = progress().getSkillNum();
         b.updateSkill(true, true);
         EXPECT_EQ(progress().getSkillNum(), uses + (c.blocked ? 0 : 1));
@@ -85,6 +86,7 @@ TEST_F(SkillTest, TheRotateAndSnapButtonsBlockTappedAndHeldSkillsOnly) {
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_EQ(b.getBody()->angularVelocity() != engine::Vector3(0.0f), !c.blocked);
         EXPECT_FALSE(b.isSkillState(SkillState::Reacting));
+        pressed.disablePress();  // else the HUD would open its snapshot or rotate mode next frame
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "home/home_stage.h"
+#include "screens/hint_type.h"
 #include "tests/integration/world_fixture.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +36,11 @@ private:
 
 class SeasonEventTest : public WorldTest {
 protected:
-    // A new player's hub, its first hint closed so that it holds the ball no more.
+    // The hub of a player who has been home, so no hint holds the ball.
     SeasonEventTest() {
+        progress().setProgress(hintProgressBit(HintType::Tutorial_Home));
         load("HomeStage");
-        step(5);
-        dismiss();
-        step(5);
+        step(10);
         engine::Input::setSource(&taps);
     }
 

@@ -17,6 +17,7 @@
 namespace tw::testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using engine::GameServices;
 using engine::GameServicesOperation;
@@ -112,7 +113,7 @@ TEST_F(TitleTest, StartLeadsANewGameIntoThePrologueAndASavedOneOnAlongItsRoute) 
         setRoute(c.route);
         atTopLevel();
         tap("StartButton");
-        EXPECT_THAT(sounds(), ElementsAre("Maxpower"));
+        EXPECT_THAT(sounds(), Contains("Maxpower"));  // then the prologue's own
         ASSERT_TRUE(logged(std::string("[UIManagerTitle] ") + c.line));
         ASSERT_TRUE(stepUntil([&] { return loaded(c.scene); }));
         EXPECT_FALSE(loaded("Title"));

@@ -21,6 +21,7 @@
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/support/class_wide_state.h"
 #include "ui/ui_manager_2d.h"
+#include "ui/ui_manager_window.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -151,7 +152,10 @@ protected:
             [&] {
                 const World* hub = world();
                 if (!hub || !hub->isInHint()) return true;
-                pressBack();
+                // Only while it talks or asks: the back key over an idle
+                // ball and HUD would open the game menu.
+                const UIManagerWindow* window = hub->getUIWindow();
+                if (window && (window->isTalking() || window->isAsking())) pressBack();
                 return false;
             },
             maxFrames);

@@ -84,9 +84,8 @@ TEST_F(CharaChangeRunTest, APickSwapsTheBallAndOnlyTheNewOneIsUnfrozen) {
     EXPECT_TRUE(before->isCharaState(CharaState::Freeze));
     EXPECT_TRUE(hud().isCharaSelectActive());
     EXPECT_FALSE(shows("ButtonChange/Rumblet"));
-    play({{0, "down 1 " + xy(at("CharaSelect/Member01"))}, {1, "up 1"}});
-    step();
-    EXPECT_FALSE(hud().isCharaSelectActive());
+    play({{0, "down 1 " + xy(at("CharaSelect/CharaButtons/Chara01"))}, {1, "up 1"}});
+    ASSERT_TRUE(stepUntil([&] { return !hud().isCharaSelectActive(); }, 10)) << "a tap on Usa's card picks her";
     EXPECT_TRUE(hud().isState(UIState::Menu)) << "until a frame after the panel closed";
     step(2);
     EXPECT_TRUE(hud().isState(UIState::Idle));

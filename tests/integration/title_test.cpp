@@ -1,5 +1,6 @@
 #include "engine/audio/audio_module.h"
 #include "engine/bundles/bundles_module.h"
+#include "engine/platform/app_info.h"
 #include "engine/platform/application.h"
 #include "engine/platform/game_services.h"
 #include "engine/storage/build_settings.h"
@@ -82,6 +83,11 @@ protected:
         setRoute({});
     }
 };
+
+TEST_F(TitleTest, TheVersionLabelShowsTheRunningVersion) {
+    open();
+    EXPECT_EQ(titlePart("Version").getComponent<engine::TextLabel>()->text(), "Ver " + engine::AppInfo::version());
+}
 
 TEST_F(TitleTest, TheIntroReadsNothingThenTheBackKeyAtTheTopQuits) {
     open();

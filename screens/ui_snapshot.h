@@ -63,7 +63,8 @@ public:
     ~UISnapshot() override;
 
     void invoke(World& world);
-    // False in the frame Back was pressed.
+    // False in the frame Back was pressed. The HUD calls it; the frame hook
+    // of the same name stays as every component has it.
     bool update(World& world);
     void finish(World& world);
 
@@ -76,6 +77,7 @@ public:
     std::vector<engine::TextureHandle> FilterCollection;  // by PhotoFilter value
 
 protected:
+    using engine::Component::update;
     void awake() override;
     void start() override;
 

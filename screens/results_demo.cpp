@@ -61,7 +61,6 @@ engine::Sequence ResultsDemo::play() {
     StageManager* stages = GameUtility::findComponent<StageManager>(scenes, StageManager::cObjectName);
     UIScoreBoard* board = GameUtility::findComponent<UIScoreBoard>(scenes, "ScoreBoard");
     if (!stages || !board) co_return;
-    const engine::Ref<StageManager> map = stages;
     const engine::Ref<UIScoreBoard> results = board;
     const engine::Ref<TouchInput> input = stages->sceneObject().getComponent<TouchInput>();
     board->showScoreBoard(input.get(), *data, *stages, false);

@@ -15,12 +15,16 @@ FRAMES_home_capsule := 1200
 FRAMES_skills_demo := 2400
 FRAMES_interactions := 1400
 FRAMES_home_interactions := 1400
-FRAMES_game_new := 1500
+FRAMES_game_new := 1700
 FRAMES_results_demo := 600
 FRAMES_snapshot_demo := 600
 FRAMES ?= $(or $(FRAMES_$(basename $(notdir $(INPUT)))),$(FRAMES_$(SCENE)),300)
 INPUT ?= assets/scripts/$(if $(filter Title,$(SCENE)),game_new,$(SCENE)).txt
-RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT))
+# A new game from the title starts from an empty save of its own each run,
+# so the player's save never turns it into a continued game.
+NEW_GAME_DATA := build/dev/new-game-data
+DATA ?= $(if $(filter Title,$(SCENE)),$(NEW_GAME_DATA))
+RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT)) $(if $(DATA),--data $(DATA))
 
 .PHONY: run test asan fuzz bench deps clean
 
@@ -32,6 +36,7 @@ build/dev/build.ninja: | deps
 
 run: deps build/dev/build.ninja
 	cmake --build --preset dev -j $(JOBS) --target tiddlewhirl
+	$(if $(filter $(NEW_GAME_DATA),$(DATA)),rm -rf $(NEW_GAME_DATA) && mkdir -p $(NEW_GAME_DATA))
 	build/dev/app/tiddlewhirl $(RUN_ARGS)
 
 test: deps build/dev/build.ninja

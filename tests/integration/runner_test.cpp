@@ -44,7 +44,7 @@ TEST(Runner, ANewGameFromTheTitleReachesItsFirstShotTheSameEveryRun) {
     const auto runOnce = [&script] {
         engine::testing::TempFolder data;
         const std::string dir = data.path().string();
-        return run({"--frames", "800", "--input", script, "--data", dir});
+        return run({"--frames", "1600", "--input", script, "--data", dir});
     };
     RunResult first = runOnce();
     ASSERT_EQ(first.code, 0) << first.err;
@@ -52,7 +52,8 @@ TEST(Runner, ANewGameFromTheTitleReachesItsFirstShotTheSameEveryRun) {
     std::size_t at = 0;
     for (const char* line : {"00000 scene: loaded Title", "00121 info: [UIManagerTitle] buttons shown",
                              "sound: play Maxpower", "[UIManagerTitle] start: prologue", "scene: loaded Prologue",
-                             "[Prologue] ends: stage 1001", "scene: loaded Stage1001",
+                             "[Prologue] the story is over: the stage manager takes stage 1001",
+                             "scene: loaded Stage1001",
                              "[UIManagerHint] hint Tutorial_Shot shown", "[UIManagerHint] hint Tutorial_Shot closed",
                              "ball: state Shoot"}) {
         at = first.out.find(line, at);

@@ -8,7 +8,8 @@ SCENE ?= Title
 # the skills demo seven shots and a replay, the interaction scripts play each
 # interaction once the stage's ball rests, a new game plays on from the title
 # through the prologue into the first stage, the results demo counts two
-# panels up before its board, the snapshot demo waits for the stage intro.
+# panels up before its board, the snapshot demo waits for the stage intro,
+# the menu demo for its roulette to stop and its members to count up.
 FRAMES_ball_demo := 1200
 FRAMES_toys_heavy := 1000
 FRAMES_home_capsule := 1200
@@ -18,6 +19,7 @@ FRAMES_home_interactions := 1400
 FRAMES_game_new := 1700
 FRAMES_results_demo := 600
 FRAMES_snapshot_demo := 600
+FRAMES_menu_demo := 800
 FRAMES ?= $(or $(FRAMES_$(basename $(notdir $(INPUT)))),$(FRAMES_$(SCENE)),300)
 INPUT ?= assets/scripts/$(if $(filter Title,$(SCENE)),game_new,$(SCENE)).txt
 # A new game from the title starts from an empty save of its own each run,

@@ -102,13 +102,13 @@ TEST(StageRun, TheInteractionsScriptPlaysEachInteractionTheSameEveryRun) {
 TEST(StageRun, TheHomeInteractionsScriptEndsAtTheTitle) {
     engine::testing::TempFolder data;
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/home_interactions.txt";
-    const std::string trace = play("HomeStage", (data.path() / "first").string(), "500", script);
-    EXPECT_EQ(trace, play("HomeStage", (data.path() / "second").string(), "500", script));
+    const std::string trace = play("HomeStage", (data.path() / "first").string(), "600", script);
+    EXPECT_EQ(trace, play("HomeStage", (data.path() / "second").string(), "600", script));
     expectInOrder(trace,
-         {"00100 info: [HomeStage] shop buttons hidden", "00130 info: [HomeStage] shop buttons shown",
-          "00150 info: [HomeStage] area display hidden", "00170 info: [HomeStage] shop buttons shown",
+         {"00260 info: [HomeStage] shop buttons hidden", "00290 info: [HomeStage] shop buttons shown",
+          "00310 info: [HomeStage] area display hidden", "00330 info: [HomeStage] shop buttons shown",
           "[UIManager2D] menu home: 6002 6010 6052 6004", "[UIManager2D] opens the guide page",
-          "00421 info: [UIManager2D] back to the title"});
+          "00581 info: [UIManager2D] back to the title"});
 }
 
 }  // namespace

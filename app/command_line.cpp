@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/ads_script.h"
+#include "app/store_script.h"
 #include "app/game_server_stand_in.h"
 #include "ball/decor_id.h"
 #include "ball/rumblet_id.h"
@@ -39,6 +40,7 @@ constexpr FlagSpec cFlags[] = {
     {"--game-server", "MODE",
      "the stand-in game server: serve (default), refused, error, silent, trickled, cut or garbage"},
     {"--ads", "MODE", "rewarded videos: finished (default), skipped, failed, error or none (never ready)"},
+    {"--store", "MODE", "the store's answers to purchases: purchased (default), cancelled, failed or silent (none)"},
 };
 
 // "2040-01-02T03:04:05", each part a real date and time.
@@ -114,6 +116,9 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
     } else if (flag == "--ads") {
         if (!parseAdsMode(value)) return bad("finished, skipped, failed, error or none");
         o.ads = std::string(value);
+    } else if (flag == "--store") {
+        if (!parseStoreMode(value)) return bad("purchased, cancelled, failed or silent");
+        o.store = std::string(value);
     } else if (flag == "--frame-time") {
         auto t = engine::tryParseFloat(value);
         if (!t || !(*t > 0.0f) || *t > 1.0f) return bad("seconds between 0 and 1");

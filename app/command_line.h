@@ -27,6 +27,7 @@ struct RunOptions {
     std::optional<engine::LocalDateTime> clock;  // the local clock, held there for the run
     std::string gameServer = "serve";      // how the stand-in game server answers
     std::string ads = "finished";          // how the ads client's videos end
+    std::string store = "purchased";       // how the store stand-in answers purchases
     bool showHelp = false;
     bool showVersion = false;
     bool listCharacters = false;

@@ -10,7 +10,7 @@ namespace {
 // Info lines of the classes whose news a player would notice (progress
 // loaded and saved, the run of a stage, windows and hints, what the HUD
 // shows, texts typed out, the star drop and the goal's rise, contacts and
-// shots in the demos, the heavy toys' rides).
+// shots in the demos, the heavy toys' rides, the bosses).
 bool isPlayerVisible(std::string_view message) {
     for (std::string_view tag :
          {"[SequenceData]", "[World]", "[UIManagerWindow]", "[UIManagerHint]", "[UIManager2D]", "[TextTypeWriter]",
@@ -19,7 +19,7 @@ bool isPlayerVisible(std::string_view message) {
           "[EndEditEcho]", "[TouchDemo]", "[ToyCannon]", "[ToyBoat]", "[ToyLift]", "[ToyActivator]", "[SkillDemo]",
           "[UIManagerTitle]", "[Prologue]", "[UICharaSelect]", "[UIManagerCH]", "[UIGameMenu]", "[UIHowHelp]",
           "[UIMemberLevel]", "[LocalNotifier]", "[MenuDemo]", "[UIMiniWindow]", "[UISnapshot]", "[ResultsDemo]",
-          "[SnapshotDemo]", "[UIScoutWindow]", "[ScoutDemo]", "[SeasonEvent]"}) {
+          "[SnapshotDemo]", "[UIScoutWindow]", "[ScoutDemo]", "[SeasonEvent]", "[BossHawk]", "[BossShou]"}) {
         if (message.starts_with(tag)) return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include "app/ads_script.h"
+#include "app/authored_bundle_scene.h"
 #include "app/character_showcase.h"
 #include "app/command_line.h"
 #include "app/demo_module.h"
@@ -9,6 +10,7 @@
 #include "app/net_trace.h"
 #include "app/run_trace.h"
 #include "app/scene_trace.h"
+#include "app/store_script.h"
 #include "app/toy_trace.h"
 #include "app/traced_input_source.h"
 #include "app/ui_controller_trace.h"
@@ -147,6 +149,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     engine::LocalNotifications::reset();
     if (options.language) (void)engine::AppInfo::setSystemLanguage(*options.language);
     scriptAds(parseAdsMode(options.ads).value_or(AdsMode::Finished));
+    scriptStore(parseStoreMode(options.store).value_or(StoreMode::Purchased));
     GameServerStandIn gameServer(GameServerRules::load(GameServerRules::defaultPath()),
                                  GameServerStandIn::parseMode(options.gameServer).value_or(GameServerFault::None));
     ServerAddress serverAddress(gameServer.baseUrl());
@@ -160,6 +163,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     NoInput noInput;
     engine::InputSource& source = script ? static_cast<engine::InputSource&>(*script) : noInput;
 
+    AuthoredBundleScene bundledScene;  // outlives the engine whose library it lends a scene to
     engine::Engine engine;
     addGameModules(engine);
     engine.add<DemoModule>();
@@ -172,6 +176,15 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
     std::string error;
     const std::string firstScene = options.stage ? tw::StageManager::cSceneName : options.scene;
+    const std::vector<std::string> sceneFiles = engine.library().sceneNames();
+    if (!options.stage && std::find(sceneFiles.begin(), sceneFiles.end(), firstScene) == sceneFiles.end()) {
+        // A stage the game downloads: its authored bundle folder stands in for the server.
+        const std::string folder = AuthoredBundleScene::findFolder(engine.library().root(), firstScene);
+        if (!folder.empty()) {
+            if (!bundledScene.lend(engine.library(), folder, firstScene, error)) return fail(err, error);
+            trace.line("scene", firstScene + " from the authored bundle " + folder);
+        }
+    }
     if (!engine.scenes().loadSceneNow(firstScene, engine::LoadMode::Single, error)) return fail(err, error);
     if (options.stage) {
         // The map takes the saved route on its first frame; the title then asks for the stage.

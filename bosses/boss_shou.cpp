@@ -17,7 +17,10 @@ void BossShou::awake() {
 }
 
 void BossShou::enableEventCamera() {
-    if (engine::SceneObject* camera = mEventCamera.get()) camera->setActive(true);
+    if (engine::SceneObject* camera = mEventCamera.get()) {
+        camera->setActive(true);
+        engine::Log::info("[BossShou] event camera on");
+    }
 }
 
 }  // namespace tw

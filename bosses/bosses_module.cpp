@@ -1,5 +1,6 @@
 #include "bosses/bosses_module.h"
 
+#include "bosses/boss_hawk.h"
 #include "bosses/boss_shou.h"
 #include "bosses/tobichili_kun.h"
 #include "engine/loop/engine.h"
@@ -12,6 +13,7 @@ BossesModule::BossesModule(engine::Engine& engine) : mEngine(engine) {
     engine::ComponentRegistry& registry = engine.components();
     registry.add<TobichiliKun>("TobichiliKun");
     registry.add<BossShou>("BossShou");
+    registry.add<BossHawk>("BossHawk");
     mEngine.addModule(*this);
 }
 

@@ -129,6 +129,11 @@ public:
     void keepFingerAway(engine::Vector2 position);
     engine::Sequence LoadMembersObj();
     engine::Sequence LoadMembersDecor();
+    // Binds "_StageManager", loading its scene when it is not there and
+    // waiting for it at most cStageManagerWait of real time; none then, an
+    // error line and getStageManager() stays null.
+    engine::Sequence seq_EnsureStageManager();
+    StageManager* getStageManager() const { return mStageManager.get(); }
 
     const engine::Template* pfAudio = nullptr;
     const engine::Template* pfRumbletManager = nullptr;
@@ -149,6 +154,7 @@ protected:
 private:
     static constexpr float cResultWait = 3.0f;  // seconds before the result windows
     static constexpr float cReplayEndWait = 3.0f;
+    static constexpr float cStageManagerWait = 5.0f;  // seconds of real time
 
     template <class T>
     T* findOrMake(std::string_view name, const engine::Template* pf);
@@ -166,7 +172,6 @@ private:
     engine::Sequence seq_StageClear(int nextStage);
     engine::Sequence seq_ReturnHome(bool isHungry);
     engine::Sequence seq_EnterNextStage(int nextStage);
-    engine::Sequence seq_EnsureStageManager();
     engine::Sequence seq_WaitHint();
     engine::Sequence seq_Retry();
     engine::Sequence seq_EndReplay();

@@ -8,7 +8,7 @@
 #include "core/audio_manager.h"
 #include "core/game_utility_scene.h"
 #include "engine/base/log.h"
-#include "engine/scene/scene_operation.h"
+#include "engine/base/time.h"
 #include "home/home_stage.h"
 #include "online/bundles/bundle_manager.h"
 #include "screens/ui_manager_hint.h"
@@ -208,13 +208,21 @@ engine::Sequence World::seq_EnterNextStage(int nextStage) {
 
 engine::Sequence World::seq_EnsureStageManager() {
     if (mStageManager) co_return;
-    // Waiting for the load, not just a frame: asked for outside a frame's
-    // updates, the load lands a frame later.
-    const std::shared_ptr<engine::SceneOperation> load = StageManager::LoadStageManagerScene(sceneObject().manager());
-    const engine::SceneOperation* loading = load.get();  // GCC 12: no shared_ptr in the awaited lambda
-    co_await engine::wait::until([loading] { return !loading || loading->isDone(); });
-    mStageManager = GameUtility::findComponent<StageManager>(sceneObject().manager(), StageManager::cObjectName);
-    if (!mStageManager) engine::Log::error("[World] no _StageManager after loading the scene StageManager");
+    engine::SceneManager& scenes = sceneObject().manager();
+    mStageManager = GameUtility::findComponentIfAny<StageManager>(scenes, StageManager::cObjectName);
+    if (mStageManager) co_return;
+    // Frame by frame, not once after the load: asked for outside a frame's
+    // updates the load lands a frame later, and a slow platform later still.
+    (void)StageManager::LoadStageManagerScene(scenes);
+    const float deadline = engine::Time::realtimeSinceStartup() + cStageManagerWait;
+    while (!mStageManager) {
+        if (engine::Time::realtimeSinceStartup() >= deadline) {
+            engine::Log::error("[World] no _StageManager after loading the scene StageManager");
+            co_return;
+        }
+        co_await engine::wait::frame();
+        mStageManager = GameUtility::findComponentIfAny<StageManager>(scenes, StageManager::cObjectName);
+    }
 }
 
 void World::retryStage() { (void)startSequence(seq_Retry(), "seq_Retry"); }

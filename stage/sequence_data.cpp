@@ -47,11 +47,12 @@ SequenceData& SequenceData::GetInstance() {
 void SequenceData::awake() {
     engine::Time::setTargetFrameRate(cTargetFrameRate);
     LoadData(false);
+    // The scene's own start hooks run before this object's and show texts.
+    UIMessages::setLanguage(messageLanguage(mLanguage));
     checkNewDay();
 }
 
 void SequenceData::start() {
-    UIMessages::setLanguage(messageLanguage(mLanguage));
     ScenarioPlayer::loadScenarioData();
     RumbletManager::LoadCharaData();
     setUpMembers();

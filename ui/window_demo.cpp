@@ -12,7 +12,7 @@
 namespace tw {
 namespace {
 
-constexpr int cScenario = 101;
+constexpr int cScenario = 901;
 constexpr int cGrowthKey = 41;  // picks the message of the field's growth
 constexpr int cShopKey = 45;    // where the shop's branch jumps
 constexpr int cGreeting = 90200;

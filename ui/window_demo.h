@@ -10,7 +10,7 @@ class TextTypeWriter;
 class UIManagerWindow;
 
 // The window demo's host, in place of the home hub's fruit shop: a greeting
-// in the talk window, scenario 101 twice with its slots bound to the window
+// in the talk window, the sample scenario 901 twice with its slots bound to the window
 // manager; meanwhile a label types two texts, the second cut short.
 class WindowDemo : public engine::Component {
 protected:

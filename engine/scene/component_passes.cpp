@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -30,13 +31,18 @@ void ComponentPasses::mergeAdded() {
 }
 
 void ComponentPasses::runStart() {
-    // Starts queued during this pass wait for the next one.
-    mStartBatch.swap(mStartQueue);
-    std::sort(mStartBatch.begin(), mStartBatch.end(), runsBefore);
+    // The waiting starts stay in order, so only the newly queued ones are
+    // sorted: scenes hold thousands of inactive components, and this runs
+    // several times a frame. Starts queued during this pass wait for the next.
+    std::sort(mStartQueue.begin(), mStartQueue.end(), runsBefore);
+    std::merge(mWaiting.begin(), mWaiting.end(), mStartQueue.begin(), mStartQueue.end(),
+               std::back_inserter(mStartBatch), runsBefore);
+    mStartQueue.clear();
+    mWaiting.clear();
     for (Component* c : mStartBatch) {
         if (c->mDestroyed || c->mStarted) continue;
         if (!c->mEnabled || !c->mObject->activeInHierarchy()) {
-            mStartQueue.push_back(c);  // starts once enabled and active
+            mWaiting.push_back(c);  // starts once enabled and active
             continue;
         }
         c->mStarted = true;
@@ -65,6 +71,7 @@ void ComponentPasses::purgeDestroyed() {
     std::erase_if(mOrdered, destroyed);
     std::erase_if(mAdded, destroyed);
     std::erase_if(mStartQueue, destroyed);
+    std::erase_if(mWaiting, destroyed);
 }
 
 }  // namespace engine

@@ -32,7 +32,8 @@ private:
 
     std::vector<Component*> mOrdered;
     std::vector<Component*> mAdded;
-    std::vector<Component*> mStartQueue;
+    std::vector<Component*> mStartQueue;  // queued since the last start pass
+    std::vector<Component*> mWaiting;     // not yet enabled and active, in order
     std::vector<Component*> mStartBatch;
 };
 

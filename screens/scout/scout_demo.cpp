@@ -3,6 +3,7 @@
 #include "ball/rumblet.h"
 #include "core/game_utility.h"
 #include "core/world.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
@@ -16,7 +17,11 @@
 namespace tw {
 
 void ScoutDemo::describe(engine::FieldRegistrar<ScoutDemo>& r) {
-    r.field("mMode", &ScoutDemo::mMode).field("mWindow", &ScoutDemo::mWindow);
+    r.field("mMode", &ScoutDemo::mMode)
+        .field("mWindow", &ScoutDemo::mWindow)
+        .field("mStardust", &ScoutDemo::mStardust)
+        .field("mMoondust", &ScoutDemo::mMoondust)
+        .field("mPumpkins", &ScoutDemo::mPumpkins);
 }
 
 // Before any start: the window writes its buttons' names in its own.
@@ -43,7 +48,15 @@ engine::Sequence ScoutDemo::play() {
         co_return;
     }
     HomeStage* home = world->getHomeStage();
-    home->enterShop(HomeAreaKind::Buddy, *world->getRumblet(), 0);
+    if (SequenceData* data = world->getSequenceData()) {
+        data->mMoney = mStardust;
+        data->mMoondust = mMoondust;
+        data->mMoondustSP = 0;
+        data->setEventItemDirect(0, mPumpkins);
+        engine::Log::info(engine::format("[ScoutDemo] holding {0} stardust, {1} moondust, {2} pumpkins", mStardust,
+                                         mMoondust, mPumpkins));
+    }
+    world->getRumblet()->setFreeze(true);  // as the buddy shop holds it while the window is up
     UIScoutWindow& window = *mWindow;
     window.sceneObject().setActive(true);
     const engine::SequenceHandle shop = window.startSequence(window.seq_Scout(world.get(), home, mMode), "seq_Scout");

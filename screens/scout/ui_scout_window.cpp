@@ -174,6 +174,7 @@ void UIScoutWindow::start() {
 
     Purchaser* catalogue = purchaser.get();
     if (catalogue) catalogue->LoadShopData();
+    registerProducts();
     for (int t = 0; t < TabCount; ++t) {
         const auto& list = itemLists[std::size_t(t)];
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -217,6 +218,8 @@ void UIScoutWindow::writeItemButton(UIButtonEX& button, const PurchaseRewardData
 
 void UIScoutWindow::hideMessage() {
     if (messageWindow) messageWindow->setActive(false);
+    if (mMessageShown) engine::Log::info("[UIScoutWindow] message dismissed");
+    mMessageShown = false;
 }
 
 void UIScoutWindow::hideGainCharacter() {
@@ -227,6 +230,8 @@ void UIScoutWindow::showMessage(std::string_view text) {
     if (!messageWindow) return;
     messageWindow->setActive(true);
     messageWindow->setText(text);
+    mMessageShown = true;
+    engine::Log::info("[UIScoutWindow] message: " + std::string(text));
 }
 
 void UIScoutWindow::showMessage(std::int32_t messageId) { showMessage(UIMessages::getMessage(messageId)); }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ball/decor_id.h"
+#include "ball/item_id.h"
 #include "ball/rumblet_id.h"
 #include "engine/base/color.h"
 #include "engine/base/ref.h"
+#include "engine/platform/store_client.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
 #include "engine/sequence/sequence.h"
@@ -13,6 +16,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +32,9 @@ class Transform;
 namespace tw {
 
 class CharaStatusPanel;
+class SequenceData;
+struct ProductGrant;
+struct ProgressSnapshot;
 class CharaRecord;
 class HomeStage;
 class ObjectHolder;
@@ -44,8 +53,8 @@ struct GainedChara {
 };
 
 // The home hub's shop window: five tabs of item buttons from the catalogue,
-// the details of a picked item, a held character's stats, and buying handed
-// on to the buying sequences. Its parts are bound once, at creation; a part
+// the details of a picked item, a held character's stats, and buying: paid
+// with a currency or through the store, granted, saved and revealed. Its parts are bound once, at creation; a part
 // the layout lacks is logged there and what needs it is skipped. The root
 // stays active: controllers 0 and 1 open and close it.
 class UIScoutWindow : public engine::Component {
@@ -73,10 +82,30 @@ public:
     // Mode 100 opens on item 0 of tab 0, 110 on item 10 of tab 4, any other
     // the list only.
     engine::Sequence seq_Scout(World* world, HomeStage* homeStage, std::int32_t mode);
-    // Stand-ins until buying lands: they log the item and end at once.
+    static constexpr float cStoreAnswerLimit = 10.0f;  // seconds of unscaled time for the store to answer
+
+    // Pays with the entry's currency, grants, saves, reveals and waits for a
+    // touch; too little of the currency shows the shortfall instead.
     engine::Sequence seq_BuyWithCurrency(PurchaseRewardData entry, World* world, HomeStage* homeStage,
                                          TouchInput* input);
+    engine::Sequence seq_NotEnough(World* world, TouchInput* input, std::int32_t messageId, std::int32_t held,
+                                   std::int32_t price);
+    // Asks the store for the item's product and grants it on its answer.
     engine::Sequence seq_GrantPack(PurchaseRewardData entry, World* world, HomeStage* homeStage);
+    void gainRandomDrink(World* world);
+    // False, granting nothing, for a product without a row or a catalogue entry.
+    bool grantProduct(ProductId product, World* world);
+    // Whether buying `record` would give anything; the window refuses it before payment otherwise.
+    bool grantsSomething(const PurchaseRewardData& record, std::string* reason = nullptr) const;
+
+    // The gained characters, then the product's extras.
+    engine::Sequence seq_RevealGains(ProductId product, World* world, HomeStage* homeStage);
+    engine::Sequence seq_ShowGainedChara(World* world, HomeStage* homeStage, RumbletID chara, CharaRecord* record,
+                                         bool isNew, DecorID decor, bool windowAlreadyHidden);
+    engine::Sequence seq_ShowGainedDecor(bool halloweenBox, World* world, HomeStage* homeStage, DecorID decor);
+    engine::Sequence seq_ShowGainedItem(bool halloweenBox, World* world, HomeStage* homeStage, ItemID item);
+    engine::Sequence seq_ShowBoxGain(bool halloweenBox, World* world, HomeStage* homeStage, ItemID item, DecorID decor,
+                                     RumbletID chara);
 
     void hideMessage();
     void hideGainCharacter();
@@ -134,6 +163,29 @@ private:
     UIButtonEX* itemButton(std::int32_t tab, std::int32_t index) const;
     bool inGrid(std::int32_t tab, std::int32_t index, std::string_view operation) const;
 
+    // Buying and granting.
+    engine::Sequence seq_Refuse(World* world, std::string reason);
+    engine::Sequence seq_CharaEnding(World* world);
+    engine::Sequence seq_CommonEnding(World* world, TouchInput* input);
+    engine::Sequence seq_Acknowledge(World* world, HomeStage* homeStage, std::string text, bool refreshPatronage);
+    engine::Sequence seq_GrantItem(PurchaseRewardData entry, World* world, HomeStage* homeStage);
+    engine::Sequence seq_GrantPurchase(std::string transactionId, ProductId product, World* world,
+                                       HomeStage* homeStage);
+    // `answer` is filled by the store's restore callback; the caller keeps it.
+    engine::Sequence seq_RestorePurchases(const std::optional<std::vector<engine::StorePurchase>>* answer, World* world,
+                                          HomeStage* homeStage);
+    bool pay(const PurchaseRewardData& entry, SequenceData& data, World* world);
+    void grantCharas(const PurchaseRewardData& entry, World* world);
+    void grantChara(RumbletID chara, SequenceData& data);
+    // One draw; a random drink, and Invalid, when no character can be given.
+    RumbletID drawChara(World* world);
+    void grantFromRow(const ProductGrant& row, const PurchaseRewardData& entry, World* world);
+    void logGranted(const ProgressSnapshot& before, const SequenceData& data) const;
+    bool save(SequenceData& data);
+    // A touch began this frame on the input of the world's ball, fetched anew.
+    static bool isBallPressed(const World* world);
+    void registerProducts();
+
     // The main sequence's steps.
     engine::Sequence seq_Details(World* world, HomeStage* homeStage);
     engine::Sequence seq_Buy(World* world, HomeStage* homeStage);
@@ -186,6 +238,9 @@ private:
     float mScrollVelocity = 0.0f;  // units a frame
     float mIntroTime = 0.0f;       // seconds of the opening slide left
     bool mDetailsShown = false;
+    bool mMessageShown = false;
+    // Store transactions granted while this window lives: a repeated delivery gives nothing more.
+    std::set<std::string, std::less<>> mGrantedTransactions;
 };
 
 }  // namespace tw

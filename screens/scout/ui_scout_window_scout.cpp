@@ -72,6 +72,11 @@ engine::Sequence UIScoutWindow::seq_Scout(World* worldPtr, HomeStage* homePtr, s
     refreshItems(world.get());
     hideEventItemAmount(world.get());
     engine::Log::info("[UIScoutWindow] opened (mode " + std::to_string(mode) + ")");
+    // Purchases a stopped run left ungranted; the answer comes while the page slides in.
+    auto unfinished = std::make_shared<std::optional<std::vector<engine::StorePurchase>>>();
+    engine::StoreClient::restore([unfinished](const std::vector<engine::StorePurchase>& list) {
+        if (!*unfinished) *unfinished = list;
+    });
     selectTab(0);
     if (engine::SceneObject* page = tabPages[0].get()) page->setActive(false);
     co_await engine::wait::seconds(cPageRevealWait);
@@ -90,6 +95,7 @@ engine::Sequence UIScoutWindow::seq_Scout(World* worldPtr, HomeStage* homePtr, s
     mScrollVelocity = cStartVelocity;
     mIntroTime = cIntroSeconds;
     mDetailsShown = false;
+    co_await seq_RestorePurchases(unfinished.get(), world.get(), home.get());
     if (mode == cModeFirstScout || mode == cModeEventItem) {
         const int tab = mode == cModeEventItem ? 4 : 0;
         const int item = mode == cModeEventItem ? 10 : 0;

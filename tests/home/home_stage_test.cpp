@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(HomeStageTest, AnItemOutsideTheListHasNoPicture) {
-    home.ItemSpriteList = {engine::Sprite{.name = "stardust"}, engine::Sprite{.name = "power"}};
+    home.mItemSpriteList = {engine::Sprite{.name = "stardust"}, engine::Sprite{.name = "power"}};
     EXPECT_EQ(home.getItemSprite(ItemID::PowerDrink).name, "power");
     for (ItemID outside : {ItemID::Invalid, ItemID::SkillDrink, ItemID::Max}) {
         engine::LogCapture log;
@@ -37,14 +37,11 @@ TEST_F(HomeStageTest, AthleticPiecesShowExactlyWhenTheirFlagsAreSet) {
     home.adjustAthletics();  // nothing bound: nothing to do
     engine::SceneObject& barricade = scenes.createObject("Barricade");
     std::array<engine::SceneObject*, 7> pieces{};
-    home.athleticBarricade = &barricade;
+    home.mAthleticBarricade = &barricade;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (i == 5) {
-            home.athleticParts.emplace_back();
-            continue;
-        }
+        if (i == 5) continue;
         pieces[i] = &scenes.createObject("Piece" + std::to_string(i));
-        home.athleticParts.emplace_back(pieces[i]);
+        home.mAthleticParts[i] = pieces[i];
     }
     SequenceData& data = SequenceData::GetInstance();
     const std::array<std::uint64_t, 7> flags{0x10, 0x20, 0x40, 0x80, 0x100, 0, 0x400};

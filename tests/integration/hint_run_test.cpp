@@ -158,10 +158,12 @@ TEST_F(HintRunTest, TheChangeHintWaitsForAnIdleHudBeforeItsSecondMessage) {
 
 TEST_F(HintRunTest, TheBossHintsSwitchTheirCamerasAndShouJoinsWhateverTheAnswer) {
     World& hub = ready();
+    const engine::SceneObject& hawkCamera = engine.scenes().createObject("EventCamera2");
     engine::SceneObject& hawkObject = engine.scenes().createObject("BossHawk");
-    const BossHawk& hawk = hawkObject.addComponent<BossHawk>();
+    hawkObject.addComponent<BossHawk>();
+    ASSERT_FALSE(hawkCamera.activeSelf());
     hub.openHint(HintType::Boss_Hawk_Defeat);
-    EXPECT_TRUE(hawk.isEventCamera2());
+    EXPECT_TRUE(hawkCamera.activeSelf());
     engine.scenes().destroy(hawkObject);  // gone after its defeat
     ASSERT_TRUE(readHint());
 

@@ -75,7 +75,7 @@ TEST_F(RumbletRunEndTest, AMissInTheHomeHubRespawnsByWhereTheBallLastRested) {
         float lastZ;
         engine::Vector3 respawn;
     };
-    for (const Case& c : {Case{22.0f, {0, 0.5f, 0}}, Case{22.01f, {0, 0.5f, 24}}}) {
+    for (const Case& c : {Case{22.0f, {0, 0.5f, 0}}, Case{22.01f, {25, -0.5f, 41}}}) {
         SCOPED_TRACE(c.lastZ);
         progress().setProgress(hintProgressBit(HintType::Tutorial_Home));
         load("HomeStage");

@@ -18,7 +18,7 @@ std::string runScoutDemo(std::vector<std::string_view> extra = {}) {
     engine::testing::TempFolder data;
     const std::string dir = data.path().string();
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/scout_demo.txt";
-    std::vector<std::string_view> args{"--scene", "scout_demo", "--frames", "300", "--input", script, "--data", dir};
+    std::vector<std::string_view> args{"--scene", "scout_demo", "--frames", "800", "--input", script, "--data", dir};
     args.insert(args.end(), extra.begin(), extra.end());
     std::ostringstream out, err;
     EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();
@@ -26,34 +26,53 @@ std::string runScoutDemo(std::vector<std::string_view> extra = {}) {
     return out.str();
 }
 
-TEST(ScoutDemoRun, BrowsesPicksShowsBuysAndLeavesTheSameEveryRun) {
+// Each line after the one before.
+void expectStory(const std::string& trace, const std::vector<std::string>& story) {
+    std::size_t at = 0;
+    for (const std::string& line : story) {
+        const std::size_t found = trace.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line;
+        at = found + line.size();
+    }
+}
+
+TEST(ScoutDemoRun, BuysWithStardustAndThroughTheStoreShowsEachGainAndLeavesTheSameEveryRun) {
     const std::string first = runScoutDemo();
     EXPECT_EQ(first, runScoutDemo());
     EXPECT_EQ(first.find("warning:"), std::string::npos) << first;
     EXPECT_EQ(first.find("error:"), std::string::npos) << first;
-    // In this order, each after the one before.
-    const std::vector<std::string> story = {
-        "[HomeStage] shop Buddy opened",
-        "[UIScoutWindow] opened (mode -1)",
-        "[UIScoutWindow] tab 0",
-        "[UIScoutWindow] list rests at 192",
-        "[UIScoutWindow] tab 2",
-        "[UIScoutWindow] list rests at",
-        "[UIScoutWindow] tab 1",
-        "[UIScoutWindow] item (1, 1) Adventure pack: available",
-        "[UIScoutWindow] character Tora shown",
-        "[UIScoutWindow] details closed",
-        "[UIScoutWindow] buy (1, 1) handed on",
-        "[UIScoutWindow] seq_GrantPack: Adventure pack (Pack_adventure)",
-        "[UIScoutWindow] left",
-        "[ScoutDemo] the shop has closed",
-    };
-    std::size_t at = 0;
-    for (const std::string& line : story) {
-        const std::size_t found = first.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line;
-        at = found + line.size();
-    }
+    expectStory(first, {
+                           "[ScoutDemo] holding 2000 stardust, 200 moondust, 0 pumpkins",
+                           "[UIScoutWindow] opened (mode -1)",
+                           "[UIScoutWindow] paid 300 stardust, 1700 left",
+                           "[UIScoutWindow] granted Gao (new)",
+                           "[UIScoutWindow] saved",
+                           "[HomeStage] capsule opens: Gao (new)",
+                           "[UIScoutWindow] message: Touch to go on",
+                           "[UIScoutWindow] message dismissed",
+                           "[UIScoutWindow] paid 100 stardust, 1600 left",
+                           "[HomeStage] TreasureBox opens: Power Drink",
+                           "[UIScoutWindow] message: You got Power drink!",
+                           "[UIScoutWindow] paid 500 stardust, 1100 left",
+                           "[HomeStage] TreasureBox opens: Academy Cap",
+                           "[UIScoutWindow] store asked: Pack_adventure",
+                           "[UIScoutWindow] store answered: Purchased Pack_adventure T1",
+                           "[UIScoutWindow] granted Tora (owned), Wan (new), Fox (new)",
+                           "[HomeStage] capsule opens: Fox (new)",
+                           "[HomeStage] TreasureBox opens: Skill Drink",
+                           "[UIScoutWindow] message: Touch to go on",
+                           "[UIScoutWindow] left",
+                           "[ScoutDemo] the shop has closed",
+                       });
+}
+
+TEST(ScoutDemoRun, AStoreThatCancelsGrantsNothingFromIt) {
+    const std::string trace = runScoutDemo({"--store", "cancelled"});
+    expectStory(trace, {"[UIScoutWindow] store answered: Cancelled Pack_adventure", "[UIScoutWindow] refused: nothing was bought",
+                        "[ScoutDemo] the shop has closed"});
+    EXPECT_EQ(trace.find("Pack_adventure T"), std::string::npos);
+    EXPECT_EQ(trace.find("Wan (new)"), std::string::npos);
+    EXPECT_NE(parseCommandLine({"--store", "maybe"}).error.find("--store"), std::string::npos);
 }
 
 TEST(ScoutDemoRun, AHeldClockPast2038RepeatsToo) {

@@ -36,11 +36,15 @@ private:
 
 class SeasonEventTest : public WorldTest {
 protected:
-    // The hub of a player who has been home, so no hint holds the ball.
+    // The hub of a player who has been home, so no hint holds the ball; its
+    // first rest has had its season check, with no progress to show yet.
     SeasonEventTest() {
         progress().setProgress(hintProgressBit(HintType::Tutorial_Home));
         load("HomeStage");
-        step(10);
+        stepUntil([this] {
+            const HomeStage* hub = world() ? world()->getHomeStage() : nullptr;
+            return hub && hub->mSeasonEventChecked && ball() && ball()->isCharaState(CharaState::Idle);
+        });
         engine::Input::setSource(&taps);
     }
 
@@ -148,6 +152,39 @@ TEST_F(SeasonEventTest, TheBallIsHeldUntilTheClosingTouch) {
     EXPECT_TRUE(handle.isDone());
     EXPECT_EQ(ball()->getCharaState(), CharaState::Idle);
     EXPECT_EQ(count("[SequenceData] progress saved"), 1);
+}
+
+}  // namespace
+}  // namespace tw::testing
+
+namespace tw::testing {
+namespace {
+
+// A later visit with event progress: the first rest plays the tree, then the
+// notice (still due in this program run); a second rest neither.
+TEST_F(SeasonEventTest, AVisitsFirstRestPlaysTheTreeOnceThenTheNotice) {
+    setEvent(5, 3);
+    HomeStage::reset();
+    log.clear();
+    load("HomeStage");
+    for (int i = 1; i < 100; ++i) taps.tapAt(engine.clock().frameCount() + 60 + i * 30);
+    ASSERT_TRUE(stepUntil([&] { return count("[HomeStage] news notice opened and closed") == 1; }, 4000));
+    EXPECT_EQ(count("[SeasonEvent] tree opened"), 1);
+    EXPECT_EQ(count("[SeasonEvent] tree closed"), 1);
+    const auto at = [&](std::string_view text) {
+        const auto& entries = log.entries();
+        return std::find_if(entries.begin(), entries.end(),
+                            [&](const engine::LogEntry& e) { return e.message.find(text) != std::string::npos; }) -
+               entries.begin();
+    };
+    // The tree frees the ball as it closes, and that rest brings the notice.
+    EXPECT_LT(at("[SeasonEvent] tree opened"), at("[HomeStage] news notice opened and closed"));
+    ASSERT_TRUE(stepUntil([&] { return ball()->isCharaState(CharaState::Idle); }));
+    ball()->setFreeze(true);
+    ball()->setFreeze(false);
+    step(120);
+    EXPECT_EQ(count("[SeasonEvent] tree opened"), 1);
+    EXPECT_EQ(count("[HomeStage] news notice opened and closed"), 1);
 }
 
 }  // namespace

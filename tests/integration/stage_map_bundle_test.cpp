@@ -1,5 +1,7 @@
 #include "tests/integration/stage_map_fixture.h"
 
+#include "bosses/boss_hawk.h"
+#include "bosses/boss_shou.h"
 #include "engine/storage/build_settings.h"
 #include "engine/ui/text_label.h"
 #include "screens/ui_messages.h"
@@ -90,6 +92,41 @@ TEST_F(StageMapBundleTest, ARefusedCutOrStalledDownloadEndsWarnedInTheHomeHub) {
         log.clear();
     }
     server.stop();
+}
+
+// The boss stages come in their themes' bundles like any other.
+TEST_F(StageMapBundleTest, EachBossStageLoadsFromItsThemesBundleAndStartsWithItsBoss) {
+    const struct {
+        int stage;
+        const char* bundle;
+        BundleID id;
+        const char* firstNews;
+    } cases[] = {
+        {75, "canyon", BundleID::Stages_Canyon, "[BossHawk] holds the ball"},
+        {300, "miyako", BundleID::Stages_Miyako, "[World] stage 300 starts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bundle);
+        server.script(std::string("/bundles/") + c.bundle,
+                      {.body = testing::authoredBundle(c.bundle), .contentType = "application/octet-stream"});
+        load("HomeStage");
+        map().continueNextStage(c.stage, 9999);
+        ASSERT_TRUE(waitFor("[StageManager] tap to start"));
+        const std::string scene = StageManager::getStageSceneName(c.stage);
+        EXPECT_TRUE(loaded(scene));
+        EXPECT_EQ(engine.scenes().activeScene()->name(), scene);
+        EXPECT_FALSE(BundleManager::GetInstance().isHeld(c.id)) << "released once loaded";
+        back();
+        ASSERT_TRUE(waitFor(c.firstNews));
+        EXPECT_EQ(world()->getStageID(), c.stage);
+        if (c.stage == 75) {
+            EXPECT_NE(GameUtility::findComponent<BossHawk>(engine.scenes(), "BossHawk"), nullptr);
+        } else {
+            EXPECT_NE(GameUtility::findComponent<BossShou>(engine.scenes(), "BossShou"), nullptr);
+        }
+        EXPECT_FALSE(log.contains("[BossHawk] no ")) << "every named object in place";
+        log.clear();
+    }
 }
 
 }  // namespace

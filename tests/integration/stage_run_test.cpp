@@ -2,10 +2,10 @@
 
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/support/class_wide_state.h"
+#include "tests/support/trace_order.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 
 #include <sstream>
 #include <string>
@@ -13,6 +13,8 @@
 
 namespace app {
 namespace {
+
+using tw::testing::expectInOrder;
 
 // One run, as in a process of its own: the class-wide tables start afresh.
 std::string play(const std::string& scene, const std::string& data, const char* frames = "60",
@@ -33,16 +35,6 @@ std::vector<std::string> framesOf(const std::string& trace, const std::string& t
         if (line.find(text) != std::string::npos) frames.push_back(line.substr(0, 5));
     }
     return frames;
-}
-
-// Each text in the trace, in this order.
-void expectInOrder(const std::string& trace, std::initializer_list<const char*> texts) {
-    std::size_t at = 0;
-    for (const char* expected : texts) {
-        const std::size_t found = trace.find(expected, at);
-        ASSERT_NE(found, std::string::npos) << expected << "\n" << trace;
-        at = found;
-    }
 }
 
 // What a player sees of a stage's start, in order, the same every run.
@@ -102,13 +94,13 @@ TEST(StageRun, TheInteractionsScriptPlaysEachInteractionTheSameEveryRun) {
 TEST(StageRun, TheHomeInteractionsScriptEndsAtTheTitle) {
     engine::testing::TempFolder data;
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/home_interactions.txt";
-    const std::string trace = play("HomeStage", (data.path() / "first").string(), "600", script);
-    EXPECT_EQ(trace, play("HomeStage", (data.path() / "second").string(), "600", script));
+    const std::string trace = play("HomeStage", (data.path() / "first").string(), "780", script);
+    EXPECT_EQ(trace, play("HomeStage", (data.path() / "second").string(), "780", script));
     expectInOrder(trace,
-         {"00260 info: [HomeStage] shop buttons hidden", "00290 info: [HomeStage] shop buttons shown",
-          "00310 info: [HomeStage] area display hidden", "00330 info: [HomeStage] shop buttons shown",
+         {"00440 info: [HomeStage] shop buttons hidden", "00470 info: [HomeStage] shop buttons shown",
+          "00490 info: [HomeStage] area display hidden", "00510 info: [HomeStage] shop buttons shown",
           "[UIManager2D] menu home: 6002 6010 6052 6004", "[UIManager2D] opens the guide page",
-          "00581 info: [UIManager2D] back to the title"});
+          "00761 info: [UIManager2D] back to the title"});
 }
 
 }  // namespace

@@ -37,12 +37,12 @@ TEST(WindowDemoRun, TalksAsksAndAnswersTheSameEveryRun) {
         "[UIManagerWindow] choices: 90023 \"Leave\" | 90022 \"Buy\" | 90021 \"Talk\"",
         "[UIManagerWindow] answer 1",
         "[WindowDemo] event 7",
-        "[WindowDemo] scenario 101 finished",
+        "[WindowDemo] scenario 901 finished",
         "[UIManagerWindow] message 90012: \"It will bear fruit soon!\"",
         "[UIManagerWindow] talk ended by the back key",
         "[UIManagerWindow] answer 2 by the back key",
         "[UIManagerWindow] window closed (mode 0)",
-        "[WindowDemo] scenario 101 finished",
+        "[WindowDemo] scenario 901 finished",
     };
     std::size_t at = 0;
     for (const std::string& line : story) {

@@ -93,7 +93,7 @@ TEST_F(ScenarioRunTest, TheShopScenarioFollowsFlagsValuesAndAnswers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScenarioPlayer::loadScenarioData();
-        ScenarioPlayer::beginScenario(101);
+        ScenarioPlayer::beginScenario(901);
         ScenarioPlayer::setFlag(40, c.fieldEmpty);
         ScenarioPlayer::setValue(41, c.growth);
         ScenarioPlayer::setValue(45, c.branch);
@@ -113,7 +113,7 @@ TEST_F(ScenarioRunTest, AnUnlabelledLastChoiceGoesOnAfterTheChoices) {
     for (const int answer : {0, 1}) {
         SCOPED_TRACE(answer);
         ScenarioPlayer::loadScenarioData();
-        ScenarioPlayer::beginScenario(102);
+        ScenarioPlayer::beginScenario(902);
         ScenarioPlayer::setValue(46, 0);
         recorder().calls.clear();
         host->finished = false;
@@ -138,15 +138,17 @@ TEST_F(ScenarioRunTest, AnAnswerOutsideTheChoicesEndsTheRun) {
     for (const int answer : {3, -1}) {
         SCOPED_TRACE(answer);
         ScenarioPlayer::loadScenarioData();
-        ScenarioPlayer::beginScenario(101);
+        ScenarioPlayer::beginScenario(901);
         ScenarioPlayer::setFlag(40, true);
         ScenarioPlayer::setValue(41, 0);
         recorder().calls.clear();
         host->finished = false;
         engine::LogCapture log;
         play({answer});
-        EXPECT_TRUE(log.contains("[ScenarioPlayer] scenario 101: answer " + std::to_string(answer) +
-                                 " is outside the 3 choices at command 7; the run ends"));
+        // The first choice stands seven commands after the sample's BEGIN.
+        const int choices = ScenarioPlayer::findCommand(ScenarioOp::BEGIN, 901, 0) + 7;
+        EXPECT_TRUE(log.contains("[ScenarioPlayer] scenario 901: answer " + std::to_string(answer) +
+                                 " is outside the 3 choices at command " + std::to_string(choices) + "; the run ends"));
         EXPECT_EQ(Calls(recorder().calls.end() - 3, recorder().calls.end()),
                   (Calls{"ask 90020: 90021 90022 90023", "finish", "-> -1"}));
     }

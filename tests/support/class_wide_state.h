@@ -6,6 +6,8 @@
 #include "engine/platform/game_services.h"
 #include "engine/platform/local_notifications.h"
 #include "engine/platform/platform_callbacks.h"
+#include "engine/platform/store_client.h"
+#include "home/home_stage.h"
 #include "online/debug_engine.h"
 #include "screens/local_notifier.h"
 #include "screens/ui_messages.h"
@@ -19,6 +21,7 @@ namespace tw::testing {
 inline void resetClassWideState() {
     SaveDataManager::reset();
     engine::PlatformCallbacks::reset();
+    engine::StoreClient::reset();
     engine::GameServices::reset();
     engine::AppInfo::reset();
     UIMessages::reset();
@@ -28,6 +31,7 @@ inline void resetClassWideState() {
     LocalNotifier::reset();
     engine::LocalNotifications::reset();
     DebugEngine::reset();
+    HomeStage::reset();
 }
 
 }  // namespace tw::testing

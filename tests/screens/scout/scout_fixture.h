@@ -80,7 +80,7 @@ public:
     }
 
     void open(std::int32_t mode) {
-        home->enterShop(HomeAreaKind::Buddy, *world->getRumblet(), 0);  // as the hub opens it: the ball frozen
+        world->getRumblet()->setFreeze(true);  // as the buddy shop holds it while the window is up
         shop = window->startSequence(window->seq_Scout(world, home, mode), "seq_Scout");
     }
     bool isOpen() const { return !shop.isDone(); }

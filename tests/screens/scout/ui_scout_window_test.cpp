@@ -309,30 +309,6 @@ TEST_F(ScoutWindowTest, AHeldContentButtonShowsItsCharacterOnce) {
     EXPECT_TRUE(window->isDetailsShown());  // taps inside the panel keep it open
 }
 
-TEST_F(ScoutWindowTest, BuyHandsAnAvailableItemOnAndBrowsingResumes) {
-    boot();
-    open(-1);
-    steps(60);
-    // Tab 2, dragged, then item 7 (the helmet, a stardust price) bought.
-    play("down +1 0 0 290\nup +2 0\n"
-         "down +5 0 0 0\nmove +6 0 -200 0\nup +7 0\n");
-    steps(60);
-    const float scroll = window->getScroll();
-    const float x = 7 * UIScoutWindow::ItemSpacing - scroll;
-    sounds();
-    engine::LogCapture log;
-    play("down +1 0 " + std::to_string(x) + " -150\nup +2 0\ndown +10 0 30 -80\nup +11 0");
-    steps(4);
-    ASSERT_TRUE(window->isDetailsShown());
-    steps(12);
-    EXPECT_TRUE(log.contains("[UIScoutWindow] seq_BuyWithCurrency: Helmet for 500 Stardust"));
-    EXPECT_FALSE(window->isDetailsShown());
-    EXPECT_FALSE(child("GainCharacter").activeSelf());
-    EXPECT_EQ(window->getCurrentTab(), 2);
-    EXPECT_EQ(window->getScroll(), scroll);
-    EXPECT_THAT(sounds(), ElementsAre("Select", "Select"));
-}
-
 TEST_F(ScoutWindowTest, BuyingASoldOutItemBeepsAndKeepsTheDetails) {
     boot();
     world->getSequenceData()->mShopFlags = std::uint64_t{1} << 14;  // the starter set is bought
@@ -348,17 +324,6 @@ TEST_F(ScoutWindowTest, BuyingASoldOutItemBeepsAndKeepsTheDetails) {
     EXPECT_TRUE(log.contains("[UIScoutWindow] buy refused"));
     EXPECT_FALSE(log.contains("seq_"));
     EXPECT_THAT(sounds(), ElementsAre("Select", "Beep"));
-}
-
-TEST_F(ScoutWindowTest, PacksGoToTheGrantStandIn) {
-    boot();
-    open(100);
-    steps(16);
-    engine::LogCapture log;
-    play("down +1 0 30 -80\nup +2 0");
-    steps(10);
-    EXPECT_TRUE(log.contains("[UIScoutWindow] seq_GrantPack: Starter set (Starter)"));
-    EXPECT_FALSE(window->isDetailsShown());
 }
 
 TEST_F(ScoutWindowTest, TapsBackKeyAndButtonsCloseWhatIsOpen) {

@@ -1,0 +1,43 @@
+#include "app/runner.h"
+
+#include "tests/engine/storage/temp_folder.h"
+#include "tests/support/class_wide_state.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+// `make run SCENE=HomeStage`: a first visit on an empty save, played by its script.
+std::string playHub(const std::string& data) {
+    tw::testing::resetClassWideState();
+    const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/HomeStage.txt";
+    std::ostringstream out, err;
+    const std::vector<std::string_view> args{"--scene", "HomeStage", "--frames", "600",
+                                             "--data",  data,        "--input",  script};
+    EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();
+    return out.str();
+}
+
+TEST(HomeHubRun, AFirstVisitStartsRestsShowsTheBarAndTakesTheAdventureButtonTheSameEveryRun) {
+    engine::testing::TempFolder data;
+    const std::string trace = playHub((data.path() / "first").string());
+    EXPECT_EQ(trace, playHub((data.path() / "second").string()));
+    EXPECT_EQ(trace.find("warning"), std::string::npos) << trace;
+    std::size_t at = 0;
+    for (const char* expected : {"[HomeStage] hub started: stardust 0, moondust 0, isle barred, 4 area buttons",
+                                 "[UIManagerHint] hint Tutorial_Home shown", "00408 ball: rest at (-6.3, 0.54, 35)",
+                                 "00409 info: [HomeStage] shop buttons shown", "00450 info: [HomeStage] area button 3 pressed",
+                                 "[HomeStage] next adventure 1 asked"}) {
+        const std::size_t found = trace.find(expected, at);
+        ASSERT_NE(found, std::string::npos) << expected << "\n" << trace;
+        at = found;
+    }
+}
+
+}  // namespace
+}  // namespace app

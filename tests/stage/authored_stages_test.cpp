@@ -1,0 +1,165 @@
+#include "app/game_modules.h"
+#include "core/game_utility_scene.h"
+#include "core/world.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/storage/asset_paths.h"
+#include "engine/storage/data_folder.h"
+#include "stage/goal_star.h"
+#include "stage/stage_manager.h"
+#include "tests/engine/storage/temp_folder.h"
+#include "tests/support/class_wide_state.h"
+#include "toys/toy_base.h"
+#include "toys/toy_rail.h"
+#include "ui/ui_stage_route.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tw {
+namespace {
+
+// The number of a "StageNNNN" scene; none for any other name.
+std::optional<int> stageNumber(std::string_view name) {
+    constexpr std::string_view cPrefix = "Stage";
+    if (name.size() != cPrefix.size() + 4 || !name.starts_with(cPrefix)) return std::nullopt;
+    int number = 0;
+    for (const char digit : name.substr(cPrefix.size())) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
+// Every "StageNNNN" scene under an assets folder, loaded as the game loads
+// it, checked against the scene list and the stage map's routes. Each fault
+// is one line naming the scene.
+class StageAudit {
+public:
+    // data: where the stages' start-up may write its save.
+    StageAudit(const std::filesystem::path& assets, const std::filesystem::path& data) {
+        std::filesystem::create_directories(data);
+        engine::DataFolder::setCurrent(data);
+        testing::resetClassWideState();
+        app::addGameModules(engine);
+        engine.library().setRoot(assets);
+        for (const std::string& name : engine.library().sceneNames()) scenes.insert(name);
+        readRoutes();
+    }
+    ~StageAudit() {
+        testing::resetClassWideState();
+        engine::DataFolder::resetCurrent();
+    }
+
+    std::vector<std::string> faults() {
+        for (const std::string& name : scenes) {
+            if (const std::optional<int> number = stageNumber(name)) audit(name, *number);
+        }
+        return mFaults;
+    }
+
+private:
+    void readRoutes() {
+        std::string error;
+        if (!engine.scenes().loadSceneNow(StageManager::cSceneName, engine::LoadMode::Single, error)) {
+            mFaults.push_back("StageManager: " + error);
+            return;
+        }
+        const engine::SceneObject* root = engine.scenes().findObject(StageManager::cObjectName);
+        if (!root) return mFaults.push_back("StageManager: no _StageManager");
+        for (const UIStageRoute* route : root->getComponentsInChildren<UIStageRoute>(true)) {
+            routes.insert({route->From, route->To});
+        }
+    }
+
+    void fault(const std::string& scene, const std::string& text) { mFaults.push_back(scene + ": " + text); }
+
+    void audit(const std::string& scene, int number) {
+        std::string error;
+        if (!engine.scenes().loadSceneNow(scene, engine::LoadMode::Single, error)) return fault(scene, error);
+        const World* world = GameUtility::findComponent<World>(engine.scenes(), "_World");
+        if (!world) return fault(scene, "no _World");
+        if (world->mCurrentStage != number) {
+            fault(scene, "its World says stage " + std::to_string(world->mCurrentStage));
+        }
+        for (const engine::SceneObject* star : engine.scenes().findObjectsWithTag("ItemStar")) {
+            auditGoal(scene, number, *star);
+        }
+        for (const engine::SceneObject* toy : engine.scenes().findObjectsWithTag("Toy")) {
+            if (!toy->getComponent<ToyBase>()) fault(scene, "toy trigger " + toy->name() + " has no toy");
+        }
+        for (const char* tag : {"ToyRail", "ToyRailArm"}) {
+            const int up = std::string(tag) == "ToyRail" ? 1 : 2;
+            for (const engine::SceneObject* trigger : engine.scenes().findObjectsWithTag(tag)) {
+                const engine::Transform* owner = &trigger->transform();
+                for (int i = 0; i < up && owner; ++i) owner = owner->parent();
+                if (!owner || !owner->sceneObject().getComponent<ToyRail>()) {
+                    fault(scene, std::string(tag) + " trigger " + trigger->name() + " finds no rail");
+                }
+            }
+        }
+    }
+
+    void auditGoal(const std::string& scene, int number, const engine::SceneObject& star) {
+        const GoalStar* goal = star.getComponent<GoalStar>();
+        if (!goal) return fault(scene, "star " + star.name() + " has no GoalStar");
+        const int next = goal->getNextStage();
+        const std::string what = "goal " + star.name() + " leads to " + std::to_string(next);
+        if (!scenes.contains(StageManager::getStageSceneName(next))) fault(scene, what + ", which has no scene");
+        const int mapTo = next == StageManager::cHomeStage ? 0 : next;
+        if (!routes.contains({number, mapTo})) fault(scene, what + ", which the map has no route to");
+    }
+
+    engine::Engine engine;
+    std::set<std::string> scenes;
+    std::set<std::pair<int, int>> routes;
+    std::vector<std::string> mFaults;
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(AuthoredStages, EveryStageNamesItselfLeadsToASceneOnTheMapAndFindsItsToys) {
+    engine::testing::TempFolder data;
+    const std::vector<std::string> faults = StageAudit(engine::AssetPaths::root(), data.path()).faults();
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// The audit must catch what it is there for: a copy of the assets whose
+// stage 2 goal leads to a stage without a scene.
+TEST(AuthoredStages, AGoalWithoutASceneIsCaught) {
+    engine::testing::TempFolder folder;
+    const std::filesystem::path copy = folder.path() / "assets";
+    std::filesystem::copy(engine::AssetPaths::root(), copy, std::filesystem::copy_options::recursive);
+    const std::filesystem::path stage = copy / "scenes" / "Stage0002.json";
+    std::stringstream text;
+    text << std::ifstream(stage).rdbuf();
+    const std::string original = text.str();
+    std::string edited = original;
+    const std::string goal = "\"mNextStage\": 3";
+    const std::size_t at = edited.find(goal);
+    ASSERT_NE(at, std::string::npos);
+    edited.replace(at, goal.size(), "\"mNextStage\": 77");
+    std::ofstream(stage) << edited;
+
+    const std::vector<std::string> faults = StageAudit(copy, folder.path() / "data").faults();
+    EXPECT_NE(std::find(faults.begin(), faults.end(), "Stage0002: goal Star leads to 77, which has no scene"),
+              faults.end())
+        << joined(faults);
+}
+
+}  // namespace
+}  // namespace tw

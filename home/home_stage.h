@@ -164,6 +164,23 @@ public:
     engine::Sequence seq_FruitsShop(int mode);
     engine::Sequence seq_BuddyCircle();
 
+    // ---- Shops, members and events (each completed in its own source) ----
+    // The result panel: name, stats, new mark and share button of the record.
+    void setGachaResultPanel(RumbletID chara, const CharaRecord& record);
+    // Lines the refresh completed, 0..8; marks and flips newly met goals.
+    int refreshBingoBoard();
+    int getBingoTier() const;  // 1 below level 10, 2 to 19, 3 from 20
+    // The party window's editing loop, until OK or Try.
+    engine::Sequence seq_PartySelect();
+    engine::Sequence seq_SelectDecoration(int slot);
+    engine::Sequence seq_GainMember(RumbletID chara);
+    engine::Sequence seq_FriendCodeWindow();
+    engine::Sequence seq_Share(std::string text, bool withImage);
+    // The other code field's end of editing.
+    void InputOtherCode(std::string code);
+    engine::Sequence seq_EnterOtherCode(std::string code);
+    engine::Sequence seq_RegistFriendCode(std::string userId, std::string code);
+
     int getTreeGrowth(double plantTime) const;
     bool isBingoComplete() const;
 

@@ -1,20 +1,77 @@
 #include "home/home_stage.h"
 
 #include "ball/rumblet.h"
+#include "core/sound_effect.h"
+#include "core/touch_input.h"
 #include "core/world.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/sequence/wait.h"
+#include "ui/ui_button_ex.h"
+#include "ui/ui_manager_2d.h"
+
+#include <string>
 
 namespace tw {
+namespace {
 
-// Until the news board comes, the notice opens and closes at once; the
-// ball is held for its frame as the board would hold it.
+constexpr float cOpenWait = 0.5f;     // seconds before the board reads its buttons
+constexpr float cArticleWait = 0.2f;  // seconds from a news button to its article
+
+void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+bool pressed(const engine::Ref<UIButtonEX>& button) { return button && button->isPressed(); }
+
+}  // namespace
+
 engine::Sequence HomeStage::seq_ShowNotice(bool keepFreeze) {
-    engine::Log::info("[HomeStage] news notice opened and closed");
-    engine::Ref<Rumblet> ball = mWorld ? mWorld->getRumblet() : nullptr;
-    if (keepFreeze || !ball) co_return;
-    ball->setFreeze(true);
+    if (!mNoticeRoot) {
+        engine::Log::warning("[HomeStage] no news board in the scene: the notice is skipped");
+        co_return;
+    }
+    // The ball is taken afresh each time: the circle may have replaced it.
+    auto freezeBall = [this](bool frozen) {
+        if (Rumblet* ball = mWorld ? mWorld->getRumblet() : nullptr) ball->setFreeze(frozen);
+    };
+    auto playSE = [this](SoundEffect se) {
+        if (mWorld) mWorld->playSE(se);
+    };
+    if (!keepFreeze) freezeBall(true);
+    show(mNoticeRoot, true);
+    show(mNoticeHeadline, true);
+    playSE(SoundEffect::NextMenu);
+    engine::Log::info("[HomeStage] news board opened");
+    co_await engine::wait::seconds(cOpenWait);
+    while (true) {
+        bool articleClosed = false;
+        for (std::size_t i = 0; i < mNewsButtons.size(); ++i) {
+            if (!pressed(mNewsButtons[i])) continue;
+            mNewsButtons[i]->disablePress();
+            playSE(SoundEffect::Select);
+            co_await engine::wait::seconds(cArticleWait);
+            show(mNoticeHeadline, false);
+            show(mNoticeArticles[i], true);
+            playSE(SoundEffect::NextMenu);
+            engine::Log::info("[HomeStage] news article " + std::to_string(i) + " opened");
+            co_await engine::wait::until([this] { return isTapped(); });
+            show(mNoticeArticles[i], false);
+            show(mNoticeHeadline, true);
+            playSE(SoundEffect::Cancel);
+            articleClosed = true;
+        }
+        const bool tapped = isTapped() && !articleClosed;
+        if (tapped || pressed(mNoticeCancelButton) || TouchInput::IsBackKey()) break;
+        co_await engine::wait::frame();
+    }
+    playSE(SoundEffect::Cancel);
+    show(mNoticeHeadline, false);
+    show(mNoticeRoot, false);
+    if (UIManager2D* ui = ui2D()) ui->setForbiddenMenuOpen();
+    if (!keepFreeze) freezeBall(false);
+    engine::Log::info("[HomeStage] news board closed");
     co_await engine::wait::frame();
-    if (ball) ball->setFreeze(false);
 }
 
 }  // namespace tw

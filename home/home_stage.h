@@ -184,6 +184,22 @@ public:
     int getTreeGrowth(double plantTime) const;
     bool isBingoComplete() const;
 
+    // ---- Buddy shop talk, draws and the fruits shop's pay ----
+    // The keeper's lines and questions, each ended when the window is done.
+    engine::Sequence seq_Talk(int messageId);
+    engine::Sequence seq_Talk(std::vector<int> messageIds);
+    engine::Sequence seq_Ask(int messageId, std::vector<int> answerIds);
+    engine::Sequence seq_EmoteTalk(int messageId, int expression);
+    // One draw from the machine, charged unless free, saved before the capsule.
+    engine::Sequence DrawRandom(bool isFree);
+    // A free draw for a video watched to its end in this run.
+    engine::Sequence DrawWithMovie();
+    // What a harvest of the tree planted then pays now; the same while its
+    // stage holds.
+    int getTreeIncome(double plantTime) const;
+    // Raises each category that met its goal one class; the pay, not given.
+    int collectAchievementRewards();
+
     // Wait conditions, polled once a frame by the hub's sequences.
     bool isTalking() const;
     bool isAsking() const;
@@ -388,6 +404,28 @@ private:
     void unbindFruitsTalk();
     const engine::Template* fruitModel(FruitKind kind) const;
     UIManager2D* ui2D() const;
+
+    // Buddy shop visit.
+    struct BuddyVisit;
+    engine::Sequence seq_ShopIntroduction(BuddyVisit& visit);
+    engine::Sequence seq_ShopGreeting(BuddyVisit& visit);
+    engine::Sequence seq_ShopRating();
+    engine::Sequence seq_ShopHint();
+    engine::Sequence seq_ShopMenuWait();
+    engine::Sequence seq_DrawMenu();
+    engine::Sequence seq_HourlyDraw();
+    engine::Sequence seq_OpenScout(BuddyVisit& visit);
+    engine::Sequence seq_Offline();
+    void askShopMenu(int question);
+    bool isOnline() const;
+    // Fruits shop events.
+    engine::Sequence seq_BingoCheck();
+    void plantTree(int mode);
+    void harvestTree(int slot);
+    void openIsle();
+    void payAchievements();
+    void scheduleTreeReminder() const;
+    void saveLogged(std::string_view what);
 
     bool mShopButtonsShown = false;
     bool mAreaVisible = true;

@@ -41,14 +41,18 @@ ScoreGoals::ENDLook ScoreGoals::endLook(bool flagged, bool stageCleared) {
             false};
 }
 
-void ScoreGoals::grantAchievements(SequenceData& data) {
+std::int32_t ScoreGoals::raiseAchievements(SequenceData& data) {
+    std::int32_t pay = 0;
     for (int category = 0; category < cCategoryNum; ++category) {
         if (data.isAchievedAll(category)) continue;
         const std::int32_t achieveClass = data.getAchieveClass(category);
         if (data.getAchieveScore(category) < goalOf(category, achieveClass)) continue;
-        data.gainMoney(rewardOf(achieveClass));
+        pay += rewardOf(achieveClass);
         data.addAchieveClass(category);
     }
+    return pay;
 }
+
+void ScoreGoals::grantAchievements(SequenceData& data) { data.gainMoney(raiseAchievements(data)); }
 
 }  // namespace tw

@@ -46,8 +46,10 @@ public:
     };
     static ENDLook endLook(bool flagged, bool stageCleared);
 
-    // What closing the board pays: each category that reached its class's
-    // goal gets its money and moves up one class. Not saved.
+    // Each unfinished category that reached its class's goal moves up one
+    // class; returns the money those raises earn, paid by the caller.
+    static std::int32_t raiseAchievements(SequenceData& data);
+    // What closing the board pays: the raises and their money. Not saved.
     static void grantAchievements(SequenceData& data);
 };
 

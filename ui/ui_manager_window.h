@@ -68,6 +68,9 @@ public:
     void setWindowMode(std::int32_t mode) { mWindowMode = mode; }
     std::int32_t getWindowMode() const { return mWindowMode; }
     void reserveVideo4Choise(bool reserved) { mVideo4ChoiseReserved = reserved; }
+    // While a board over a question owns the back key, the question must
+    // not take it as its last answer too.
+    void ignoreBackKey(bool ignored) { mBackKeyIgnored = ignored; }
     void setChoiseVisible(bool visible);
     void setVideo4ChoiseVisible(bool visible);
 
@@ -132,6 +135,7 @@ private:
     engine::Ref<UIMemberLevel> mMemberLevel;
     std::optional<ObjectHolder> mVideo4Choise;
     engine::SequenceHandle mTalkRoutine;
+    bool mBackKeyIgnored = false;
     // The reveal a question started, so closing the window can end it too.
     engine::SequenceHandle mAskTalkRoutine;
     bool mIsOpen = false;

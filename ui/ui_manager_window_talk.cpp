@@ -163,7 +163,7 @@ engine::Sequence UIManagerWindow::seq_Choices(std::span<const std::int32_t> answ
     engine::Log::info(shown);
 
     for (bool answered = false; !answered;) {
-        const bool back = TouchInput::IsBackKey();
+        const bool back = !mBackKeyIgnored && TouchInput::IsBackKey();
         if (back && mChoiseButtons[0]) mChoiseButtons[0]->enablePress();
         for (int j = 0; j < c; ++j) {
             UIButtonEX* button = mChoiseButtons[j].get();

@@ -16,7 +16,7 @@ struct BuildSettings {
     std::string leaderboardId = "tiddlewhirl.leaderboard.total";
     std::string adsGameId = "tw-ads-0000";
     std::string applicationId = "example.tiddlewhirl";
-    std::string version = "0.1.0";
+    std::string version = "0.1";  // read as a decimal by the update check
     // Pages the game menu opens in the device's browser.
     std::string guidePageUrl = "https://www.tiddlewhirl.example/guide/";
     std::string streamingBroadcastUrl = "https://stream.tiddlewhirl.example/broadcast/tiddlewhirl";

@@ -19,7 +19,7 @@ TEST(VersionWriter, TheLabelShowsTheBuildsVersionOnce) {
         std::optional<std::string> version;  // none: the settings file's
         std::string label;
     };
-    const Case cases[] = {{std::nullopt, "Ver 0.1.0"}, {"2.3.4", "Ver 2.3.4"}, {"", "Ver "}};
+    const Case cases[] = {{std::nullopt, "Ver 0.1"}, {"2.3.4", "Ver 2.3.4"}, {"", "Ver "}};
     for (const Case& c : cases) {
         engine::BuildSettings::resetCurrent();
         if (c.version) {

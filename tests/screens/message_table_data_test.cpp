@@ -52,6 +52,14 @@ std::vector<std::string> missingTexts() {
                    6051, 6052, 6100, 10120, 10121, 11050, 11051, 11052, 11053, 11054, 11055}) {
         check(UIMessages::getText(id), "message " + std::to_string(id));
     }
+    // The buddy keeper's lines, questions and answers, and the fruits keeper's pay.
+    for (int id : {11000, 11001, 11002, 11003, 11004, 11005, 11006, 11007, 11008, 11009, 11010, 11011, 11012, 11013,
+                   11014, 11015, 11016, 11017, 11018, 11019, 11020, 11021, 11022, 11024, 11026, 11030, 11031, 11032,
+                   11033, 11034, 11035, 11038, 11040, 11041, 11042, 11043, 11056, 11057, 11058, 11060, 11061, 11062,
+                   11063, 11064, 11065, 11070, 11071, 11072, 11075, 11076, 11077, 11080, 11081, 11082, 11090, 11091,
+                   11300, 11301, 12017, 12018, 12019, 12020}) {
+        check(UIMessages::getText(id), "message " + std::to_string(id));
+    }
     for (int page = 0; page < 7; ++page) check(UIMessages::getText(40000 + page), "prologue page " + std::to_string(page));
     for (SkillID skill : engine::enumValues<SkillID>()) {
         if (skill == SkillID::Invalid || skill == SkillID::Max) continue;

@@ -77,7 +77,7 @@ engine::Sequence HomeStage::seq_FruitsShop(int mode) {
         }
     }
     adjustFruitTrees();
-    saveLogged("fruits event " + std::to_string(mode));
+    if (mSequenceData) mSequenceData->SaveData();
     co_await engine::wait::frame();
 }
 

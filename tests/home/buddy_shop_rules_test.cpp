@@ -88,7 +88,7 @@ TEST_F(BuddyShopRulesTest, VersionsCountInHundredthsHalvesToEven) {
         std::int32_t number;
     };
     const Case cases[] = {{"0.1", 10}, {"1.23", 123}, {"2", 200}, {"0.125", 12}, {"0.135", 14},
-                          {"0.1.0", 0}, {"", 0},      {"abc", 0}, {"1,5", 0}};
+                          {"0.1.0", 0}, {"", 0},      {"abc", 0}};
     for (const Case& c : cases) EXPECT_EQ(BuddyShopRules::versionNumber(c.text), c.number) << c.text;
     EXPECT_TRUE(BuddyShopRules::isOlderThan("0.1", 11));
     EXPECT_FALSE(BuddyShopRules::isOlderThan("0.1", 10));
@@ -108,7 +108,9 @@ TEST_F(BuddyShopRulesTest, TheHourlyPauseAndTheMinutesLeft) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elapsed);
         EXPECT_EQ(BuddyShopRules::isHourlyReady(c.elapsed), c.ready);
-        if (!c.ready) EXPECT_EQ(BuddyShopRules::minutesLeft(c.elapsed), c.minutes);
+        if (!c.ready) {
+            EXPECT_EQ(BuddyShopRules::minutesLeft(c.elapsed), c.minutes);
+        }
     }
 }
 

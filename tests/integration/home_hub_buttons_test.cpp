@@ -50,11 +50,14 @@ TEST_F(HomeHubButtonsTest, EachAreaButtonActsWithOneSelect) {
         EXPECT_TRUE(logged(c.line));
         EXPECT_FALSE(logged("[HomeStage] area button " + std::to_string(c.button == 0 ? 1 : 0) + " pressed"));
         // The back key ends the visit (in the fruits talk, every line and the
-        // menu's goodbye), so the HUD is idle again for the next case.
+        // menu's goodbye; in the buddy shop, each question's last answer), and
+        // a tap away from every button closes the first draw's capsule and the
+        // bingo board, so the HUD is idle again for the next case.
         if (c.area == HomeAreaKind::Buddy || c.area == HomeAreaKind::Fruits || c.area == HomeAreaKind::Circle) {
             for (int i = 0; i < 100 && hub().getCurrentArea() != HomeAreaKind::Invalid; ++i) {
                 backKey();
                 step(9);
+                if (c.area != HomeAreaKind::Circle) tap({5.0f, 5.0f});
             }
             EXPECT_EQ(hub().getCurrentArea(), HomeAreaKind::Invalid);
         }

@@ -120,6 +120,7 @@ TEST_F(HomeHubStartTest, StartsAsTheSaveAndTheScreenSay) {
 }
 
 TEST_F(HomeHubStartTest, StartUpAndItsBackgroundWorkLeaveTheSaveFileAsItWas) {
+    HomeStage::mNoticeShownOnce = true;  // the news board would hold the ball
     enter([](SequenceData&) {});
     ASSERT_TRUE(stepUntil([&] { return ball() && ball()->isCharaState(CharaState::Idle); }));
     step(30);

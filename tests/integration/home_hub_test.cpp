@@ -181,6 +181,7 @@ TEST_F(HomeHubTest, ACopyMissingAnyPartLogsItsPathAndStillRuns) {
         engine.library().addScene("HomeStageCopy", std::move(roots));
         log.clear();
         progress().setProgress(cHomeTutorialSeen);
+        HomeStage::mNoticeShownOnce = true;  // the news board would hold the ball
         load("HomeStageCopy");
         stepUntil([&] { return ball() && ball()->isCharaState(CharaState::Idle); }, 300);
         if (c.logged.empty()) {
@@ -251,18 +252,27 @@ TEST_F(HomeHubTest, AnEmptyPartySlotCountsAsLoaded) {
     EXPECT_TRUE(stepUntil([&] { return logged("[HomeStage] circle members placed"); }, 600));
 }
 
+// The board holds the ball at the first rest of a program run until the
+// back key shuts it; a later rest or visit shows nothing.
 TEST_F(HomeHubTest, TheNoticeOpensByItselfOncePerProgramRun) {
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         log.clear();
         enter();
-        ASSERT_TRUE(stepUntil([&] { return hub().mSeasonEventChecked && ball()->isCharaState(CharaState::Idle); }));
+        ASSERT_TRUE(stepUntil([&] { return hub().mSeasonEventChecked; }));
         step(3);
-        EXPECT_EQ(count("[HomeStage] news notice opened and closed"), visit == 0 ? 1 : 0);
+        EXPECT_EQ(count("[HomeStage] news board opened"), visit == 0 ? 1 : 0);
+        if (visit == 0) {
+            EXPECT_TRUE(ball()->isCharaState(CharaState::Freeze));
+            step(40);
+            dismiss();
+        }
+        ASSERT_TRUE(stepUntil([&] { return ball()->isCharaState(CharaState::Idle); }));
+        EXPECT_EQ(count("[HomeStage] news board closed"), visit == 0 ? 1 : 0);
         ball()->setFreeze(true);  // a second rest in the same visit
         ball()->setFreeze(false);
         step(3);
-        EXPECT_EQ(count("[HomeStage] news notice opened and closed"), visit == 0 ? 1 : 0);
+        EXPECT_EQ(count("[HomeStage] news board opened"), visit == 0 ? 1 : 0);
         EXPECT_TRUE(HomeStage::mNoticeShownOnce);
     }
     HomeStage::reset();

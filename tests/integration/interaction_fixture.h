@@ -1,5 +1,7 @@
 #pragma once
 
+#include "home/home_stage.h"
+
 #include "engine/audio/audio_module.h"
 #include "engine/input/input_script.h"
 #include "engine/input/scripted_input_source.h"
@@ -31,6 +33,9 @@ protected:
         // A player who has been home: the home hint ends with the ball at
         // rest, where the back key would open the menu.
         progress().setProgress(hintProgressBit(HintType::Tutorial_Home));
+        // The news board has had its once-a-run showing, which would hold
+        // the ball until a tap.
+        HomeStage::mNoticeShownOnce = true;
         World& hub = load(scene);
         // The back key now and then closes a first-visit hint.
         int frame = 0;

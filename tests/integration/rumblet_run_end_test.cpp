@@ -1,3 +1,4 @@
+#include "home/home_stage.h"
 #include "tests/integration/rumblet_fixture.h"
 
 namespace tw::testing {
@@ -78,6 +79,7 @@ TEST_F(RumbletRunEndTest, AMissInTheHomeHubRespawnsByWhereTheBallLastRested) {
     for (const Case& c : {Case{22.0f, {0, 0.5f, 0}}, Case{22.01f, {25, -0.5f, 41}}}) {
         SCOPED_TRACE(c.lastZ);
         progress().setProgress(hintProgressBit(HintType::Tutorial_Home));
+        HomeStage::mNoticeShownOnce = true;  // the news board would hold the ball
         load("HomeStage");
         ASSERT_TRUE(stepUntil([&] { return ball() && ball()->isCharaState(CharaState::Idle); }));
         Rumblet& b = *ball();

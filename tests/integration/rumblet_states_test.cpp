@@ -160,6 +160,7 @@ TEST_F(RumbletStatesTest, AHomeObjectHoldsTheBallAndOpensItsShopOrAdventure) {
                           Case{9, HomeAreaKind::Invalid, CharaState::Shoot}}) {
         SCOPED_TRACE(c.param);
         progress().setProgress(hintProgressBit(HintType::Tutorial_Home));
+        HomeStage::mNoticeShownOnce = true;  // the news board would hold the ball
         load("HomeStage");
         ASSERT_TRUE(stepUntil([&] { return ball() && ball()->isCharaState(CharaState::Idle); }));
         Rumblet& b = *ball();

@@ -229,7 +229,7 @@ TEST_F(ScoutBuyTest, ABoughtItemIsShownInItsBoxAndBrowsingResumes) {
     EXPECT_FALSE(window->isDetailsShown());
     EXPECT_EQ(window->getCurrentTab(), 2);
     EXPECT_EQ(window->getScroll(), scroll);
-    EXPECT_THAT(sounds(), ElementsAre("Select", "Select", "Cashing", "Click"));
+    EXPECT_THAT(sounds(), ElementsAre("Select", "Select", "Cashing", "Gachaget", "Click"));
     EXPECT_TRUE(isOpen());
 }
 

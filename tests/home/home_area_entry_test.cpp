@@ -1,4 +1,5 @@
 #include "ball/chara_state.h"
+#include "engine/platform/app_info.h"
 #include "engine/base/quaternion_math.h"
 #include "engine/base/vector_math.h"
 #include "screens/ui_manager_ch.h"
@@ -19,6 +20,8 @@ class HomeAreaEntryTest : public testing::HomeHubTest {
 protected:
     HomeAreaEntryTest() {
         bootHub();
+        // Offline, the buddy keeper's first visit is five lines long.
+        engine::AppInfo::setInternetReachability(engine::NetworkReachability::NotReachable);
         // A keeper who only says goodbye, so the fruits visit ends at once.
         ScenarioPlayer::loadScenarioText("h\nh\nBEGIN,101,,,\nFINISH,,,,\n");
         ball->transform().setPosition({1.0f, 0.5f, 2.0f});
@@ -27,13 +30,19 @@ protected:
     bool frozen(const Rumblet& which) const { return which.getCharaState() == CharaState::Freeze; }
     UIState uiState() const { return world->getUI2D()->getState(); }
 
-    // Steps until the area is left; the visit is ended by a tap a second in.
+    // Steps until the area is left; a tap a second in ends the visit, and
+    // further taps read the offline buddy keeper's lines one by one.
     int visit(bool tap = true) {
         step(70);
-        if (tap) finger.down();
-        step();
-        finger.up();
-        return 71 + stepsUntil([this] { return home->getCurrentArea() == HomeAreaKind::Invalid; }, 300);
+        int frames = 70;
+        while (tap && home->getCurrentArea() != HomeAreaKind::Invalid && frames < 1000) {
+            finger.down();
+            step();
+            finger.up();
+            step(29);
+            frames += 30;
+        }
+        return frames + stepsUntil([this] { return home->getCurrentArea() == HomeAreaKind::Invalid; }, 300);
     }
 };
 

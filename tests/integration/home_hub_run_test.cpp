@@ -31,7 +31,8 @@ TEST(HomeHubRun, AFirstVisitStartsRestsShowsTheBarAndTakesTheAdventureButtonTheS
     std::size_t at = 0;
     for (const char* expected : {"[HomeStage] hub started: stardust 0, moondust 0, isle barred, 4 area buttons",
                                  "[UIManagerHint] hint Tutorial_Home shown", "00408 ball: rest at (-6.3, 0.54, 35)",
-                                 "00409 info: [HomeStage] shop buttons shown", "00450 info: [HomeStage] area button 3 pressed",
+                                 "00408 info: [HomeStage] news board opened", "00440 info: [HomeStage] shop buttons shown",
+                                 "00440 info: [HomeStage] news board closed", "00490 info: [HomeStage] area button 3 pressed",
                                  "[HomeStage] next adventure 1 asked"}) {
         const std::size_t found = trace.find(expected, at);
         ASSERT_NE(found, std::string::npos) << expected << "\n" << trace;

@@ -19,7 +19,7 @@ std::string runHomeVisit() {
     engine::testing::TempFolder data;
     const std::string dir = data.path().string();
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/home_visit.txt";
-    const std::vector<std::string_view> args{"--scene", "HomeStage", "--frames", "2400", "--input", script, "--data", dir};
+    const std::vector<std::string_view> args{"--scene", "HomeStage", "--frames", "3400", "--input", script, "--data", dir};
     std::ostringstream out, err;
     EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();
     tw::testing::resetClassWideState();
@@ -34,8 +34,20 @@ TEST(HomeVisitRun, EntersEveryAreaTalksAndOpensTheBoardTheSameEveryRun) {
     EXPECT_EQ(first.find("warning:"), std::string::npos) << first;
     EXPECT_EQ(first.find("error:"), std::string::npos) << first;
     const std::vector<std::string_view> story = {
+        "[HomeStage] news board opened",
+        "[HomeStage] news board closed",
         "[HomeStage] area Buddy entered",
-        "[HomeStage] buddy shop open",
+        "[HomeStage] buddy shop open (preset -1)",
+        "[UIManagerWindow] message 11000",
+        "[HomeStage] drew ",
+        "[HomeStage] saved after the draw",
+        "[HomeStage] capsule opens",
+        "[UIManagerWindow] message 11061",
+        "[UIManagerWindow] answer 1 by the back key",
+        "[UIManagerWindow] message 11063",
+        "[UIManagerWindow] answer 1 by the back key",
+        "[HomeStage] buddy shop introduced",
+        "[UIManagerWindow] message 11026",
         "[HomeStage] area Buddy left",
         "[HomeStage] area Fruits entered",
         "[UIManagerWindow] message 12001",

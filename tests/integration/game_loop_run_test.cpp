@@ -140,7 +140,7 @@ TEST_F(GameLoopRun, AMemberWhoseDecorationHasNoBundleStillContinuesIntoStageTwo)
 TEST_F(GameLoopRun, TheClearOfStageThreeGoesHomeWhoseAdventureButtonLeadsThroughThePickToStageOne) {
     const std::filesystem::path dir = data.path() / "clear";
     (void)newGame(dir);
-    const std::string trace = play(dir.string(), script("game_home_clear.txt"), "4770");
+    const std::string trace = play(dir.string(), script("game_home_clear.txt"), "4820");
     expectInOrder(trace, {"scene: loaded Stage0002", "toy: Cannon takes the ball", "toy: Cannon launches the ball",
                           "toy: Rail takes the ball", "[World] stage 2 cleared", "[UIMemberLevel] closed",
                           "[StageManager] route 1001 1 2 3", "[StarDrop] A star drop stands in for the star",

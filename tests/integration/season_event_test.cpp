@@ -23,7 +23,13 @@ namespace {
 class TapInput : public engine::InputSource {
 public:
     void tapAt(std::int64_t frame) { mTaps.push_back(frame); }
+    // The taps still due are dropped; the back key goes down at `frame`.
+    void backAt(std::int64_t frame) {
+        mTaps.clear();
+        mBack = frame;
+    }
     void produceFrame(std::int64_t frame, engine::InputFrame& out) override {
+        out.backKeyDown = frame == mBack;
         for (std::int64_t tap : mTaps) {
             if (frame == tap) out.touches.push_back({0, engine::TouchPhase::Began, {540.0f, 960.0f}});
             if (frame == tap + 1) out.touches.push_back({0, engine::TouchPhase::Ended, {540.0f, 960.0f}});
@@ -32,6 +38,7 @@ public:
 
 private:
     std::vector<std::int64_t> mTaps;
+    std::int64_t mBack = -1;
 };
 
 class SeasonEventTest : public WorldTest {
@@ -168,7 +175,11 @@ TEST_F(SeasonEventTest, AVisitsFirstRestPlaysTheTreeOnceThenTheNotice) {
     log.clear();
     load("HomeStage");
     for (int i = 1; i < 100; ++i) taps.tapAt(engine.clock().frameCount() + 60 + i * 30);
-    ASSERT_TRUE(stepUntil([&] { return count("[HomeStage] news notice opened and closed") == 1; }, 4000));
+    // The board opens once the tree has closed; a centre tap would open an
+    // article, so the back key shuts it.
+    ASSERT_TRUE(stepUntil([&] { return count("[HomeStage] news board opened") == 1; }, 4000));
+    taps.backAt(engine.clock().frameCount() + 40);
+    ASSERT_TRUE(stepUntil([&] { return count("[HomeStage] news board closed") == 1; }, 100));
     EXPECT_EQ(count("[SeasonEvent] tree opened"), 1);
     EXPECT_EQ(count("[SeasonEvent] tree closed"), 1);
     const auto at = [&](std::string_view text) {
@@ -178,13 +189,13 @@ TEST_F(SeasonEventTest, AVisitsFirstRestPlaysTheTreeOnceThenTheNotice) {
                entries.begin();
     };
     // The tree frees the ball as it closes, and that rest brings the notice.
-    EXPECT_LT(at("[SeasonEvent] tree opened"), at("[HomeStage] news notice opened and closed"));
+    EXPECT_LT(at("[SeasonEvent] tree opened"), at("[HomeStage] news board opened"));
     ASSERT_TRUE(stepUntil([&] { return ball()->isCharaState(CharaState::Idle); }));
     ball()->setFreeze(true);
     ball()->setFreeze(false);
     step(120);
     EXPECT_EQ(count("[SeasonEvent] tree opened"), 1);
-    EXPECT_EQ(count("[HomeStage] news notice opened and closed"), 1);
+    EXPECT_EQ(count("[HomeStage] news board opened"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ball/chara_record.h"
 #include "ball/rumblet.h"
 #include "core/game_utility_scene.h"
+#include "core/game_utility_text.h"
 #include "engine/platform/ads_client.h"
 #include "engine/scene/scene_object.h"
 #include "home/home_stage.h"
@@ -163,6 +164,116 @@ TEST_F(HomeShopsTest, AVideoDrawNeedsThisRunsVideoWatchedToItsEnd) {
         EXPECT_EQ(hub().mMovieDrawDone, c.draws);
         EXPECT_EQ(logged("[UIManagerWindow] message 11018"), !c.draws);
     }
+}
+
+}  // namespace
+}  // namespace tw::testing
+
+namespace tw::testing {
+namespace {
+
+class FruitsShopEventsTest : public HomeShopsTest {
+protected:
+    // One event run to its end; a tap shuts the bingo board.
+    void event(int mode) {
+        log.clear();
+        const engine::SequenceHandle run = hub().startSequence(hub().seq_FruitsShop(mode), "test");
+        ASSERT_TRUE(stepUntil([&] { return run.isDone(); }, 300, [&] { tapAside(); }));
+    }
+    int loggedNumber(std::string_view prefix) const {
+        const std::size_t line = lineAt(prefix);
+        if (line >= log.entries().size()) return -1;
+        const std::string& text = log.entries()[line].message;
+        return std::stoi(text.substr(text.find(prefix) + prefix.size()));
+    }
+};
+
+TEST_F(FruitsShopEventsTest, PlantingNeedsAStarDropAndAFreeSlot) {
+    struct Case {
+        const char* name;
+        FruitKind tree1, tree2;
+        int stardrops;
+        FruitKind planted1, planted2;
+        int stardropsAfter;
+    };
+    const Case cases[] = {
+        {"tree 1 free", FruitKind::Invalid, FruitKind::Invalid, 1, FruitKind::Pear, FruitKind::Invalid, 0},
+        {"tree 1 grows", FruitKind::Apple, FruitKind::Invalid, 2, FruitKind::Apple, FruitKind::Pear, 1},
+        {"both grow", FruitKind::Apple, FruitKind::Star, 2, FruitKind::Apple, FruitKind::Star, 2},
+        {"no star drop", FruitKind::Invalid, FruitKind::Invalid, 0, FruitKind::Invalid, FruitKind::Invalid, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SequenceData& data = progress();
+        data.setTreeType(1, c.tree1);
+        data.setTreeType(2, c.tree2);
+        data.mStardrop = c.stardrops;
+        data.mProgress &= ~std::uint64_t{0x2000};
+        event(12);
+        EXPECT_EQ(data.getTreeType(1), c.planted1);
+        EXPECT_EQ(data.getTreeType(2), c.planted2);
+        EXPECT_EQ(data.getStardrop(), c.stardropsAfter);
+        const bool planted = c.stardropsAfter != c.stardrops;
+        EXPECT_EQ(data.isProgress(0x2000), planted);
+        EXPECT_EQ(logged("[HomeStage] reminder in 10800 s"), planted);
+        EXPECT_EQ(logged("nothing planted"), !planted);
+    }
+}
+
+// The harvest pays the price the keeper just named; an empty slot pays
+// nothing and changes nothing.
+TEST_F(FruitsShopEventsTest, AHarvestPaysThePriceJustShown) {
+    SequenceData& data = progress();
+    data.setTreeType(1, FruitKind::Cherry);
+    data.setTreePlantTime(1, GameUtility::getNowSeconds() - 20000.0);
+    event(40);
+    const int price = loggedNumber("[HomeStage] tree 1 would pay ");
+    EXPECT_GE(price, 5);
+    EXPECT_NE(UIMessages::getTextExpanded(12015).find("<color=#FF6400>" + std::to_string(price) + "</color>"),
+              std::string::npos);
+    const std::int32_t money = data.getMoney();
+    const std::int32_t harvests = data.getBingoScore(BingoType::HarvestFruits);
+    event(41);
+    EXPECT_EQ(loggedNumber("[HomeStage] tree 1 harvested for "), price);
+    EXPECT_EQ(data.getMoney(), money + price);
+    EXPECT_EQ(data.getBingoScore(BingoType::HarvestFruits), harvests + 1);
+
+    data.setTreeType(2, FruitKind::Invalid);
+    event(45);
+    EXPECT_TRUE(logged("[HomeStage] tree 2 is empty: nothing harvested"));
+    EXPECT_EQ(data.getBingoScore(BingoType::HarvestFruits), harvests + 1);
+}
+
+TEST_F(FruitsShopEventsTest, TheIsleBitsAchievementsAndUnknownModes) {
+    SequenceData& data = progress();
+    event(2);
+    EXPECT_TRUE(data.isProgress(0x1000));
+
+    event(50);
+    EXPECT_TRUE(data.isProgress(0x40000));
+    EXPECT_TRUE(hub().mShopButtons[4]->isActive());
+    EXPECT_FALSE(hub().mIsleBarricade->isActive());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(hub().mShopButtons[std::size_t(i)]->transform().localPosition().x, -240.0f + 120.0f * float(i)) << i;
+    }
+
+    (*data.mAchieveScore)[1] = 10;  // class 0's goal met
+    const std::int32_t money = data.getMoney();
+    event(60);
+    EXPECT_EQ(data.getMoney(), money + 50);
+    EXPECT_EQ(data.getAchieveClass(1), 1);
+    event(60);
+    EXPECT_EQ(data.getMoney(), money + 50) << "one class per event";
+    EXPECT_TRUE(logged("[HomeStage] achievements pay 0"));
+
+    const std::uint64_t bits = data.mProgress;
+    for (int mode : {3, 20, 42}) {
+        event(mode);
+        EXPECT_EQ(data.mProgress, bits) << mode;
+        EXPECT_EQ(data.getMoney(), money + 50) << mode;
+    }
+    event(1);
+    EXPECT_FALSE(hub().mFruitsFirstTalk) << "the bingo check ends the first talk";
 }
 
 }  // namespace

@@ -9,7 +9,12 @@
 #include "stage/bingo_type.h"
 #include "stage/sequence_data.h"
 #include "tests/integration/interaction_fixture.h"
+#include "screens/ui_chara_select.h"
+#include "screens/ui_element.h"
+#include "screens/ui_controller_element.h"
 #include "ui/ui_button_ex.h"
+#include "ui/ui_controller.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/ui_manager_window.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +279,60 @@ TEST_F(FruitsShopEventsTest, TheIsleBitsAchievementsAndUnknownModes) {
     }
     event(1);
     EXPECT_FALSE(hub().mFruitsFirstTalk) << "the bingo check ends the first talk";
+}
+
+}  // namespace
+}  // namespace tw::testing
+
+namespace tw::testing {
+namespace {
+
+// The decoration before the character before the item; characters at one
+// size; only the box asked for opens, and only a touch begun after the
+// panel is up closes it.
+TEST_F(HomeShopsTest, ABoxShowsTheOneThingItHoldsAndClosesAtANewTouch) {
+    struct Case {
+        const char* name;
+        bool halloween;
+        ItemID item;
+        DecorID decor;
+        RumbletID chara;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"decoration first", true, ItemID::Invalid, DecorID::Hat_Helmet, RumbletID::Gao, "opens: Helmet"},
+        {"a character", false, ItemID::Invalid, DecorID::Invalid, RumbletID::Gao, "opens: Gao"},
+        {"an item", false, ItemID::PowerDrink, DecorID::Invalid, RumbletID::Invalid, "opens: Power Drink"},
+        {"nothing at all", false, ItemID::Invalid, DecorID::Invalid, RumbletID::Invalid, "opens: nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::Ref<UIController> asked = c.halloween ? hub().mHalloweenBoxAnim : hub().mTreasureBoxAnim;
+        const engine::Ref<UIController> other = c.halloween ? hub().mTreasureBoxAnim : hub().mHalloweenBoxAnim;
+        other->setActive(false);
+        log.clear();
+        const engine::SequenceHandle box =
+            hub().startSequence(hub().seq_GainItemFromBox(c.halloween, c.item, c.decor, c.chara), "test");
+        play({{0, "down 1 5 5"}});  // held from before the panel
+        ASSERT_TRUE(stepUntil([&] { return logged("[HomeStage] TreasureBox"); }, 120));
+        EXPECT_TRUE(logged(c.shown));
+        EXPECT_TRUE(asked->sceneObject().activeSelf());
+        EXPECT_FALSE(other->sceneObject().activeSelf());
+        EXPECT_EQ(hub().mItemGetName->mChild->getRect()->sizeDelta().x,
+                  UICharaSelect::GetNameWidthS(hub().mItemGetName->getTextWidth()));
+        if (c.chara != RumbletID::Invalid && c.decor == DecorID::Invalid) {
+            EXPECT_EQ(hub().mItemGetIcon->getRect()->sizeDelta(), engine::Vector2(128.0f, 128.0f));
+        }
+        step(20);
+        EXPECT_FALSE(box.isDone()) << "the held touch does not close it";
+        play({{0, "up 1"}});
+        step(2);
+        tapAside();
+        step();
+        EXPECT_TRUE(box.isDone());
+        EXPECT_FALSE(asked->sceneObject().activeSelf());
+        EXPECT_FALSE(hub().mItemGetPanel->sceneObject().activeSelf());
+    }
 }
 
 }  // namespace

@@ -337,3 +337,71 @@ TEST_F(HomeShopsTest, ABoxShowsTheOneThingItHoldsAndClosesAtANewTouch) {
 
 }  // namespace
 }  // namespace tw::testing
+
+namespace tw::testing {
+namespace {
+
+class HourlyDrawTest : public HomeShopsTest {
+protected:
+    HourlyDrawTest() { progress().setProgress(cIntroduced | cGiftGiven | cAllHints); }
+    // The talk window's choice buttons by their place; the lowest, 02,
+    // is the first answer.
+    void choose(int place) {
+        engine::Transform* button = world()->getUIWindow()->transform().find("Choise0" + std::to_string(place));
+        ASSERT_NE(button, nullptr);
+        button->sceneObject().getComponent<UIButtonEX>()->enablePress();
+    }
+    // Into the draw menu and its hourly answer; lines are read with the back
+    // key, the capsule with a tap.
+    void askHourlyDraw() {
+        visit = run(hub().seq_BuddyShop(-1));
+        ASSERT_TRUE(stepUntil([&] { return logged("[UIManagerWindow] choices: 11011"); }));
+        step(5);
+        choose(2);
+        ASSERT_TRUE(stepUntil([&] { return logged("[UIManagerWindow] choices: 11016"); }));
+        step(5);
+        choose(1);
+        step(20);
+    }
+    void readOn(std::string_view until) {
+        ASSERT_TRUE(stepUntil([&] { return logged(until); }, 1200, [&] {
+            if (logged("[HomeStage] capsule opens") && !logged("[HomeStage] capsule closed")) tapAside();
+            else if (window().isTalking()) backKey();
+            else step();
+        }));
+    }
+    engine::SequenceHandle visit;
+};
+
+TEST_F(HourlyDrawTest, WithinThePauseTheMinutesLeftAndNoDraw) {
+    const double now = GameUtility::getNowSeconds();
+    progress().setHowTimer(now - 1200.0);
+    hub().mVideoMark->setVisible(true);
+    askHourlyDraw();
+    readOn("[UIManagerWindow] message 11017");
+    EXPECT_TRUE(logged("[HomeStage] hourly draw in 40 min"));
+    EXPECT_NE(UIMessages::getTextExpanded(11017).find("40"), std::string::npos);
+    readOn("[UIManagerWindow] message 11020");
+    EXPECT_FALSE(hub().mVideoMark->isActive());
+    EXPECT_FALSE(logged("[HomeStage] drew "));
+    EXPECT_EQ(progress().getHowTimer(), now - 1200.0);
+}
+
+TEST_F(HourlyDrawTest, AfterThePauseADrawTheTimerAReminderAndTheBonus) {
+    const double now = GameUtility::getNowSeconds();
+    progress().setHowTimer(now - 3600.0);
+    const std::int32_t moondust = progress().getMoondust();
+    askHourlyDraw();
+    readOn("[UIManagerWindow] message 11020");
+    EXPECT_TRUE(logged("[HomeStage] drew "));
+    EXPECT_TRUE(logged("price 0"));
+    EXPECT_TRUE(logged("[HomeStage] bonus moondust 1"));
+    EXPECT_TRUE(logged("[HomeStage] reminder in 3600 s"));
+    EXPECT_TRUE(logged("[UIManagerWindow] message 11057"));
+    EXPECT_EQ(progress().getMoondust(), moondust + 1);
+    EXPECT_GE(progress().getHowTimer(), now);
+    EXPECT_TRUE(hub().mMovieDrawDone);
+}
+
+}  // namespace
+}  // namespace tw::testing

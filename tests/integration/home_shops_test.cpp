@@ -3,6 +3,8 @@
 #include "core/game_utility_scene.h"
 #include "core/game_utility_text.h"
 #include "engine/platform/ads_client.h"
+#include "engine/platform/application.h"
+#include "engine/storage/build_settings.h"
 #include "engine/scene/scene_object.h"
 #include "home/home_stage.h"
 #include "screens/ui_messages.h"
@@ -21,6 +23,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tw::testing {
 namespace {
@@ -401,6 +404,44 @@ TEST_F(HourlyDrawTest, AfterThePauseADrawTheTimerAReminderAndTheBonus) {
     EXPECT_EQ(progress().getMoondust(), moondust + 1);
     EXPECT_GE(progress().getHowTimer(), now);
     EXPECT_TRUE(hub().mMovieDrawDone);
+}
+
+}  // namespace
+}  // namespace tw::testing
+
+namespace tw::testing {
+namespace {
+
+// The rating request comes once after the first tree; only its first answer
+// opens the store page.
+TEST_F(HourlyDrawTest, TheRatingRequestOpensTheStoreOnItsFirstAnswerOnly) {
+    for (const bool rate : {true, false}) {
+        SCOPED_TRACE(rate);
+        engine::Application::reset();
+        progress().mProgress = cIntroduced | 0x2000;
+        log.clear();
+        visit = run(hub().seq_BuddyShop(-1));
+        ASSERT_TRUE(stepUntil([&] { return logged("[UIManagerWindow] choices: 11033"); }, 1200, [&] {
+            if (window().isTalking()) backKey();
+            else step();
+        }));
+        step(5);
+        if (rate) {
+            choose(1);
+        } else {
+            backKey();
+        }
+        readOn("[UIManagerWindow] choices: 11011");
+        EXPECT_TRUE(progress().isProgress(0x20000));
+        EXPECT_EQ(logged("[UIManagerWindow] message 11034"), rate);
+        const std::vector<std::string> urls = engine::Application::openedURLs();
+        EXPECT_EQ(urls, rate ? std::vector<std::string>{"market://details?id=" +
+                                                        engine::BuildSettings::current().applicationId}
+                             : std::vector<std::string>{});
+        EXPECT_TRUE(logged("[UIManagerWindow] message 11020")) << "after the request the menu asks again";
+        backKey();
+        ASSERT_TRUE(stepUntil([&] { return visit.isDone(); }, 600, [&] { backKey(); }));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/game_utility_scene.h"
 #include "core/game_utility_text.h"
 #include "engine/platform/ads_client.h"
+#include "engine/platform/app_info.h"
 #include "engine/platform/application.h"
 #include "engine/storage/build_settings.h"
 #include "engine/scene/scene_object.h"
@@ -441,6 +442,34 @@ TEST_F(HourlyDrawTest, TheRatingRequestOpensTheStoreOnItsFirstAnswerOnly) {
         EXPECT_TRUE(logged("[UIManagerWindow] message 11020")) << "after the request the menu asks again";
         backKey();
         ASSERT_TRUE(stepUntil([&] { return visit.isDone(); }, 600, [&] { backKey(); }));
+    }
+}
+
+}  // namespace
+}  // namespace tw::testing
+
+namespace tw::testing {
+namespace {
+
+// Offline, the first visit stops after the keeper says so and saves
+// nothing, so the next visit starts the introduction again.
+TEST_F(HomeShopsTest, OfflineTheIntroductionStopsAndComesAgain) {
+    engine::AppInfo::setInternetReachability(engine::NetworkReachability::NotReachable);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        log.clear();
+        const engine::SequenceHandle shop = run(hub().seq_BuddyShop(-1));
+        ASSERT_TRUE(stepUntil([&] { return shop.isDone(); }, 1200, [&] {
+            if (window().isTalking()) backKey();
+            else step();
+        }));
+        EXPECT_TRUE(logged("[UIManagerWindow] message 11000"));
+        EXPECT_TRUE(logged("[UIManagerWindow] message 11090"));
+        EXPECT_TRUE(logged("[UIManagerWindow] message 11091"));
+        EXPECT_FALSE(logged("[UIManagerWindow] message 11003"));
+        EXPECT_FALSE(logged("[HomeStage] saved"));
+        EXPECT_FALSE(logged("[HomeStage] drew "));
+        EXPECT_FALSE(progress().isProgress(cIntroduced));
     }
 }
 

@@ -22,15 +22,20 @@ protected:
         // A keeper who only says goodbye, so the fruits visit ends at once.
         ScenarioPlayer::loadScenarioText("h\nh\nBEGIN,101,,,\nFINISH,,,,\n");
         ball->transform().setPosition({1.0f, 0.5f, 2.0f});
+        engine::SceneObject& ok = scenes.createObject("OKButton");
+        ok.addComponent<engine::RectTransform>();
+        home->mPartyOKButton = &ok.addComponent<UIButtonEX>();
     }
 
     bool frozen(const Rumblet& which) const { return which.getCharaState() == CharaState::Freeze; }
     UIState uiState() const { return world->getUI2D()->getState(); }
 
-    // Steps until the area is left; the visit is ended by a tap a second in.
+    // Steps until the area is left; the visit is ended a second in by a tap,
+    // or in the circle by the party window's OK.
     int visit(bool tap = true) {
         step(70);
         if (tap) finger.down();
+        if (home->getCurrentArea() == HomeAreaKind::Circle) home->mPartyOKButton->enablePress();
         step();
         finger.up();
         return 71 + stepsUntil([this] { return home->getCurrentArea() == HomeAreaKind::Invalid; }, 300);

@@ -5,6 +5,7 @@
 #include "ball/rumblet_manager.h"
 #include "core/chara_card.h"
 #include "core/world.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text_label.h"
 #include "screens/chara_status_panel.h"
@@ -73,6 +74,7 @@ void HomeStage::showPartyInfo(const CharaRecord& record, bool fromSlot) {
     if (!mPartyInfo) return;
     mPartyInfo->setVisible(true);
     mPartyInfo->playController(fromSlot ? 1 : 0, false);
+    engine::Log::info("[HomeStage] party info: " + RumbletManager::GetCharaName(record.id));
     if (mPartyInfoName) {
         mPartyInfoName->setText(RumbletManager::GetCharaName(record.id));
         engine::SceneObject* name = mPartyInfoName->getObject();

@@ -21,6 +21,7 @@ using engine::testing::ScriptedAnswer;
 
 constexpr std::string_view cTable =
     "id,JP,EN\n"
+    "#\n"
     "15010,,no server\n";
 
 ScriptedAnswer json(std::string body) { return {.body = std::move(body), .contentType = "application/json"}; }

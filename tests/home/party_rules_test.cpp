@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace tw {
@@ -52,7 +53,7 @@ TEST(PartyGrid, AFlingCoastsThenSettlesOnAPageWithinRange) {
         ASSERT_LE(scroll.position, PartyGrid::cScrollMax);
     }
     EXPECT_EQ(scroll.velocity, 0.0f);
-    EXPECT_NEAR(std::fmod(scroll.position, 700.0f), 0.0f, 0.5f);
+    EXPECT_NEAR(std::remainder(scroll.position, 700.0f), 0.0f, 0.5f);
 
     PartyGrid::Scroll end{.position = 6990.0f};
     end = PartyGrid::step(end, true, -400.0f, 1.0f / 60.0f);

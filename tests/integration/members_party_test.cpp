@@ -1,4 +1,6 @@
+#include "ball/chara_record.h"
 #include "ball/rumblet.h"
+#include "engine/ui/text_label.h"
 #include "core/chara_card.h"
 #include "core/touch_input.h"
 #include "screens/ui_controller_element.h"
@@ -119,6 +121,42 @@ TEST_F(PartyWindowTest, OkAndTryOnlyWithAMemberAndTryGoesToPractise) {
     tap(homeAt("PartySelect/TryButton"));
     EXPECT_TRUE(logged("[HomeStage] party chosen to try"));
     EXPECT_TRUE(home().mCircleToPractice);
+}
+
+TEST_F(PartyWindowTest, DrinksShowTheirCountsAndChangeTheOwnedRecordAndItsPartyCopy) {
+    SequenceData& data = progress();
+    data.mPowerDrink = 150;
+    data.mSkillDrink = 0;
+    data.mSkillDownDrink = 1;
+    home().updateDrinkButtons();
+    EXPECT_TRUE(active("PartySelect/PowerDrink"));
+    EXPECT_FALSE(active("PartySelect/SkillDrink")) << "none left: no button";
+    EXPECT_EQ(homePart("PartySelect/PowerDrink").getComponent<UIButtonEX>()->getSubText()->text(), "x99");
+    EXPECT_EQ(homePart("PartySelect/SkillDownDrink").getComponent<UIButtonEX>()->getSubText()->text(), "x1");
+
+    CharaRecord& usa = *data.getOwned(RumbletID::Usa);
+    const int power = usa.power;
+    sounds();
+    drag(slot(1), homeAt("PartySelect/PowerDrink"));
+    EXPECT_EQ(usa.power, power + 1);
+    EXPECT_EQ(data.getMember(1)->power, power + 1) << "the party copy follows its record";
+    EXPECT_EQ(data.getPowerDrink(), 149);
+    EXPECT_EQ(played(sounds(), "Skill"), 1);
+    step(60);  // the message has typed itself out
+    tap(engine::Vector2(540, 960));
+    EXPECT_EQ(member(1), RumbletID::Usa) << "a member stays in its slot";
+
+    usa.power = CharaRecord::cPowerMax;
+    drag(slot(1), homeAt("PartySelect/PowerDrink"));
+    EXPECT_EQ(played(sounds(), "Beep"), 1);
+    EXPECT_EQ(usa.power, CharaRecord::cPowerMax);
+    EXPECT_EQ(data.getPowerDrink(), 149) << "a refused drink is not spent";
+
+    // The last skill-down drink hides its button once given.
+    usa.skillLevel = 2;
+    drag(slot(1), homeAt("PartySelect/SkillDownDrink"));
+    EXPECT_EQ(usa.skillLevel, 1);
+    EXPECT_FALSE(active("PartySelect/SkillDownDrink"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "ball/chara_record.h"
 #include "ball/rumblet.h"
+#include "engine/storage/build_settings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "tests/support/loopback_server.h"
 #include "core/chara_card.h"
 #include "core/touch_input.h"
 #include "screens/ui_controller_element.h"
@@ -10,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -157,6 +162,32 @@ TEST_F(PartyWindowTest, DrinksShowTheirCountsAndChangeTheOwnedRecordAndItsPartyC
     drag(slot(1), homeAt("PartySelect/SkillDownDrink"));
     EXPECT_EQ(usa.skillLevel, 1);
     EXPECT_FALSE(active("PartySelect/SkillDownDrink"));
+}
+
+// A gift that joins an empty slot while the window is open is drawn there
+// once the friend window closes.
+TEST_F(PartyWindowTest, AfterTheFriendWindowAGiftShowsInItsSlot) {
+    engine::testing::LoopbackServer server;
+    server.script("/pipw/intro/issue", {.body = R"({"code":"AB12","count":"1"})", .contentType = "application/json"});
+    engine::BuildSettings build = engine::BuildSettings::current();
+    build.serverUrl = server.url("");
+    engine::BuildSettings::setCurrent(std::move(build));
+    tap(homeAt("FriendButton"));
+    EXPECT_TRUE(logged("[HomeStage] friend code window open"));
+    for (int f = 0; f < 2000 && !home().mFriendCodeIssued; ++f) {
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(home().mFriendCodeIssued);
+    backKey();
+    step(10);
+    tap(engine::Vector2(540, 960));  // the gift's opening
+    step(3);
+    EXPECT_TRUE(logged("[HomeStage] friend code window closed"));
+    EXPECT_EQ(member(3), RumbletID::Kero_Buriki);
+    EXPECT_EQ(homePart("PartySelect/Party/Member03/Chara").getComponent<engine::Image>()->color(), engine::Color::white());
+    EXPECT_TRUE(active("FriendButton"));
+    EXPECT_TRUE(active("PartySelect/OKButton"));
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ TEST_F(PartyWindowTest, ACollectionCardOfAMemberMovesItInsteadOfDoublingIt) {
     EXPECT_EQ(member(2), RumbletID::Pip);
     EXPECT_EQ(member(0), RumbletID::Tora);
     EXPECT_TRUE(active("PartySelect/CharaBG/Chara00")) << "the card is back";
+    drag(card(1), slot(4));  // nobody owned there
+    EXPECT_EQ(member(4), RumbletID::Invalid);
     drag(card(5), slot(3));  // Tora, on the row below
     EXPECT_EQ(member(3), RumbletID::Tora);
     EXPECT_EQ(member(0), RumbletID::Invalid) << "moved from the slot it stood in";

@@ -33,6 +33,7 @@ FRAMES_scout_demo := 1100
 FRAMES_HomeStage := 600
 FRAMES_home_visit := 3400
 FRAMES_home_shops := 3300
+FRAMES_home_members := 1300
 FRAMES ?= $(or $(FRAMES_$(basename $(notdir $(INPUT)))),$(FRAMES_$(SCENE)),300)
 INPUT ?= assets/scripts/$(if $(filter Title,$(SCENE)),game_new,$(SCENE)).txt
 # A new game from the title, the shop demo and the home hub's first visit

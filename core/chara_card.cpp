@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/ui_button_ex.h"
 
 namespace tw {
@@ -23,9 +24,9 @@ CharaCard::CharaCard(engine::Transform& card)
       portrait(std::make_unique<UIElement>(card, "Chara")),
       levelLabel(std::make_unique<UIElement>(card, "Level")),
       emptyBackground(child(card, "EmptyBG")) {
-    if (const UIButtonEX* own = button.get()) {
-        baseY = own->getPos().y;
-    } else {
+    // Read from the rect itself: a hub binds its cards before the buttons wake.
+    if (const auto* rect = card.sceneObject().getComponent<engine::RectTransform>()) baseY = rect->anchoredPosition().y;
+    if (!button) {
         engine::Log::error("[CharaCard] '" + card.sceneObject().name() + "' has no button");
     }
 }

@@ -247,6 +247,9 @@ void HomeStage::awake() {
     mFriendShareButton = b.component<UIButtonEX>(friendCode, "ShareButton", "UIButtonEX");
     mYourCodeField = b.component<engine::InputField>(friendCode, "YourCode", "InputField");
     mOtherCodeField = b.component<engine::InputField>(friendCode, "OtherCode", "InputField");
+    if (mOtherCodeField) {
+        mOtherCodeField->addEndEditListener([this](const std::string& code) { InputOtherCode(code); });
+    }
     for (std::size_t i = 0; i < mUniFlags.size(); ++i) {
         mUniFlags[i] = Binder::wrap<ObjectHolder>(b.child(friendCode, format("Unicorn/UniFlag{0:00}", int(i))));
     }

@@ -13,13 +13,17 @@
 #include "engine/sequence/sequence.h"
 #include "engine/ui/sprite.h"
 #include "home/home_area_kind.h"
+#include "stage/bingo_type.h"
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -40,6 +44,7 @@ class CharaRecord;
 class CharaStatusPanel;
 class EffectInstance;
 class HomeFruitTree;
+class NetworkExchange;
 class NetworkRequest;
 class ObjectHolder;
 class Rumbball;
@@ -47,7 +52,9 @@ class Rumblet;
 class RumbletCam;
 class SeasonEvent;
 class SequenceData;
+class TouchInput;
 class UIButtonEX;
+enum class DrinkKind;
 class UIController;
 class UIControllerElement;
 class UIControllerSwitcher;
@@ -385,6 +392,20 @@ public:
     const engine::Color mBingoTextColor = engine::Color::fromBytes(103, 82, 62, 255);
     const engine::Color mDrinkHighlightColor = engine::Color::fromBytes(58, 255, 59, 255);
 
+    // ---- Members: bingo board, party window, drinks, friend codes ----
+    std::int32_t getBingoTarget(BingoType kind) const;  // the stage id for ClearedStageID
+    int countBingoLines() const;
+    void setBingoPanelMark(int panel, bool achieved);
+    // Marks the panel with a delayed flip when it was open; order counts the flips.
+    void achieveBingoPanel(int panel, int& order);
+    void updatePartyDecorIcons();
+    void updateDrinkButtons();
+    std::string getUserID();
+    engine::Sequence seq_IssueFriendCode(std::string userId);
+    engine::Sequence seq_CountFriendCode(std::string userId);
+    engine::Sequence seq_RefreshFriendCode();
+    std::uint32_t mBingoBadPanelsLogged = 0;  // bit p: panel p's missing goal was logged
+
 protected:
     void awake() override;
     void start() override;
@@ -430,6 +451,29 @@ private:
     bool mShopButtonsShown = false;
     bool mAreaVisible = true;
     bool mStardustVisible = true;
+
+    // Members: bingo flips, the party window's steps, requests.
+    engine::Sequence seq_FlipBingoPanel(int panel, int order);
+    bool partyHasMember() const;
+    void drawCollectionCards(float scroll, const TouchInput& input);
+    void takeUpCard(int card, RumbletID chara);
+    bool takeUpMember();
+    void placeInSlot(int target, int sourceSlot);  // sourceSlot -1: from the collection
+    engine::Sequence seq_PartyDrop(engine::Vector2 held, engine::Ref<TouchInput> input);
+    void redrawPartySlot(int slot);
+    void colourPartyFrames(const engine::Color& color, int except);
+    void showLeaveButtons();
+    void showPartyInfo(const CharaRecord& record, bool fromSlot);
+    std::int32_t drinkCount(DrinkKind kind) const;
+    UIButtonEX* drinkButton(DrinkKind kind) const;
+    std::optional<DrinkKind> drinkUnder(engine::Vector2 held) const;
+    void tintDrinkButtons(std::optional<engine::Vector2> held);
+    bool isDrinkPressed() const;
+    engine::Sequence seq_DrinkHint(engine::Ref<TouchInput> input);
+    engine::Sequence seq_GiveDrink(DrinkKind kind, engine::Ref<TouchInput> input);
+    engine::Sequence seq_WaitMessageTap(std::string text, engine::Ref<TouchInput> input);
+    std::shared_ptr<const NetworkExchange> sendFriendRequest(
+        std::string path, std::initializer_list<std::pair<const char*, std::string>> fields);
 };
 
 }  // namespace tw

@@ -89,5 +89,20 @@ TEST_F(CharaCardTest, TheButtonMovesAlongXAtItsOwnHeightAndReportsItsPress) {
     EXPECT_FALSE(card.activeSelf());
 }
 
+// A hub binds its cards while waking, before the cards' buttons have woken.
+TEST_F(CharaCardTest, ACardBoundBeforeItsButtonWakesKeepsItsHeight) {
+    engine::SceneObject& asleep = scenes.createObject("Chara08");
+    asleep.setActive(false);
+    asleep.addComponent<engine::RectTransform>().setAnchoredPosition({0.0f, -200.0f});
+    asleep.addComponent<UIButtonEX>();
+    for (const char* name : {"Cover", "Chara", "Level", "EmptyBG"}) {
+        scenes.createObject(name, &asleep.transform()).addComponent<engine::RectTransform>();
+    }
+    CharaCard chara(asleep.transform());
+    asleep.setActive(true);
+    chara.setPosX(-111.0f);
+    EXPECT_EQ(asleep.getComponent<engine::RectTransform>()->anchoredPosition(), engine::Vector2(-111.0f, -200.0f));
+}
+
 }  // namespace
 }  // namespace tw

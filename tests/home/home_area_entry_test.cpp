@@ -25,18 +25,23 @@ protected:
         // A keeper who only says goodbye, so the fruits visit ends at once.
         ScenarioPlayer::loadScenarioText("h\nh\nBEGIN,101,,,\nFINISH,,,,\n");
         ball->transform().setPosition({1.0f, 0.5f, 2.0f});
+        engine::SceneObject& ok = scenes.createObject("OKButton");
+        ok.addComponent<engine::RectTransform>();
+        home->mPartyOKButton = &ok.addComponent<UIButtonEX>();
     }
 
     bool frozen(const Rumblet& which) const { return which.getCharaState() == CharaState::Freeze; }
     UIState uiState() const { return world->getUI2D()->getState(); }
 
-    // Steps until the area is left; a tap a second in ends the visit, and
-    // further taps read the offline buddy keeper's lines one by one.
+    // Steps until the area is left; a tap a second in ends the visit,
+    // further taps read the offline buddy keeper's lines one by one, and in
+    // the circle the party window's OK ends it.
     int visit(bool tap = true) {
         step(70);
         int frames = 70;
         while (tap && home->getCurrentArea() != HomeAreaKind::Invalid && frames < 1000) {
             finger.down();
+            if (home->getCurrentArea() == HomeAreaKind::Circle) home->mPartyOKButton->enablePress();
             step();
             finger.up();
             step(29);

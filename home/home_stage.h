@@ -4,6 +4,7 @@
 #include "ball/fruit_kind.h"
 #include "ball/item_id.h"
 #include "ball/rumblet_id.h"
+#include "core/sound_effect.h"
 #include "engine/base/color.h"
 #include "engine/base/math_types.h"
 #include "engine/base/quaternion_math.h"
@@ -39,6 +40,7 @@ class CharaCard;
 class CharaRecord;
 class CharaStatusPanel;
 class EffectInstance;
+class GachaOpenWaits;
 class HomeFruitTree;
 class NetworkRequest;
 class ObjectHolder;
@@ -369,6 +371,11 @@ public:
     const engine::Color mBingoTextColor = engine::Color::fromBytes(103, 82, 62, 255);
     const engine::Color mDrinkHighlightColor = engine::Color::fromBytes(58, 255, 59, 255);
 
+    // ---- Events: capsule, decorations, party screen, codes ----
+    bool isScreenHeld() const;  // the ball's input, any frame of a touch
+    engine::Sequence seq_RegistCampaignCode(std::string campaignCode);
+    bool isCodeEntryRunning() const { return mCodeEntryRunning; }
+
 protected:
     void awake() override;
     void start() override;
@@ -392,6 +399,18 @@ private:
     bool mShopButtonsShown = false;
     bool mAreaVisible = true;
     bool mStardustVisible = true;
+
+    // Events: capsule, decorations, party screen, codes.
+    void playSound(SoundEffect se) const;
+    engine::Sequence seq_GachaRoll(GachaOpenWaits& waits, bool& decorRequested);
+    void revealCapsule(RumbletID chara, const CharaRecord& record, bool isNew, DecorID decor);
+    engine::Sequence seq_GachaUpgrade(RumbletID chara, CharaRecord& record);
+    void showDecorIcons(const std::vector<DecorID>& owned, int first);
+    void wearDecoration(int slot, DecorID decor);
+    void openPartyScreen();
+    void failCodeEntry(const char* kind, int text);
+
+    bool mCodeEntryRunning = false;
 };
 
 }  // namespace tw

@@ -22,6 +22,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_utility.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -58,6 +59,9 @@ engine::Sequence HomeStage::seq_GachaOpen(RumbletID chara, CharaRecord* record, 
         engine::Log::error("[HomeStage] seq_GachaOpen: no record of " + name + ": nothing to open");
         co_return;
     }
+    std::string shown = name + (isNew ? " (new)" : " (owned)");
+    if (decor != DecorID::Invalid) shown += " wearing " + RumbletManager::GetItemName(decor);
+    engine::Log::info("[HomeStage] capsule opens: " + shown);
     GachaOpenWaits waits(*this, chara, decor);
     waits.loadChara();
     setGachaResultPanel(chara, *record);
@@ -98,7 +102,9 @@ engine::Sequence HomeStage::seq_GachaOpen(RumbletID chara, CharaRecord* record, 
     }
 
     stopSequence(notice);
-    if (isNew) {
+    const bool canAsk = std::all_of(mHomeAskButtons.begin(), mHomeAskButtons.end(), [](const auto& b) { return bool(b); });
+    if (!isNew && !canAsk) engine::Log::warning("[HomeStage] no answer buttons: " + name + " goes without a raise");
+    if (isNew || !canAsk) {
         hideHomeMessage();  // the download notice, when there was one
     } else {
         co_await seq_ShowHomeMessage(UIMessages::get(14000), 3);

@@ -24,16 +24,20 @@ constexpr int cInvitationDoneText = 15014;
 constexpr int cCampaignDoneText = 15015;
 constexpr int cMoondustText = 9;
 
-// One entry at a time; the flag drops however the entry ends.
+// One entry at a time; the flag drops however the entry ends, unless the
+// hub has gone first.
 class EntryInProgress {
 public:
-    explicit EntryInProgress(bool& flag) : mFlag(flag) { mFlag = true; }
+    EntryInProgress(HomeStage& home, bool HomeStage::* flag) : mHome(&home), mFlag(flag) { home.*mFlag = true; }
     EntryInProgress(const EntryInProgress&) = delete;
     EntryInProgress& operator=(const EntryInProgress&) = delete;
-    ~EntryInProgress() { mFlag = false; }
+    ~EntryInProgress() {
+        if (HomeStage* home = mHome.get()) home->*mFlag = false;
+    }
 
 private:
-    bool& mFlag;
+    engine::Ref<HomeStage> mHome;
+    bool HomeStage::* mFlag;
 };
 
 }  // namespace
@@ -50,7 +54,7 @@ engine::Sequence HomeStage::seq_EnterOtherCode(std::string code) {
         engine::Log::info("[HomeStage] code entry: nothing to send");
         co_return;
     }
-    const EntryInProgress running(mCodeEntryRunning);
+    const EntryInProgress running(*this, &HomeStage::mCodeEntryRunning);
     if (route.kind == OtherCodeRoute::Kind::Campaign) {
         co_await seq_RegistCampaignCode(route.code);
         co_return;
@@ -75,11 +79,12 @@ engine::Sequence HomeStage::seq_RegistCampaignCode(std::string campaignCode) {
         failCodeEntry("campaign", cFailText);
         co_return;
     }
-    const std::shared_ptr<const NetworkExchange> exchange =
-        mNetworkRequest->init("/pipw/campaign/regist", false).addField("code", std::move(campaignCode)).execute();
-    co_await engine::wait::until([exchange] { return exchange->isDone(); });
-    const std::optional<std::int32_t> campaign =
-        exchange->isSucceed() ? exchange->getBodyAsInt("campaign_id") : std::nullopt;
+    mNetworkRequest->init("/pipw/campaign/regist", false).addField("code", std::move(campaignCode));
+    // This entry's own record, whatever the hub sends meanwhile.
+    std::shared_ptr<const NetworkExchange> exchange = mNetworkRequest->execute();
+    co_await engine::wait::until([&exchange] { return exchange->isDone(); });
+    std::optional<std::int32_t> campaign;
+    if (exchange->isSucceed()) campaign = exchange->getBodyAsInt("campaign_id");
     if (!campaign) {
         if (exchange->isSucceed()) engine::Log::warning("[HomeStage] the campaign answer names no campaign");
         failCodeEntry("campaign", cFailText);

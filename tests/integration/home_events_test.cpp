@@ -4,6 +4,7 @@
 #include "ball/rumbball.h"
 #include "ball/rumblet.h"
 #include "core/game_utility_scene.h"
+#include "engine/base/format.h"
 #include "engine/base/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/file_store.h"
@@ -62,6 +63,27 @@ protected:
         return hub().startSequence(hub().seq_GachaOpen(id, record, isNew, DecorID::Invalid), "open");
     }
     bool revealed() { return stepUntil([&] { return logged("[HomeStage] capsule revealed"); }, 1200); }
+
+    // A pixel where the UI's own raycast meets the button.
+    std::pair<int, int> pixelOf(const UIButtonEX& button) {
+        const engine::UiModule& ui = engine.get<engine::UiModule>();
+        for (int y = 8; y < 1920; y += 8) {
+            for (int x = 8; x < 1080; x += 8) {
+                const engine::UiHit hit = ui.raycast({float(x), float(y)});
+                if (hit.button == &button) return {x, y};
+            }
+        }
+        ADD_FAILURE() << "no pixel touches " << button.sceneObject().name();
+        return {0, 0};
+    }
+    // The party screen up, as its visit shows it, with the list for slot 0.
+    engine::SequenceHandle chooseFor(int slot) {
+        hub().mPartySelectWindow->setActive(true);
+        engine::SequenceHandle run = hub().startSequence(hub().seq_SelectDecoration(slot), "decor");
+        step(2);
+        return run;
+    }
+    UIButtonEX& decorButton(int i) { return *hub().mDecorListButtons[std::size_t(i)]; }
 
     MapInput touches;
 };
@@ -243,6 +265,77 @@ TEST_F(HomeEventsTest, TheCircleVisitPacksAndSavesThePartyAndRebuildsTheFigures)
     EXPECT_TRUE(logged("[HomeStage] circle members placed"));
     EXPECT_FALSE(hub().mPartySelectWindow->isActive());
     EXPECT_FALSE(hub().mFriendButton->isActive());
+}
+
+// Owned: the academy cap, the helmet and the first pumpkin hat.
+TEST_F(HomeEventsTest, TheDecorationListChoosesSwapsAndTakesOff) {
+    enter();
+    progress().setDecorFlag(0b111);
+    progress().setDecoration(0, DecorID::Invalid);
+    progress().setDecoration(2, DecorID::Hat_Helmet);
+    engine::SequenceHandle run = chooseFor(0);
+    ASSERT_TRUE(hub().mDecorList->isActive());
+    auto [x, y] = pixelOf(decorButton(1));
+    script(engine::format("down 1 0 {0} {1}\nup 5 0", x, y));
+    step(3);
+    EXPECT_TRUE(hub().mDecorListInfo->isActive()) << "holding shows the name";
+    EXPECT_EQ(hub().mDecorListInfo->getText()->text(), UIMessages::get(34101));
+    step(2);
+    ASSERT_TRUE(stepUntil([&] { return run.isDone(); }, 5));
+    EXPECT_EQ(progress().getDecorID(0), DecorID::Hat_Helmet);
+    EXPECT_EQ(progress().getDecorID(2), DecorID::Invalid) << "the helmet changed places with nothing";
+    EXPECT_FALSE(hub().mDecorList->isActive());
+
+    run = chooseFor(0);
+    tap();  // away from the list
+    ASSERT_TRUE(stepUntil([&] { return run.isDone(); }, 5));
+    EXPECT_EQ(progress().getDecorID(0), DecorID::Invalid);
+
+    progress().setDecoration(0, DecorID::Hat_Academy);
+    run = chooseFor(0);
+    touches.pressBack();
+    ASSERT_TRUE(stepUntil([&] { return run.isDone(); }, 5));
+    EXPECT_EQ(progress().getDecorID(0), DecorID::Invalid);
+    EXPECT_EQ(count("[HomeStage] decoration: slot 0 wears none"), 2);
+}
+
+TEST_F(HomeEventsTest, WithNoDecorationTheListNeverOpens) {
+    enter();
+    progress().setDecoration(1, DecorID::Invalid);
+    const engine::SequenceHandle run = hub().startSequence(hub().seq_SelectDecoration(1), "decor");
+    EXPECT_TRUE(run.isDone());
+    EXPECT_FALSE(hub().mDecorList->isActive());
+}
+
+// Eight owned: the list scrolls three columns at most.
+TEST_F(HomeEventsTest, TheDecorationListDragsCoastsAndStopsAtItsEnd) {
+    enter();
+    progress().setDecorFlag(0xff);
+    progress().setDecoration(0, DecorID::Invalid);
+    const engine::SequenceHandle run = chooseFor(0);
+    const float rest = decorButton(0).getPos().x;
+    script("down 1 0 900 1000\nmove 2 0 700 1000\nmove 3 0 500 1000\nup 4 0");
+    step(4);
+    EXPECT_NE(decorButton(0).getPos().x, rest) << "mid-column while it coasts";
+    step(120);
+    EXPECT_NEAR(decorButton(0).getPos().x, rest, 0.01f) << "stopped at the far end, on a whole column";
+    EXPECT_FALSE(run.isDone()) << "a flick chooses nothing";
+    hub().stopSequence(run);
+}
+
+TEST_F(HomeEventsTest, TheTreePlaysOnAVisitsFirstRestWithItemsAndTheNoticeOncePerRun) {
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        log.clear();
+        progress().setProgress(cHomeTutorialSeen);
+        load("HomeStage");
+        step();
+        progress().setEventItemDirect(1, visit);  // before the ball's first rest
+        ASSERT_TRUE(stepUntil([&] { return hub().mSeasonEventChecked; }, 600));
+        step(3);
+        EXPECT_EQ(count("[HomeStage] season tree"), visit);
+        EXPECT_EQ(count("[HomeStage] news notice opened"), visit == 0 ? 1 : 0) << "not again after a reload";
+    }
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ engine::Sequence HomeStage::seq_GachaOpen(RumbletID chara, CharaRecord* record, 
     co_await seq_GachaRoll(waits, decorRequested);
 
     engine::SequenceHandle notice;
-    if (!waits.isCharaLoaded()) {
+    const bool noticeShown = !waits.isCharaLoaded();
+    if (noticeShown) {
         notice = startSequence(seq_ShowHomeMessage(UIMessages::get(49), 2), "seq_ShowHomeMessage");
         co_await engine::wait::until([&waits] { return waits.isCharaSettled(); });
         if (!waits.isCharaLoaded()) engine::Log::warning("[HomeStage] no model of " + name + ": it comes out bare");
@@ -102,10 +103,10 @@ engine::Sequence HomeStage::seq_GachaOpen(RumbletID chara, CharaRecord* record, 
     }
 
     stopSequence(notice);
-    const bool canAsk = std::all_of(mHomeAskButtons.begin(), mHomeAskButtons.end(), [](const auto& b) { return bool(b); });
+    const bool canAsk = std::ranges::all_of(mHomeAskButtons, [](const auto& button) { return bool(button); });
     if (!isNew && !canAsk) engine::Log::warning("[HomeStage] no answer buttons: " + name + " goes without a raise");
     if (isNew || !canAsk) {
-        hideHomeMessage();  // the download notice, when there was one
+        if (noticeShown) hideHomeMessage();
     } else {
         co_await seq_ShowHomeMessage(UIMessages::get(14000), 3);
         co_await seq_GachaUpgrade(chara, *record);

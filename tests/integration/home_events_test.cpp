@@ -105,6 +105,14 @@ TEST_F(HomeEventsTest, ANewCharacterRollsBurstsShowsItsPanelAndTheNextTouchPutsT
     tap();  // inside the second after the burst: too soon
     EXPECT_FALSE(run.isDone());
     step(40);
+    UIButtonEX& share = *hub().mGachaResultShareButton;
+    for (int i = 0; i < 2; ++i) {
+        share.enablePress();
+        step(3);
+        EXPECT_TRUE(share.isActive()) << "back after each share";
+    }
+    EXPECT_EQ(count("[HomeStage] share with image: Gao"), 2);
+    EXPECT_FALSE(run.isDone());
     tap();
     ASSERT_TRUE(stepUntil([&] { return run.isDone(); }, 5));
     EXPECT_TRUE(logged("[HomeStage] capsule closed"));
@@ -115,6 +123,19 @@ TEST_F(HomeEventsTest, ANewCharacterRollsBurstsShowsItsPanelAndTheNextTouchPutsT
     EXPECT_FALSE(hub().mHomeMessage->isActive()) << "the download notice goes with the capsule";
     EXPECT_EQ(saveFile(), saved) << "a new character's opening writes nothing";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// Decoration bundles are not served here either: the reveal waits for the
+// load to end, not for a model that never comes.
+TEST_F(HomeEventsTest, ADecorationWhoseLoadFailsHoldsNothingUp) {
+    enter();
+    CharaRecord* pip = progress().getOwned(RumbletID::Pip);
+    const engine::SequenceHandle run =
+        hub().startSequence(hub().seq_GachaOpen(RumbletID::Pip, pip, true, DecorID::Hat_Santa), "open");
+    ASSERT_TRUE(revealed());
+    EXPECT_TRUE(logged("[HomeStage] capsule opens: Pip (new) wearing"));
+    EXPECT_TRUE(logged("[Rumbball] figure Pip"));
+    hub().stopSequence(run);
 }
 
 TEST_F(HomeEventsTest, HoldingTheScreenDoublesTheSpeedUntilTheCapsuleLands) {

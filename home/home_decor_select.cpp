@@ -27,7 +27,7 @@ constexpr int cDecorNameText = 34100;  // + the decoration's id
 // chooses one, holding shows its name, a tap away or the back key takes the
 // slot's off. Only the player's data in memory changes here.
 engine::Sequence HomeStage::seq_SelectDecoration(int slot) {
-    SequenceData* data = mSequenceData.get();
+    const SequenceData* data = mSequenceData.get();
     if (!data || slot < 0 || slot >= cPartySlots) {
         engine::Log::warning("[HomeStage] seq_SelectDecoration: no party slot " + std::to_string(slot));
         co_return;
@@ -42,14 +42,15 @@ engine::Sequence HomeStage::seq_SelectDecoration(int slot) {
     }
     const int count = static_cast<int>(owned.size());
     co_await engine::wait::frame();
+    if (!mSequenceData) co_return;
 
     if (mDecorList) mDecorList->setActive(true);
-    DecorListScroll scroll(count, static_cast<int>(data->getDecorID(slot)), slot);
+    DecorListScroll scroll(count, static_cast<int>(mSequenceData->getDecorID(slot)), slot);
     int firstShown = -1;
     DecorID held = DecorID::Invalid;
     const Rumblet* ball = mWorld ? mWorld->getRumblet() : nullptr;
     const engine::Ref<TouchInput> input = ball ? ball->getInput() : nullptr;
-    while (slot >= 0) {
+    while (slot >= 0 && mSequenceData) {
         const bool pressing = input && input->isPressing();
         scroll.step(pressing, pressing ? input->getDeltaPositionBased().x : 0.0f);
         for (int i = 0; i < DecorListScroll::cButtons; ++i) {
@@ -85,7 +86,7 @@ engine::Sequence HomeStage::seq_SelectDecoration(int slot) {
             if (mDecorListInfo) mDecorListInfo->setActive(false);
             if ((input && input->isReleased() && !input->isFlicked()) || TouchInput::IsBackKey()) {
                 playSound(SoundEffect::Cancel);
-                data->setDecoration(slot, DecorID::Invalid);
+                mSequenceData->setDecoration(slot, DecorID::Invalid);
                 engine::Log::info("[HomeStage] decoration: slot " + std::to_string(slot) + " wears none");
                 slot = -1;
             }
@@ -113,12 +114,13 @@ void HomeStage::showDecorIcons(const std::vector<DecorID>& owned, int first) {
 // A decoration worn elsewhere changes places with this slot's, so none is
 // ever worn twice.
 void HomeStage::wearDecoration(int slot, DecorID decor) {
-    SequenceData& data = *mSequenceData;
-    const DecorID current = data.getDecorID(slot);
+    SequenceData* data = mSequenceData.get();
+    if (!data) return;
+    const DecorID current = data->getDecorID(slot);
     for (int other = 0; other < cPartySlots; ++other) {
-        if (data.getDecorID(other) == decor) data.setDecoration(other, current);
+        if (data->getDecorID(other) == decor) data->setDecoration(other, current);
     }
-    data.setDecoration(slot, decor);
+    data->setDecoration(slot, decor);
     playSound(SoundEffect::Charged);
     engine::Log::info("[HomeStage] decoration: slot " + std::to_string(slot) + " wears " +
                       RumbletManager::GetItemName(decor));

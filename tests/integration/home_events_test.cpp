@@ -265,6 +265,24 @@ TEST_F(HomeEventsTest, CodesGrantOnceAndEveryFailureLeavesTheSaveAsItWas) {
     EXPECT_EQ(progress().getMoondust(), before + 50);
 }
 
+// A success without a readable campaign number grants nothing.
+TEST_F(HomeEventsTest, ACampaignAnswerWithoutItsNumberFails) {
+    enter();
+    (void)progress().getUniqueID();
+    progress().SaveData();
+    const std::vector<std::uint8_t> saved = saveFile();
+    const int before = progress().getMoondust();
+    for (app::GameServerFault fault : {app::GameServerFault::NotJson, app::GameServerFault::Array}) {
+        log.clear();
+        gameServer.script("/pipw/campaign/regist", fault);
+        const engine::SequenceHandle run = hub().startSequence(hub().seq_EnterOtherCode("GFTC_JACKPOT"), "code");
+        ASSERT_TRUE(stepUntil([&] { return run.isDone(); }, 600));
+        EXPECT_TRUE(logged("[HomeStage] code entry: campaign, failed"));
+    }
+    EXPECT_EQ(progress().getMoondust(), before);
+    EXPECT_EQ(saveFile(), saved);
+}
+
 TEST_F(HomeEventsTest, TheCircleVisitPacksAndSavesThePartyAndRebuildsTheFigures) {
     enter();
     progress().addNewMember(RumbletID::Gao);

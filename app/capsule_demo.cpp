@@ -33,7 +33,7 @@ engine::Sequence CapsuleDemo::seq_Draw() {
     tw::World* world = tw::GameUtility::findComponent<tw::World>(sceneObject().manager(), "_World");
     tw::RumbletManager* manager = world ? world->getRumbletManager() : nullptr;
     if (manager) {
-        manager->loadRumbletObj(mChara);
+        (void)manager->loadRumbletObj(mChara);
         if (mDecor != tw::DecorID::Invalid) co_await manager->loadDecorObj(mDecor);
         co_await engine::wait::until([manager, this] { return manager->hasRumbletObj(mChara); });
     }

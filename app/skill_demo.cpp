@@ -28,7 +28,7 @@ engine::Sequence SkillDemo::seq_Play() {
     co_await engine::wait::until(resting);
     tw::RumbletManager* manager = world->getRumbletManager();
     if (!manager) co_return;
-    for (tw::RumbletID id : mCharacters) manager->loadRumbletObj(id);
+    for (tw::RumbletID id : mCharacters) (void)manager->loadRumbletObj(id);
     co_await engine::wait::until([manager, this] {
         return std::all_of(mCharacters.begin(), mCharacters.end(), [manager](tw::RumbletID id) {
             return manager->hasRumbletObj(id);

@@ -93,10 +93,10 @@ public:
     bool hasDecorObj(DecorID decor) const { return getDecorObj(decor) != nullptr; }
 
     // Start a loading sequence on the manager when the slot is empty; the
-    // caller polls hasRumbletObj / hasDecorObj. The decoration's load can
-    // also be awaited, since a failed one never fills its slot; its handle
-    // reads done when nothing needed loading.
-    void loadRumbletObj(RumbletID id);
+    // caller polls hasRumbletObj / hasDecorObj, or the handle, which reads
+    // done once the load has ended (a failed decoration never fills its
+    // slot) and when nothing needed loading.
+    engine::SequenceHandle loadRumbletObj(RumbletID id);
     engine::SequenceHandle loadDecorObj(DecorID decor);
     // Fills the template and large picture of id from its family's bundle;
     // when that fails, or the bundle lacks them, with Pip's.

@@ -29,8 +29,9 @@ engine::Sequence seq_AwaitBundle(BundleID bundle, bool& held) {
 
 }  // namespace
 
-void RumbletManager::loadRumbletObj(RumbletID id) {
-    if (!hasRumbletObj(id)) (void)startSequence(seq_LoadRumbletObj(id, false), "seq_LoadRumbletObj");
+engine::SequenceHandle RumbletManager::loadRumbletObj(RumbletID id) {
+    if (hasRumbletObj(id)) return {};
+    return startSequence(seq_LoadRumbletObj(id, false), "seq_LoadRumbletObj");
 }
 
 engine::SequenceHandle RumbletManager::loadDecorObj(DecorID decor) {

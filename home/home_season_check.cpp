@@ -12,9 +12,11 @@ void HomeStage::seasonEventCheck() { (void)startSequence(seq_SeasonEventCheck(),
 engine::Sequence HomeStage::seq_SeasonEventCheck() {
     if (mSeasonEvent && !mSeasonEventChecked) {
         mSeasonEventChecked = true;
-        engine::Log::info("[HomeStage] season check");
-        if (mSequenceData && mWorld && mSequenceData->getEventProgress() >= 1) {
+        // Held items open it too, or a player could never put the first in.
+        if (mSequenceData && mWorld &&
+            (mSequenceData->getEventProgress() >= 1 || mSequenceData->getEventItem() >= 1)) {
             hideShopButtonBaseImmediately();
+            engine::Log::info("[HomeStage] season tree");
             co_await mSeasonEvent->seq_TreeLevelup(*mWorld, *this);
         }
     }

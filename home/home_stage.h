@@ -4,6 +4,7 @@
 #include "ball/fruit_kind.h"
 #include "ball/item_id.h"
 #include "ball/rumblet_id.h"
+#include "core/sound_effect.h"
 #include "engine/base/color.h"
 #include "engine/base/math_types.h"
 #include "engine/base/quaternion_math.h"
@@ -43,6 +44,7 @@ class CharaCard;
 class CharaRecord;
 class CharaStatusPanel;
 class EffectInstance;
+class GachaOpenWaits;
 class HomeFruitTree;
 class NetworkExchange;
 class NetworkRequest;
@@ -406,6 +408,11 @@ public:
     engine::Sequence seq_RefreshFriendCode();
     std::uint32_t mBingoBadPanelsLogged = 0;  // bit p: panel p's missing goal was logged
 
+    // ---- Events: capsule, decorations, party screen, codes ----
+    bool isScreenHeld() const;  // the ball's input, any frame of a touch
+    engine::Sequence seq_RegistCampaignCode(std::string campaignCode);
+    bool isCodeEntryRunning() const { return mCodeEntryRunning; }
+
 protected:
     void awake() override;
     void start() override;
@@ -474,6 +481,18 @@ private:
     engine::Sequence seq_WaitMessageTap(std::string text, engine::Ref<TouchInput> input);
     std::shared_ptr<const NetworkExchange> sendFriendRequest(
         std::string path, std::initializer_list<std::pair<const char*, std::string>> fields);
+
+    // Events: capsule, decorations, party screen, codes.
+    void playSound(SoundEffect se) const;
+    engine::Sequence seq_GachaRoll(GachaOpenWaits& waits, bool& decorRequested);
+    void revealCapsule(RumbletID chara, const CharaRecord& record, bool isNew, DecorID decor);
+    engine::Sequence seq_GachaUpgrade(RumbletID chara, CharaRecord& record);
+    void showDecorIcons(const std::vector<DecorID>& owned, int first);
+    void wearDecoration(int slot, DecorID decor);
+    void openPartyScreen();
+    void failCodeEntry(const char* kind, int text);
+
+    bool mCodeEntryRunning = false;
 };
 
 }  // namespace tw

@@ -41,7 +41,7 @@ protected:
     }
 
     bool loadCharacter(RumbletID id) {
-        manager->loadRumbletObj(id);
+        (void)manager->loadRumbletObj(id);
         return stepUntil([&] { return manager->hasRumbletObj(id); });
     }
     bool loadDecor(DecorID decor) {

@@ -51,7 +51,7 @@ protected:
     engine::SceneObject& named(const char* path) { return *engine.scenes().findObject(path); }
     RumbletManager& characters() { return *world()->getRumbletManager(); }
     void loaded(RumbletID id) {
-        characters().loadRumbletObj(id);
+        (void)characters().loadRumbletObj(id);
         ASSERT_TRUE(stepUntil([&] { return characters().hasRumbletObj(id); }));
     }
     // Any template stands in for a decoration's.

@@ -29,29 +29,36 @@ public:
         engine::StoreClient::reset();
     }
 
-    // Taps at a spot clear of every button, from `first` frames on.
-    static std::string taps(int first = 1, int count = 40) {
+    // Taps at a spot clear of every button, from `first` frames on; with
+    // answers, between them a press where the capsule's first answer button
+    // stands, which takes the raise an owned character is offered.
+    static std::string taps(int first = 1, int count = 160, bool answers = false) {
         std::string script;
         for (int i = 0; i < count; ++i) {
             const int f = first + i * cTapGap;
             script += "down +" + std::to_string(f) + " 0 -300 -20\nup +" + std::to_string(f + 1) + " 0\n";
+            if (!answers) continue;
+            const int answer = f + cTapGap / 2;
+            script += "down +" + std::to_string(answer) + " 0 0 -450\nup +" + std::to_string(answer + 1) + " 0\n";
         }
         return script;
     }
 
     // Runs `sequence` on the window with taps along; false when it outlasts `frames`.
-    bool runToEnd(engine::Sequence sequence, int frames = 6000) {
+    bool runToEnd(engine::Sequence sequence, int frames = 12000, bool answers = false) {
         world->getRumblet()->setFreeze(true);  // as in the shop: taps move no ball
-        play(taps());
+        play(taps(1, 160, answers));
         const engine::SequenceHandle run = window->startSequence(std::move(sequence), "test");
         for (int f = 0; f < frames && !run.isDone(); ++f) engine.step();
         engine::Input::setSource(nullptr);
         return run.isDone();
     }
-    bool buy(const PurchaseRewardData& entry) {
+    // With answers, owned characters take the raise they are offered.
+    bool buy(const PurchaseRewardData& entry, bool answers = false) {
         TouchInput* input = world->getRumblet()->getInput();
         return runToEnd(entry.paymentKind == PaymentKind::Purchase ? window->seq_GrantPack(entry, world, home)
-                                                                   : window->seq_BuyWithCurrency(entry, world, home, input));
+                                                                   : window->seq_BuyWithCurrency(entry, world, home, input),
+                        12000, answers);
     }
 
     SequenceData& data() const { return *world->getSequenceData(); }

@@ -264,7 +264,7 @@ TEST_F(ScoutGrantTest, PurchasesOfTabsZeroToThreeRevealWhatTheyGranted) {
         data().mMoondustSP = 99999;
         home->setCameraTarget({1.0f, 2.0f, 3.0f}, engine::identityRotation());
         engine::LogCapture log;
-        ASSERT_TRUE(buy(entry(c.category, c.index)));
+        ASSERT_TRUE(buy(entry(c.category, c.index), true));
         std::vector<std::string> expected;
         for (const engine::LogEntry& e : log.entries()) {
             if (!e.message.starts_with("[UIScoutWindow] granted ")) continue;

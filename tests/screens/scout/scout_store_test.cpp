@@ -147,8 +147,8 @@ TEST_F(ScoutStoreTest, TheStarterSetIsBoughtThroughTheWindowAndRevealed) {
     open(100);
     steps(16);
     engine::LogCapture log;
-    play("down +1 0 30 -80\nup +2 0\n" + taps(10, 30));
-    steps(2400);
+    play("down +1 0 30 -80\nup +2 0\n" + taps(10, 60));
+    steps(4800);
     EXPECT_TRUE(log.contains("[UIScoutWindow] store answered: Purchased Starter T1"));
     EXPECT_EQ(presentations(log).size(), 14u);  // ten characters, four items
     EXPECT_TRUE(log.contains("[UIScoutWindow] message: " + UIMessages::getMessage(13093)));

@@ -33,7 +33,9 @@ engine::SceneObject* RumbletManager::createPureRumblet(RumbletID id, engine::Tra
     // Built under an inactive holder so the ball logic it loses never wakes.
     engine::SceneObject& holder = scenes.createObject("PureRumbletHolder");
     holder.setActive(false);
-    engine::SceneObject* copy = scenes.instantiate(*model, {.parent = &holder.transform()});
+    // Named apart from the ball: a fallback model is Pip's, and lookups of the ball go by "Pip".
+    engine::SceneObject* copy =
+        scenes.instantiate(*model, {.parent = &holder.transform(), .name = std::string(enumName(id)) + "Figure"});
     if (copy) {
         removeAll<Rumblet, TouchInput>(*copy);
         if (!keepBody) {

@@ -243,7 +243,7 @@ TEST_F(RumbletManagerSceneTest, ADisplayCopyHasNoBallLogic) {
     EXPECT_EQ(copy->getComponent<TouchInput>(), nullptr);
     EXPECT_EQ(copy->getComponent<engine::RigidBody>(), nullptr);
     EXPECT_TRUE(copy->activeInHierarchy());
-    EXPECT_EQ(engine.scenes().findObject("Shelf/Gao"), copy);
+    EXPECT_EQ(engine.scenes().findObject("Shelf/GaoFigure"), copy);
 }
 
 }  // namespace

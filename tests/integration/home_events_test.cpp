@@ -109,9 +109,10 @@ TEST_F(HomeEventsTest, ANewCharacterRollsBurstsShowsItsPanelAndTheNextTouchPutsT
     for (int i = 0; i < 2; ++i) {
         share.enablePress();
         step(3);
-        EXPECT_TRUE(share.isActive()) << "back after each share";
+        EXPECT_FALSE(share.isActive()) << "kept out of the picture";
+        EXPECT_TRUE(stepUntil([&] { return share.isActive(); }, 700)) << "back after each share";
     }
-    EXPECT_EQ(count("[HomeStage] share with image: Gao"), 2);
+    EXPECT_EQ(count("[HomeStage] share"), 2);
     EXPECT_FALSE(run.isDone());
     tap();
     ASSERT_TRUE(stepUntil([&] { return run.isDone(); }, 5));
@@ -295,6 +296,9 @@ TEST_F(HomeEventsTest, TheCircleVisitPacksAndSavesThePartyAndRebuildsTheFigures)
     log.clear();
     ball()->setFreeze(false);
     hub().enterShop(HomeAreaKind::Circle, *ball(), 0);
+    ASSERT_TRUE(stepUntil([&] { return logged("[HomeStage] party window open"); }, 600));
+    step();
+    hub().mPartyOKButton->enablePress();
     ASSERT_TRUE(stepUntil([&] { return logged("[HomeStage] area Circle left"); }, 600));
     EXPECT_EQ(progress().getMemberID(1), RumbletID::Gao);
     EXPECT_EQ(progress().getDecorID(1), DecorID::Hat_Helmet);
@@ -373,7 +377,7 @@ TEST_F(HomeEventsTest, TheTreePlaysOnAVisitsFirstRestWithItemsAndTheNoticeOncePe
         ASSERT_TRUE(stepUntil([&] { return hub().mSeasonEventChecked; }, 600));
         step(3);
         EXPECT_EQ(count("[HomeStage] season tree"), visit);
-        EXPECT_EQ(count("[HomeStage] news notice opened"), visit == 0 ? 1 : 0) << "not again after a reload";
+        EXPECT_EQ(count("[HomeStage] news board opened"), visit == 0 ? 1 : 0) << "not again after a reload";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "home/home_stage.h"
+#include "engine/base/time.h"
 
 #include "core/game_utility_scene.h"
 #include "tests/integration/interaction_fixture.h"
@@ -39,6 +40,7 @@ TEST_F(HomeHubButtonsTest, EachAreaButtonActsWithOneSelect) {
                           Case{5, false, HomeAreaKind::Invalid, "[HomeStage] area button 5 pressed"}}) {
         SCOPED_TRACE(c.button);
         if (c.isleOpen) progress().setProgress(cIsleOpen);
+        log.clear();
         ready("HomeStage");
         ASSERT_TRUE(hub().isShopButtonBaseShown());
         if (c.button == 5) shopButton(5).setActive(true);  // the event button, hidden out of season

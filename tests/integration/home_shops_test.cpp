@@ -122,8 +122,11 @@ TEST_F(HomeShopsTest, APaidDrawChargesGivesAndSavesBeforeTheCapsule) {
     EXPECT_LT(lineAt("[HomeStage] saved after the draw"), lineAt("[HomeStage] capsule opens"));
     EXPECT_TRUE(logged("price 100, stardust 50"));
     hub().setCameraTarget({0.0f, 0.0f, 0.0f}, engine::identityRotation());
-    step(5);
-    tapAside();
+    // The capsule rolls some seconds before a tap can end it.
+    for (int i = 0; i < 100 && !logged("[HomeStage] capsule closed"); ++i) {
+        step(10);
+        tapAside();
+    }
     step(3);
     EXPECT_EQ(hub().mCameraTargetPos, hub().mBuddyCameraPos);
 }

@@ -64,8 +64,11 @@ TEST_F(CircleMembersTest, AGiftIsSavedBeforeItsOpeningStarts) {
     ASSERT_GE(saved, 0);
     EXPECT_LT(saved, opens);
     EXPECT_TRUE(logged("(new)")) << "presented as new";
-    tap(engine::Vector2(540, 960));
-    step(2);
+    // The capsule rolls some seconds before a tap can end it.
+    for (int i = 0; i < 100 && !gift.isDone(); ++i) {
+        step(10);
+        tap(engine::Vector2(540, 960));
+    }
     EXPECT_TRUE(gift.isDone());
 }
 

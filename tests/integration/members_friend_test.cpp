@@ -58,7 +58,8 @@ protected:
     // Taps until the window's sequence has ended: each gift's opening waits for one.
     void closeAndTapThroughGifts(engine::SequenceHandle& window) {
         backKey();
-        for (int i = 0; i < 10 && !window.isDone(); ++i) {
+        // A capsule rolls some seconds before a tap can end it.
+        for (int i = 0; i < 300 && !window.isDone(); ++i) {
             step(10);
             tap(engine::Vector2(540, 960));
         }

@@ -182,8 +182,11 @@ TEST_F(PartyWindowTest, AfterTheFriendWindowAGiftShowsInItsSlot) {
     }
     ASSERT_TRUE(home().mFriendCodeIssued);
     backKey();
-    step(10);
-    tap(engine::Vector2(540, 960));  // the gift's opening
+    // The gift's capsule rolls some seconds before a tap can end it.
+    for (int i = 0; i < 100 && !logged("[HomeStage] friend code window closed"); ++i) {
+        step(10);
+        tap(engine::Vector2(540, 960));
+    }
     step(3);
     EXPECT_TRUE(logged("[HomeStage] friend code window closed"));
     EXPECT_EQ(member(3), RumbletID::Kero_Buriki);

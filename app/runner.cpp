@@ -97,12 +97,15 @@ private:
     NetTrace mNet;
 };
 
-// Points the run's server address at the stand-in, and back afterwards.
+// Points the run's game and content server addresses at the stand-in, and
+// back afterwards. The stand-in keeps no bundles: a character's download
+// fails at once and the same way every run, never reaching the network.
 class ServerAddress {
 public:
     explicit ServerAddress(const std::string& url) : mBefore(engine::BuildSettings::current()) {
         engine::BuildSettings settings = mBefore;
         settings.serverUrl = url;
+        settings.bundleServerUrl = url + "/bundles/";
         engine::BuildSettings::setCurrent(std::move(settings));
     }
     ~ServerAddress() { engine::BuildSettings::setCurrent(mBefore); }

@@ -5,6 +5,7 @@
 #include "stage/score_data.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/support/class_wide_state.h"
+#include "tests/support/trace_faults.h"
 #include "tests/support/trace_order.h"
 
 #include <gtest/gtest.h>
@@ -60,8 +61,7 @@ TEST(HomeShopsRun, ANewPlayerDrawsScoutsAndPlantsATreeTheSameEveryRun) {
     engine::testing::TempFolder data;
     const std::string first = runShops(data.path() / "first");
     EXPECT_EQ(first, runShops(data.path() / "second"));
-    EXPECT_EQ(first.find("warning:"), std::string::npos) << first;
-    EXPECT_EQ(first.find("error:"), std::string::npos) << first;
+    EXPECT_EQ(tw::testing::faultsBesideBundles(first), "") << first;
     tw::testing::expectInOrder(first, {
                                           "[HomeStage] news board opened",
                                           "[HomeStage] news board closed",

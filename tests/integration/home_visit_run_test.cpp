@@ -3,6 +3,7 @@
 
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/support/class_wide_state.h"
+#include "tests/support/trace_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,7 @@ std::string runHomeVisit() {
 TEST(HomeVisitRun, EntersEveryAreaTalksAndOpensTheBoardTheSameEveryRun) {
     const std::string first = runHomeVisit();
     EXPECT_EQ(first, runHomeVisit());
-    EXPECT_EQ(first.find("warning:"), std::string::npos) << first;
-    EXPECT_EQ(first.find("error:"), std::string::npos) << first;
+    EXPECT_EQ(tw::testing::faultsBesideBundles(first), "") << first;
     const std::vector<std::string_view> story = {
         "[HomeStage] news board opened",
         "[HomeStage] news board closed",

@@ -183,7 +183,7 @@ TEST_F(PartyWindowTest, AfterTheFriendWindowAGiftShowsInItsSlot) {
     ASSERT_TRUE(home().mFriendCodeIssued);
     backKey();
     // The gift's capsule rolls some seconds before a tap can end it.
-    for (int i = 0; i < 100 && !logged("[HomeStage] friend code window closed"); ++i) {
+    for (int i = 0; i < 100 && !active("FriendButton"); ++i) {
         step(10);
         tap(engine::Vector2(540, 960));
     }

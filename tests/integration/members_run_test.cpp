@@ -8,6 +8,7 @@
 
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/support/class_wide_state.h"
+#include "tests/support/trace_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +64,7 @@ void expectInOrder(const std::string& trace, const std::vector<std::string_view>
 TEST(MembersRun, ArrangesThePartyGivesADrinkAndSharesTheCodeTheSameEveryRun) {
     const std::string first = runMembers("serve");
     EXPECT_EQ(first, runMembers("serve"));
-    EXPECT_EQ(first.find("warning:"), std::string::npos) << first;
-    EXPECT_EQ(first.find("error:"), std::string::npos) << first;
+    EXPECT_EQ(tw::testing::faultsBesideBundles(first), "") << first;
     expectInOrder(first, {
                              "[HomeStage] party window open",
                              "[HomeStage] party slot 3: Tora",

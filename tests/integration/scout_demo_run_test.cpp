@@ -3,6 +3,7 @@
 
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/support/class_wide_state.h"
+#include "tests/support/trace_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +27,6 @@ std::string runScoutDemo(std::vector<std::string_view> extra = {}) {
     return out.str();
 }
 
-// Warning and error lines, but for those of the characters' bundles,
-// which the run has no content server to fetch: each capsule comes out
-// with the fallback model.
-std::string faultsBesideBundles(const std::string& trace) {
-    std::istringstream lines(trace);
-    std::string faults;
-    for (std::string line; std::getline(lines, line);) {
-        const bool fault = line.find("warning:") != std::string::npos || line.find("error:") != std::string::npos;
-        const bool bundle = line.find("[BundleManager] header error") != std::string::npos ||
-                            line.find("did not load; using Pip's template") != std::string::npos;
-        if (fault && !bundle) faults += line + "\n";
-    }
-    return faults;
-}
-
 // Each line after the one before.
 void expectStory(const std::string& trace, const std::vector<std::string>& story) {
     std::size_t at = 0;
@@ -54,7 +40,7 @@ void expectStory(const std::string& trace, const std::vector<std::string>& story
 TEST(ScoutDemoRun, BuysWithStardustAndThroughTheStoreShowsEachGainAndLeavesTheSameEveryRun) {
     const std::string first = runScoutDemo();
     EXPECT_EQ(first, runScoutDemo());
-    EXPECT_EQ(faultsBesideBundles(first), "") << first;
+    EXPECT_EQ(tw::testing::faultsBesideBundles(first), "") << first;
     expectStory(first, {
                            "[ScoutDemo] holding 2000 stardust, 200 moondust, 0 pumpkins",
                            "[UIScoutWindow] opened (mode -1)",

@@ -46,7 +46,7 @@ std::string runShops(const std::filesystem::path& dir) {
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/home_shops.txt";
     const std::string data = dir.string();
     // The draw is seeded from the local clock, so the clock is held.
-    const std::vector<std::string_view> args{"--scene", "HomeStage", "--frames", "3300",    "--input",
+    const std::vector<std::string_view> args{"--scene", "HomeStage", "--frames", "3540",    "--input",
                                              script,    "--data",    data,     "--clock", "2026-12-30T12:00:00"};
     std::ostringstream out, err;
     EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();

@@ -21,7 +21,7 @@ std::string runHomeVisit() {
     const std::string dir = data.path().string();
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/home_visit.txt";
     // The draw is seeded from the local clock, so the clock is held.
-    const std::vector<std::string_view> args{"--scene", "HomeStage", "--frames", "3400",    "--input",
+    const std::vector<std::string_view> args{"--scene", "HomeStage", "--frames", "3650",    "--input",
                                              script,    "--data",    dir,      "--clock", "2026-12-30T12:00:00"};
     std::ostringstream out, err;
     EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();

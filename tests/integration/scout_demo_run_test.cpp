@@ -19,7 +19,7 @@ std::string runScoutDemo(std::vector<std::string_view> extra = {}) {
     engine::testing::TempFolder data;
     const std::string dir = data.path().string();
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/scout_demo.txt";
-    std::vector<std::string_view> args{"--scene", "scout_demo", "--frames", "2030", "--input", script, "--data", dir};
+    std::vector<std::string_view> args{"--scene", "scout_demo", "--frames", "2330", "--input", script, "--data", dir};
     args.insert(args.end(), extra.begin(), extra.end());
     std::ostringstream out, err;
     EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();

@@ -59,8 +59,7 @@ engine::Sequence HomeStage::seq_EnterOtherCode(std::string code) {
         co_await seq_RegistCampaignCode(route.code);
         co_return;
     }
-    const std::string userId = mSequenceData ? mSequenceData->getUniqueID() : std::string();
-    co_await seq_RegistFriendCode(userId, route.code);
+    co_await seq_RegistFriendCode(getUserID(), route.code);
     if (!mFriendRegistSucceeded) {
         failCodeEntry("invitation", mFriendCodeIssued ? cFailText : cNoOwnCodeFailText);
         co_return;

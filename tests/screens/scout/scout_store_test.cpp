@@ -143,6 +143,9 @@ TEST_F(ScoutStoreTest, AnUnfinishedPurchaseOfAProductNotSoldThroughTheStoreIsKep
 }
 
 TEST_F(ScoutStoreTest, TheStarterSetIsBoughtThroughTheWindowAndRevealed) {
+    // The set's characters are drawn from the clock: held, they are the same
+    // new ones every run, none stopping to ask for a raise.
+    engine::LocalClock::set(engine::LocalDateTime{2026, 6, 1, 8, 0, 0});
     boot();
     open(100);
     steps(16);

@@ -6,15 +6,16 @@ SCENE ?= Title
 # ball demo plays the stage intro before its three shots, the heavy toys pass
 # the ball along for some fifteen seconds, the capsule demo makes two draws,
 # the skills demo seven shots and a replay, the interaction scripts play each
-# interaction once the stage's ball rests, a new game plays on from the title
-# through the prologue, the tutorial and stage 1 into stage 2, a continued
-# game walks the map into its next stage, the two runs that go home from
+# interaction once the stage's ball rests, the whole game plays from the title
+# through the prologue and stages 1 to 3 home, a draw and out into stage 1, a
+# new game only into stage 2, a continued game walks the map into its next
+# stage, the two runs that go home from
 # such a game play stages 2 and 3 (or run out on 2) and the hub's way out,
 # the results demo counts two panels up before its board, the snapshot demo
 # waits for the stage intro, the menu demo for its roulette to stop and its
 # members to count up, the shop demo buys four things and watches each come
 # out, the home hub waits for its first-visit hint and the ball dropped in
-# from above.
+# from above, and its scripts visit the areas, the shops and the members.
 FRAMES_ball_demo := 1200
 FRAMES_toys_heavy := 1000
 FRAMES_home_capsule := 1200
@@ -22,6 +23,8 @@ FRAMES_skills_demo := 2400
 FRAMES_interactions := 1400
 FRAMES_home_interactions := 1400
 FRAMES_game_new := 4200
+FRAMES_game_loop := 9800
+FRAMES_game_loop_continue := 520
 FRAMES_game_continue := 520
 FRAMES_game_home_clear := 4820
 FRAMES_game_home_hungry := 2400
@@ -29,13 +32,13 @@ FRAMES_results_demo := 600
 FRAMES_snapshot_demo := 600
 FRAMES_menu_demo := 800
 FRAMES_boss_hawk := 2515
-FRAMES_scout_demo := 2030
+FRAMES_scout_demo := 2330
 FRAMES_HomeStage := 600
-FRAMES_home_visit := 3400
-FRAMES_home_shops := 3300
+FRAMES_home_visit := 3650
+FRAMES_home_shops := 3540
 FRAMES_home_members := 1300
 FRAMES ?= $(or $(FRAMES_$(basename $(notdir $(INPUT)))),$(FRAMES_$(SCENE)),300)
-INPUT ?= assets/scripts/$(if $(filter Title,$(SCENE)),game_new,$(SCENE)).txt
+INPUT ?= assets/scripts/$(if $(filter Title,$(SCENE)),game_loop,$(SCENE)).txt
 # A new game from the title, the shop demo and the home hub's first visit
 # start from an empty save of their own each run, so the player's save never
 # changes what they show.

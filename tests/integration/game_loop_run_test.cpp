@@ -8,6 +8,7 @@
 #include "stage/score_data.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/support/class_wide_state.h"
+#include "tests/support/trace_faults.h"
 #include "tests/support/trace_order.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +27,12 @@ using tw::testing::expectInOrder;
 
 std::string script(const char* name) { return std::string(TW_SOURCE_DIR) + "/assets/scripts/" + name; }
 
-std::string play(const std::string& dir, const std::string& input, const char* frames) {
+std::string play(const std::string& dir, const std::string& input, const char* frames,
+                 std::vector<std::string_view> extra = {}) {
     tw::testing::resetClassWideState();
     std::ostringstream out, err;
-    const std::vector<std::string_view> args = {"--scene", "Title", "--frames", frames, "--input", input, "--data", dir};
+    std::vector<std::string_view> args = {"--scene", "Title", "--frames", frames, "--input", input, "--data", dir};
+    args.insert(args.end(), extra.begin(), extra.end());
     EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();
     tw::testing::resetClassWideState();
     return out.str();
@@ -175,6 +178,24 @@ TEST_F(GameLoopRun, ARunOutOfStaminaWithTheRescueDeclinedGoesHome) {
     const SavedGame saved(dir);
     ASSERT_TRUE(saved.verifies);
     EXPECT_TRUE(saved.record().mCurrentRoutes->empty());
+}
+
+// The draw at home follows the clock, so the loop holds it.
+TEST_F(GameLoopRun, TheWholeLoopDrawsAtHomeSetsOffForStageOneAndContinuesWithTheCharacterOwned) {
+    const std::filesystem::path dir = data.path() / "loop";
+    const std::vector<std::string_view> clock = {"--clock", "2026-12-30T12:00:00"};
+    const std::string first = play(dir.string(), script("game_loop.txt"), "9800", clock);
+    expectInOrder(first, {"[UIManagerTitle] start: prologue", "scene: loaded Stage0003", "scene: loaded HomeStage",
+                          "[HomeStage] area Buddy entered", "[HomeStage] saved after the draw",
+                          "[HomeStage] capsule opens: Mee (new)", "capsule: landed on Tray",
+                          "[HomeStage] capsule revealed: Mee (new)", "[HomeStage] capsule closed",
+                          "[HomeStage] area Buddy left", "scene: loaded Stage0001", "ball: state Idle"});
+    EXPECT_EQ(tw::testing::faultsBesideBundles(first), "") << first;
+    EXPECT_EQ(first, play((data.path() / "again").string(), script("game_loop.txt"), "9800", clock));
+
+    const std::string next = play(dir.string(), script("game_loop_continue.txt"), "520");
+    expectInOrder(next, {"continued: members Pip,Usa,Tora,Mee", "scene: loaded Stage0001",
+                         "[World] members loaded: Pip, Usa, Tora, Mee", "ball: state Idle"});
 }
 
 }  // namespace

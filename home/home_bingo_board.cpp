@@ -92,7 +92,7 @@ engine::Sequence HomeStage::seq_FlipBingoPanel(int panel, int order) {
     co_await engine::wait::seconds(1.0f + 0.4f * float(order));
     setBingoPanelMark(panel, true);
     if (UIControllerElement* shown = mBingoPanels[std::size_t(panel)].get()) shown->playController(0, false);
-    if (mWorld) mWorld->playSE(SoundEffect::Pick);
+    playSound(SoundEffect::Pick);
     engine::Log::info("[HomeStage] bingo panel " + std::to_string(panel) + " marked");
     const float end = engine::Time::time() + 1.0f;
     float angle = 0.0f;

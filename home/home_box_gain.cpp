@@ -53,7 +53,7 @@ engine::Sequence HomeStage::seq_GainItemFromBox(bool halloweenBox, ItemID item, 
     }
     co_await engine::wait::seconds(cOpenWait);
 
-    if (mWorld) mWorld->playSE(SoundEffect::Gachaget);
+    playSound(SoundEffect::Gachaget);
     if (mItemParticle) mItemParticle->setActive(true);
     if (mGachaParticle) mGachaParticle->setActive(true);
     for (const engine::Ref<UIController>& panel : {mItemGetPanel, mItemGetRing}) {

@@ -55,7 +55,7 @@ void HomeStage::checkShopButtons() {
     for (std::size_t i = 0; i < mShopButtons.size(); ++i) {
         UIButtonEX* button = mShopButtons[i].get();
         if (!button || !button->isPressed()) continue;
-        if (mWorld) mWorld->playSE(SoundEffect::Select);
+        playSound(SoundEffect::Select);
         Rumblet* ball = mWorld ? mWorld->getRumblet() : nullptr;
         engine::Log::info("[HomeStage] area button " + std::to_string(i) + " pressed");
         if (ball) {

@@ -8,6 +8,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text_label.h"
 #include "home/friend_rewards.h"
+#include "home/home_utility.h"
 #include "screens/object_holder.h"
 #include "screens/ui_element.h"
 #include "screens/ui_messages.h"
@@ -25,7 +26,6 @@ constexpr int cOtherCodeText = 15005;
 constexpr int cRemainText = 15008;
 constexpr int cShareText = 15013;
 
-bool pressed(const engine::Ref<UIButtonEX>& button) { return button && button->isPressed(); }
 
 }  // namespace
 
@@ -60,18 +60,18 @@ engine::Sequence HomeStage::seq_FriendCodeWindow() {
     engine::Log::info("[HomeStage] friend code window open");
     (void)startSequence(seq_RefreshFriendCode(), "seq_RefreshFriendCode");
 
-    while (!pressed(mFriendCancelButton) && !TouchInput::IsBackKey()) {
+    while (!HomeUtility::isPressed(mFriendCancelButton) && !TouchInput::IsBackKey()) {
         if (mFriendCodeIssued && mFriendShareButton && !mFriendShareButton->isActive()) {
             mFriendShareButton->setActive(true);
         }
-        if (pressed(mFriendShareButton)) {
-            if (mWorld) mWorld->playSE(SoundEffect::Screenshot);
+        if (HomeUtility::isPressed(mFriendShareButton)) {
+            playSound(SoundEffect::Screenshot);
             co_await seq_Share(UIMessages::getTextWith(cShareText, mFriendCode), true);
             mFriendShareButton->disablePress();
         }
         co_await engine::wait::frame();
     }
-    if (mWorld) mWorld->playSE(SoundEffect::Cancel);
+    playSound(SoundEffect::Cancel);
     if (mFriendCodeWindow) mFriendCodeWindow->setVisible(false);
     if (mFriendCodeBG) mFriendCodeBG->setActive(false);
     engine::Log::info("[HomeStage] friend code window closed");

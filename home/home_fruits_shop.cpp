@@ -101,7 +101,7 @@ engine::Sequence HomeStage::seq_BingoCheck() {
             co_await seq_Talk(messageIds(12017, 12018));
         }
         if (mSequenceData) mSequenceData->gainMoney(pay);
-        if (mWorld) mWorld->playSE(SoundEffect::Cashing);
+        playSound(SoundEffect::Cashing);
         engine::Log::info("[HomeStage] bingo pays " + std::to_string(pay) + " for " + std::to_string(lines) + " lines" +
                           (full ? ", board full" : ""));
     } else if (full) {
@@ -137,7 +137,7 @@ void HomeStage::harvestTree(int slot) {
     }
     const int income = getTreeIncome(mSequenceData->getTreePlantTime(slot));
     mSequenceData->gainMoney(income);
-    if (mWorld) mWorld->playSE(SoundEffect::Cashing);
+    playSound(SoundEffect::Cashing);
     const bool lost = GameUtility::rollPercent(Rules::cTreeLostPercent);
     if (lost) {
         mSequenceData->setTreeType(slot, FruitKind::Invalid);
@@ -165,7 +165,7 @@ void HomeStage::payAchievements() {
     const int pay = collectAchievementRewards();
     UIMessages::setPlaceholder("ACHIEVED", amount(pay));
     mSequenceData->gainMoney(pay);
-    if (mWorld) mWorld->playSE(SoundEffect::Cashing);
+    playSound(SoundEffect::Cashing);
     engine::Log::info("[HomeStage] achievements pay " + std::to_string(pay));
 }
 

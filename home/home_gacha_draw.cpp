@@ -44,7 +44,7 @@ engine::Sequence HomeStage::DrawRandom(bool isFree) {
         co_return;
     }
     if (mUiWindow) mUiWindow->closeTalk();
-    if (mWorld) mWorld->playSE(SoundEffect::Cashing);
+    playSound(SoundEffect::Cashing);
     if (!isFree) mSequenceData->useMoney(BuddyShopRules::cDrawPrice);
     const bool isNew = !mSequenceData->isOwned(chara);
     CharaRecord* record = mSequenceData->addNewMember(chara);

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/sequence/wait.h"
+#include "home/home_utility.h"
 #include "ui/ui_button_ex.h"
 #include "ui/ui_manager_2d.h"
 
@@ -22,7 +23,6 @@ void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-bool pressed(const engine::Ref<UIButtonEX>& button) { return button && button->isPressed(); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ engine::Sequence HomeStage::seq_ShowNotice(bool keepFreeze) {
         if (Rumblet* ball = mWorld ? mWorld->getRumblet() : nullptr) ball->setFreeze(frozen);
     };
     auto playSE = [this](SoundEffect se) {
-        if (mWorld) mWorld->playSE(se);
+        playSound(se);
     };
     if (!keepFreeze) freezeBall(true);
     show(mNoticeRoot, true);
@@ -47,7 +47,7 @@ engine::Sequence HomeStage::seq_ShowNotice(bool keepFreeze) {
     while (true) {
         bool articleClosed = false;
         for (std::size_t i = 0; i < mNewsButtons.size(); ++i) {
-            if (!pressed(mNewsButtons[i])) continue;
+            if (!HomeUtility::isPressed(mNewsButtons[i])) continue;
             mNewsButtons[i]->disablePress();
             playSE(SoundEffect::Select);
             co_await engine::wait::seconds(cArticleWait);
@@ -62,7 +62,7 @@ engine::Sequence HomeStage::seq_ShowNotice(bool keepFreeze) {
             articleClosed = true;
         }
         const bool tapped = isTapped() && !articleClosed;
-        if (tapped || pressed(mNoticeCancelButton) || TouchInput::IsBackKey()) break;
+        if (tapped || HomeUtility::isPressed(mNoticeCancelButton) || TouchInput::IsBackKey()) break;
         co_await engine::wait::frame();
     }
     playSE(SoundEffect::Cancel);

@@ -92,7 +92,7 @@ engine::Sequence HomeStage::seq_WaitMessageTap(std::string text, engine::Ref<Tou
 engine::Sequence HomeStage::seq_GiveDrink(DrinkKind kind, engine::Ref<TouchInput> input) {
     CharaRecord* record = mSequenceData ? mSequenceData->getOwned(mPartyHeldChara) : nullptr;
     if (!record || DrinkRules::isRefused(kind, *record)) {
-        if (mWorld) mWorld->playSE(SoundEffect::Beep);
+        playSound(SoundEffect::Beep);
         engine::Log::info("[HomeStage] drink refused");
         tintDrinkButtons(std::nullopt);
         co_return;
@@ -106,7 +106,7 @@ engine::Sequence HomeStage::seq_GiveDrink(DrinkKind kind, engine::Ref<TouchInput
     const RumbletID chara = record->id;
     if (const std::int32_t slot = mSequenceData->isInMember(chara); slot >= 0) mSequenceData->downloadStatus(slot);
     updateDrinkButtons();
-    if (mWorld) mWorld->playSE(SoundEffect::Skill);
+    playSound(SoundEffect::Skill);
     const std::string name = RumbletManager::GetCharaName(chara);
     engine::Log::info("[HomeStage] drink given: " + name + " to " + std::to_string(level));
     co_await seq_WaitMessageTap(UIMessages::getTextWith(DrinkRules::messageId(kind), name, std::to_string(level)),

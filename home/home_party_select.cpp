@@ -10,6 +10,7 @@
 #include "engine/base/time.h"
 #include "engine/sequence/wait.h"
 #include "home/drink_rules.h"
+#include "home/home_utility.h"
 #include "home/party_drop.h"
 #include "home/party_grid.h"
 #include "screens/ui_controller_element.h"
@@ -28,7 +29,6 @@ constexpr int cInfoFrames = 11;        // a still hold from this frame of the to
 constexpr float cStillReach = 20.0f;   // window units the finger may wander and still be still
 constexpr float cLiftHeight = 30.0f;   // moved further up or down, the character is dragged, not the grid
 
-bool pressed(const engine::Ref<UIButtonEX>& button) { return button && button->isPressed(); }
 
 float lengthSquared(engine::Vector2 v) { return v.x * v.x + v.y * v.y; }
 
@@ -73,7 +73,7 @@ bool HomeStage::takeUpMember() {
             mPartyHoldIcon->setVisible(true);
             if (rumblets) mPartyHoldIcon->setSprite(rumblets->getRumbletSpriteSafe(mPartyHeldChara));
         }
-        if (mWorld) mWorld->playSE(SoundEffect::Pinch);
+        playSound(SoundEffect::Pinch);
         return true;
     }
     return false;
@@ -144,15 +144,15 @@ engine::Sequence HomeStage::seq_PartySelect() {
     engine::Log::info("[HomeStage] party window open");
     while (input) {
         // The back key leaves as OK does, but OK is hidden while the party is empty.
-        if (pressed(mPartyOKButton) || (TouchInput::IsBackKey() && partyHasMember())) {
-            if (mWorld) mWorld->playSE(SoundEffect::Select);
+        if (HomeUtility::isPressed(mPartyOKButton) || (TouchInput::IsBackKey() && partyHasMember())) {
+            playSound(SoundEffect::Select);
             engine::Log::info("[HomeStage] party chosen");
             co_return;
         }
         for (int j = 0; j < cPartySlots; ++j) {
             const UIButtonEX* decor = mPartyDecorButtons[std::size_t(j)].get();
             if (!decor || !decor->isTouched()) continue;
-            if (mWorld) mWorld->playSE(SoundEffect::Select);
+            playSound(SoundEffect::Select);
             co_await seq_SelectDecoration(j);
             updatePartyDecorIcons();
             break;
@@ -192,15 +192,15 @@ engine::Sequence HomeStage::seq_PartySelect() {
             }
         }
 
-        if (pressed(mPartyTryButton)) {
+        if (HomeUtility::isPressed(mPartyTryButton)) {
             mCircleToPractice = true;
-            if (mWorld) mWorld->playSE(SoundEffect::Select);
+            playSound(SoundEffect::Select);
             engine::Log::info("[HomeStage] party chosen to try");
             co_return;
         }
-        if (pressed(mFriendButton)) {
+        if (HomeUtility::isPressed(mFriendButton)) {
             mFriendButton->disablePress();
-            if (mWorld) mWorld->playSE(SoundEffect::Select);
+            playSound(SoundEffect::Select);
             if (mSequenceData) mSequenceData->checkAndSaveProgress(cFriendWindowSeen);
             co_await seq_FriendCodeWindow();
             // A gift may have joined an empty slot meanwhile.

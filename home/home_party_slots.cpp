@@ -67,7 +67,7 @@ void HomeStage::takeUpCard(int card, RumbletID chara) {
         }
     }
     colourPartyFrames(mPartyHighlightColor, -1);
-    if (mWorld) mWorld->playSE(SoundEffect::Pinch);
+    playSound(SoundEffect::Pinch);
 }
 
 void HomeStage::showPartyInfo(const CharaRecord& record, bool fromSlot) {

@@ -23,6 +23,7 @@
 #include "engine/input/input_script.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/loop/engine.h"
+#include "engine/net/address_policy.h"
 #include "engine/net/net_module.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/app_info.h"
@@ -116,6 +117,18 @@ private:
     engine::BuildSettings mBefore;
 };
 
+// No address of the run leaves this machine, whatever a scene or table names.
+class LoopbackOnly {
+public:
+    LoopbackOnly() : mBefore(engine::AddressPolicy::loopbackOnly()) { engine::AddressPolicy::setLoopbackOnly(true); }
+    ~LoopbackOnly() { engine::AddressPolicy::setLoopbackOnly(mBefore); }
+    LoopbackOnly(const LoopbackOnly&) = delete;
+    LoopbackOnly& operator=(const LoopbackOnly&) = delete;
+
+private:
+    bool mBefore;
+};
+
 // Lets every answer the stand-in is not holding back arrive before the next
 // frame, so it lands in the same frame on every run. The real-time bound
 // keeps a transfer to anywhere else from stalling the run.
@@ -156,6 +169,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     GameServerStandIn gameServer(GameServerRules::load(GameServerRules::defaultPath()),
                                  GameServerStandIn::parseMode(options.gameServer).value_or(GameServerFault::None));
     ServerAddress serverAddress(gameServer.baseUrl());
+    LoopbackOnly loopbackOnly;
 
     std::optional<engine::ScriptedInputSource> script;
     if (options.inputFile) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/ascii_text.h"
 #include "engine/base/log.h"
+#include "engine/net/address_policy.h"
 #include "engine/net/detail/curl_multi.h"
 #include "engine/net/detail/request_state.h"
 
@@ -48,6 +49,11 @@ WebRequest WebRequests::start(detail::HttpMethod method, std::string_view url, s
     if (!isWebAddress(url)) {
         Log::warning("[WebRequests] refused \"" + state->url + "\": only http and https addresses are fetched");
         state->finish("not an http or https address");
+        return WebRequest(std::move(state));
+    }
+    if (AddressPolicy::loopbackOnly() && !AddressPolicy::isLoopback(url)) {
+        Log::warning("[WebRequests] refused \"" + state->url + "\": this run reaches no address off this machine");
+        state->finish("not an address on this machine");
         return WebRequest(std::move(state));
     }
     mBackend->start(state, {method, state->url, std::move(formBody), limits});

@@ -1,6 +1,7 @@
 #include "engine/net/web_requests.h"
 
 #include "engine/base/log.h"
+#include "engine/net/address_policy.h"
 #include "tests/support/loopback_server.h"
 
 #include <gmock/gmock.h>
@@ -301,6 +302,46 @@ TEST(WebRequests, OnlyHttpAndHttpsAddressesAreFetched) {
     std::string upperCase = server.url("/x");
     upperCase.replace(0, 4, "HTTP");
     WebRequest request = web.get(upperCase);
+    ASSERT_TRUE(stepUntilDone(web, request));
+    EXPECT_EQ(request.body(), "fine");
+}
+
+// The test main keeps every request on loopback, as headless runs do.
+TEST(WebRequests, OnLoopbackOnlyAnAddressOffThisMachineFailsInTheCall) {
+    ASSERT_TRUE(AddressPolicy::loopbackOnly());
+    struct Case {
+        const char* url;
+        bool loopback;
+    };
+    const Case cases[] = {
+        {"https://game.tiddlewhirl.example/pipw/version/last", false},
+        {"http://127.0.0.1.example/", false},
+        {"http://10.0.0.1/", false},
+        {"http://127.0.0.1@example.com/", false},
+        {"http://1270.0.0.1/", false},
+        {"http://127.0.0.1:9/x", true},
+        {"http://127.1.2.3/", true},
+        {"http://user@127.0.0.1/", true},
+        {"http://LocalHost:80/", true},
+        {"http://[::1]:80/", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(AddressPolicy::isLoopback(c.url), c.loopback);
+    }
+
+    WebRequests web;
+    LogCapture log;
+    WebRequest request = web.get(cases[0].url);
+    EXPECT_TRUE(request.isDone());
+    EXPECT_EQ(request.error(), "not an address on this machine");
+    EXPECT_EQ(web.inFlight(), 0u);
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].level, LogLevel::Warning);
+
+    LoopbackServer server;
+    server.script("/x", {.body = "fine"});
+    request = web.get(server.url("/x"));
     ASSERT_TRUE(stepUntilDone(web, request));
     EXPECT_EQ(request.body(), "fine");
 }

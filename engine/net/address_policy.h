@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// Whether web requests may leave this machine. Tests and headless runs keep
+// them on loopback: an address elsewhere is refused in the call, as an
+// offline phone's would fail, so no run ever waits on a name resolver.
+class AddressPolicy {
+public:
+    static void setLoopbackOnly(bool only);
+    static bool loopbackOnly();
+    // 127.0.0.0/8, [::1] or localhost, read from an http(s) address's host.
+    static bool isLoopback(std::string_view url);
+};
+
+}  // namespace engine

@@ -6,6 +6,7 @@
 #include "stage/sequence_data.h"
 #include "tests/home/home_hub_fixture.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/wait_for_work.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +41,9 @@ protected:
     }
     ~FriendCodeRequestTest() override { engine::BuildSettings::resetCurrent(); }
 
-    // Frames with a short real pause, as the engine would run them.
-    void run(engine::Sequence sequence, int maxFrames = 3000) {
+    void run(engine::Sequence sequence) {
         const engine::SequenceHandle handle = home->startSequence(std::move(sequence), "request");
-        for (int frame = 0; frame < maxFrames && !handle.isDone(); ++frame) {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(handle.isDone());
+        ASSERT_TRUE(engine::testing::stepUntilWorkEnds([&] { step(); }, [&] { return handle.isDone(); }));
     }
 
     LoopbackServer server;
@@ -134,10 +130,7 @@ TEST_F(FriendCodeRequestTest, ARegistTypedDuringTheIssueReadsItsOwnAnswer) {
     run(home->seq_RegistFriendCode("42", "ZZ"));
     EXPECT_FALSE(home->mFriendRegistSucceeded);
     EXPECT_FALSE(issue.isDone());
-    for (int frame = 0; frame < 3000 && !issue.isDone(); ++frame) {
-        step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(engine::testing::stepUntilWorkEnds([&] { step(); }, [&] { return issue.isDone(); }));
     EXPECT_TRUE(home->mFriendCodeIssued);
     EXPECT_EQ(home->mFriendCode, "AB12");
     EXPECT_EQ(home->mFriendCount, 2);

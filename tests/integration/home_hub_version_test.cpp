@@ -25,13 +25,10 @@ protected:
         engine::BuildSettings::setCurrent(std::move(build));
     }
     HomeStage& hub() { return *GameUtility::findComponent<HomeStage>(engine.scenes(), "HomeGround"); }
-    // Frames with a short real pause, so the answer has time to come.
     bool enterUntilAnswered() {
         load("HomeStage");
-        for (int frame = 0; frame < 3000 && !(frame > 0 && hub().isRequestDone()); ++frame) {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        step();
+        stepUntilWorkEnds([this] { return hub().isRequestDone(); });
         step(2);  // the version check reads the answer in its next frame
         return hub().isRequestDone();
     }

@@ -38,14 +38,7 @@ protected:
                                             .contentType = "application/json",
                                             .delay = delay});
     }
-    // Frames with a short real pause while the server answers.
-    bool stepReal(const std::function<bool()>& done, int maxFrames = 2000) {
-        for (int f = 0; f < maxFrames && !done(); ++f) {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
+    bool stepReal(const std::function<bool()>& done) { return stepUntilWorkEnds(done); }
     std::string text(std::string_view path) {
         return homePart(path).getComponent<engine::TextLabel>()->text();
     }
@@ -121,7 +114,7 @@ TEST_F(FriendWindowTest, SharingTheCodeCarriesThePictureAndCountsTheShare) {
     tap(homeAt("FriendCode/ShareButton"));
     EXPECT_TRUE(homePart("SharePipTitle").activeSelf()) << "the overlay is in the picture";
     EXPECT_FALSE(home().isStardustVisible());
-    ASSERT_TRUE(stepReal([&] { return !engine::Share::recorded().empty(); }, 120));
+    ASSERT_TRUE(stepUntil([&] { return !engine::Share::recorded().empty(); }, 120));
     EXPECT_FALSE(homePart("SharePipTitle").activeSelf());
     EXPECT_TRUE(home().isStardustVisible());
     const engine::SharedIntent& shared = engine::Share::recorded().back();

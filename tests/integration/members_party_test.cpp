@@ -176,11 +176,7 @@ TEST_F(PartyWindowTest, AfterTheFriendWindowAGiftShowsInItsSlot) {
     engine::BuildSettings::setCurrent(std::move(build));
     tap(homeAt("FriendButton"));
     EXPECT_TRUE(logged("[HomeStage] friend code window open"));
-    for (int f = 0; f < 2000 && !home().mFriendCodeIssued; ++f) {
-        step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(home().mFriendCodeIssued);
+    ASSERT_TRUE(stepUntilWorkEnds([this] { return home().mFriendCodeIssued; }));
     backKey();
     // The gift's capsule rolls some seconds before a tap can end it.
     for (int i = 0; i < 100 && !active("FriendButton"); ++i) {

@@ -33,13 +33,8 @@ protected:
     }
     ~StageMapBundleTest() override { engine::BuildSettings::resetCurrent(); }
 
-    // Frames with a short real pause, as the downloads need; bounded.
     bool waitFor(std::string_view line) {
-        for (int frame = 0; frame < 4000 && !log.contains(line); ++frame) {
-            step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return log.contains(line);
+        return stepUntilWorkEnds([this, line] { return log.contains(line); });
     }
     // From home to stage 80, whose island scenes come in a bundle.
     void leaveHomeFor80() {

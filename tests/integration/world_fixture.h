@@ -22,6 +22,7 @@
 #include "tests/support/class_wide_state.h"
 #include "ui/ui_manager_2d.h"
 #include "ui/ui_manager_window.h"
+#include "tests/support/wait_for_work.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -54,7 +55,6 @@ private:
 class WorldTest : public ::testing::Test {
 protected:
     explicit WorldTest(engine::EngineSettings settings = {}) : engine(std::move(settings)) {
-        engine::DataFolder::setCurrent(temp.path());
         engine::LocalClock::set(engine::LocalDateTime{2024, 3, 11, 12, 0, 0, 0});
         engine::Random::seed(7);
         engine::BuildSettings build = engine::BuildSettings::current();
@@ -129,6 +129,10 @@ protected:
         for (int frame = 0; frame < maxFrames && !done(); ++frame) engine.step();
         return done();
     }
+    // For work on another thread, such as a loopback server's answer.
+    bool stepUntilWorkEnds(const std::function<bool()>& done) {
+        return engine::testing::stepUntilWorkEnds([this] { step(); }, done);
+    }
     // Steps on, pressing the back key now and then while the stage map
     // changes scenes: it closes the results and gives the tap to start.
     bool passMap(const std::function<bool()>& done) {
@@ -163,6 +167,10 @@ protected:
     virtual void pressBack() { input.press(); }
 
     engine::testing::TempFolder temp;
+    // Before the engine, whose bundle cache lives in the data folder.
+    struct UseDataFolder {
+        explicit UseDataFolder(const std::filesystem::path& folder) { engine::DataFolder::setCurrent(folder); }
+    } useDataFolder{temp.path()};
     app::GameServerStandIn gameServer{app::GameServerRules::load(app::GameServerRules::defaultPath())};
     BackKeyInput input;
     engine::LogCapture log;

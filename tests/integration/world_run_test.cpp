@@ -97,12 +97,7 @@ TEST_F(WorldRunTest, ADecorationTheServerRefusesDoesNotHoldTheStart) {
     load("Stage0012");
     step();
     progress().setDecoration(0, DecorID::Hat_Crown);
-    bool started = false;
-    for (int frame = 0; frame < 3000 && !started; ++frame) {
-        step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the server answers from its own thread
-        started = log.contains("[World] stage 12 starts");
-    }
+    const bool started = stepUntilWorkEnds([this] { return log.contains("[World] stage 12 starts"); });
     engine::BuildSettings::resetCurrent();
     ASSERT_TRUE(started);
     EXPECT_TRUE(log.contains("[RumbletManager] decoration"));

@@ -13,6 +13,7 @@
 #include "online/online_module.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/wait_for_work.h"
 
 #include <gtest/gtest.h>
 
@@ -57,14 +58,8 @@ protected:
         return count;
     }
 
-    // Frames with a short real pause, as the engine would run them; the bound
-    // turns a wait that never ends into a failure, not a hang.
-    bool stepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int frame = 0; frame < maxFrames && !done(); ++frame) {
-            engine.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+    bool stepUntil(const std::function<bool()>& done) {
+        return engine::testing::stepUntilWorkEnds([&] { engine.step(); }, done);
     }
 
     LoopbackServer server;

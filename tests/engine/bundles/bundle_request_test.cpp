@@ -4,6 +4,7 @@
 #include "engine/storage/build_settings.h"
 #include "tests/engine/bundles/bundles_fixture.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/wait_for_work.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -58,14 +59,13 @@ TEST_F(BundleRequestTest, ADownloadIsCachedAndLoadsFromTheCacheWithTheServerStop
 
     BundleRequest first = bundles.request(url, 10);
     float last = first.progress();
-    for (int frame = 0; frame < 4000 && !first.isDone(); ++frame) {
+    const auto step = [&] {
         engine.step();
         EXPECT_GE(first.progress(), last);
         EXPECT_TRUE(first.isDone() || first.progress() < 1.0f);
         last = first.progress();
-        std::this_thread::sleep_for(2ms);
-    }
-    ASSERT_TRUE(first.isDone());
+    };
+    ASSERT_TRUE(testing::stepUntilWorkEnds(step, [&] { return first.isDone(); }));
     EXPECT_EQ(first.error(), "");
     ASSERT_NE(first.bundle(), nullptr);
     EXPECT_TRUE(bundles.cache().holds(url, 10));
@@ -273,11 +273,11 @@ TEST_F(BundleRequestTest, ASharedWebServiceIsSteppedByItsOwner) {
     WebRequests web;
     BundlesModule shared(engine, web, {.packageFolder = mRoot / "package", .cacheFolder = mRoot / "cache"});
     BundleRequest request = shared.request(server.url("/gao"), 10);
-    for (int frame = 0; frame < 4000 && !request.isDone(); ++frame) {
+    const auto step = [&] {
         web.step();
         engine.step();
-        std::this_thread::sleep_for(2ms);
-    }
+    };
+    ASSERT_TRUE(testing::stepUntilWorkEnds(step, [&] { return request.isDone(); }));
     EXPECT_EQ(request.error(), "");
     EXPECT_EQ(&shared.web(), &web);
 }

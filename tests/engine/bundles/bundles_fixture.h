@@ -4,6 +4,7 @@
 #include "engine/bundles/bundles_module.h"
 #include "engine/loop/engine.h"
 #include "tests/engine/storage/temp_folder.h"
+#include "tests/support/wait_for_work.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +41,8 @@ protected:
         writePackaged(name, std::string(bytes.begin(), bytes.end()));
     }
 
-    // Frames with a short real pause between them, as the engine would run
-    // them; the bound turns a load that never ends into a failure, not a hang.
-    bool stepUntilDone(const BundleRequest& request, int maxFrames = 4000) {
-        for (int frame = 0; frame < maxFrames && !request.isDone(); ++frame) {
-            engine.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return request.isDone();
+    bool stepUntilDone(const BundleRequest& request) {
+        return stepUntilWorkEnds([&] { engine.step(); }, [&] { return request.isDone(); });
     }
 
     TempFolder mTemp;

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/net/address_policy.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/wait_for_work.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,14 +22,8 @@ using ::testing::Optional;
 using testing::LoopbackServer;
 using testing::ScriptedAnswer;
 
-// Frames with a short real pause between them, as the engine would run them;
-// the bound turns a transfer that never ends into a failure, not a hang.
-bool stepUntilDone(WebRequests& web, const WebRequest& request, int maxFrames = 4000) {
-    for (int frame = 0; frame < maxFrames && !request.isDone(); ++frame) {
-        web.step();
-        std::this_thread::sleep_for(2ms);
-    }
-    return request.isDone();
+bool stepUntilDone(WebRequests& web, const WebRequest& request) {
+    return testing::stepUntilWorkEnds([&] { web.step(); }, [&] { return request.isDone(); });
 }
 
 RequestLimits stallsAfter(std::chrono::seconds limit) {
@@ -229,7 +224,7 @@ TEST(WebRequests, ProgressClimbsToOneAndIsZeroWhileTheLengthIsUnknown) {
         WebRequest request = web.get(server.url("/large"));
         float last = request.progress();
         EXPECT_EQ(last, 0.0f);
-        for (int frame = 0; frame < 4000 && !request.isDone(); ++frame) {
+        const auto step = [&] {
             web.step();
             const float now = request.progress();
             EXPECT_GE(now, last);
@@ -237,9 +232,8 @@ TEST(WebRequests, ProgressClimbsToOneAndIsZeroWhileTheLengthIsUnknown) {
                 EXPECT_EQ(now, 0.0f);
             }
             last = now;
-            std::this_thread::sleep_for(1ms);
-        }
-        ASSERT_TRUE(request.isDone());
+        };
+        ASSERT_TRUE(testing::stepUntilWorkEnds(step, [&] { return request.isDone(); }));
         EXPECT_EQ(request.error(), "");
         EXPECT_EQ(request.bytesReceived(), 4u << 20);
         EXPECT_EQ(request.progress(), 1.0f);

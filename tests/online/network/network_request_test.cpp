@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/build_settings.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/wait_for_work.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -42,14 +43,8 @@ protected:
     }
     ~NetworkRequestTest() override { engine::BuildSettings::resetCurrent(); }
 
-    // Frames with a short real pause, as the engine would run them; the
-    // bound turns an answer that never comes into a failure, not a hang.
-    bool stepUntilDone(const Answer& answer, int maxFrames = 3000) {
-        for (int frame = 0; frame < maxFrames && !answer->isDone(); ++frame) {
-            engine.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return answer->isDone();
+    bool stepUntilDone(const Answer& answer) {
+        return engine::testing::stepUntilWorkEnds([&] { engine.step(); }, [&] { return answer->isDone(); });
     }
 
     Answer send(const std::string& path, std::vector<std::pair<std::string, std::string>> fields) {

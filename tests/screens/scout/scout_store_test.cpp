@@ -1,5 +1,7 @@
 #include "tests/screens/scout/scout_buy_fixture.h"
 
+#include "screens/scout/granted_transactions.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -168,6 +170,32 @@ TEST_F(ScoutStoreTest, APurchaseWhoseSaveFailedIsNotGrantedAgainByTheNextWindow)
         ASSERT_TRUE(SaveDataManager::Load(false));
         EXPECT_EQ(SaveDataManager::mScoreData.mMoondustSP, 100);  // as the file holds it
     }
+}
+
+// Without the record of what was granted nothing is granted: the purchase
+// stays with the store and comes at the first opening that can record it.
+TEST_F(ScoutStoreTest, APurchaseThatCannotBeRecordedAsGrantedWaitsForTheNextOpening) {
+    boot();
+    const ProgressSnapshot before = snapshot();
+    const std::filesystem::path granted = temp.path() / engine::StoreClient::cFolder / GrantedTransactions::cFileName;
+    std::filesystem::create_directories(granted);  // no file can be written in its place
+    engine::LogCapture log;
+    ASSERT_TRUE(buy(limitedDust()));
+    EXPECT_TRUE(log.contains("[UIScoutWindow] refused: transaction T1 could not be recorded"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(engine::StoreClient::unfinished().size(), 1u);
+
+    std::filesystem::remove(granted);
+    resetStore();
+    boot();
+    world->getRumblet()->setFreeze(true);
+    play(taps(30, 4));
+    open(-1);
+    steps(400);
+    ASSERT_TRUE(isOpen());
+    EXPECT_TRUE(gotLimitedDust());
+    EXPECT_THAT(engine::StoreClient::unfinished(), IsEmpty());
+    window->stopAllSequences();
 }
 
 TEST_F(ScoutStoreTest, AnUnfinishedPurchaseOfAProductNotSoldThroughTheStoreIsKeptUngranted) {

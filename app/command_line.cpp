@@ -38,7 +38,8 @@ constexpr FlagSpec cFlags[] = {
     {"--capture", "F", "write the screen at frame F as capture_FFFFF.png into the data folder (repeatable)"},
     {"--clock", "YYYY-MM-DDTHH:MM:SS", "hold the local clock at that date and time for the whole run"},
     {"--game-server", "MODE",
-     "the stand-in game server: serve (default), refused, error, silent, trickled, cut or garbage"},
+     "the stand-in game server: serve (default), update (a newer version is out), refused, error, silent, trickled, "
+     "cut or garbage"},
     {"--ads", "MODE", "rewarded videos: finished (default), skipped, failed, error or none (never ready)"},
     {"--store", "MODE", "the store's answers to purchases: purchased (default), cancelled, failed or silent (none)"},
 };
@@ -111,7 +112,7 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
         if (!t) return bad("a date and time like 2040-01-02T03:04:05");
         o.clock = *t;
     } else if (flag == "--game-server") {
-        if (!GameServerStandIn::parseMode(value)) return bad("serve, refused, error, silent, trickled, cut or garbage");
+        if (!GameServerStandIn::parseMode(value)) return bad("serve, update, refused, error, silent, trickled, cut or garbage");
         o.gameServer = std::string(value);
     } else if (flag == "--ads") {
         if (!parseAdsMode(value)) return bad("finished, skipped, failed, error or none");

@@ -4,7 +4,9 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/net/json_reader.h"
+#include "engine/platform/app_info.h"
 #include "engine/storage/asset_paths.h"
+#include "home/buddy_shop_rules.h"
 
 #include <fstream>
 #include <iterator>
@@ -37,32 +39,31 @@ GameServerRules GameServerRules::load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const engine::JsonValue data = engine::JsonReader::read(text);
-    const engine::JsonValue& version = data["ver"];
-    if (version.kind() != engine::JsonValue::Kind::Text ||
-        data["campaigns"].kind() != engine::JsonValue::Kind::Map) {
-        engine::Log::warning("[GameServer] " + path.filename().string() +
-                             " needs a text \"ver\" and a map \"campaigns\"; serving version 0");
-        return GameServerRules("0", {});
+    if (data["campaigns"].kind() != engine::JsonValue::Kind::Map) {
+        engine::Log::warning("[GameServer] " + path.filename().string() + " needs a map \"campaigns\"; serving none");
+        return GameServerRules(gameVersion(), {});
     }
     std::map<std::string, std::int32_t, std::less<>> campaigns;
     for (const auto& [code, id] : data["campaigns"].asMap()) campaigns.emplace(code, static_cast<std::int32_t>(id.asInt()));
-    return GameServerRules(version.asText(), std::move(campaigns));
+    return GameServerRules(gameVersion(), std::move(campaigns));
 }
 
-GameServerRules::GameServerRules(std::string version, std::map<std::string, std::int32_t, std::less<>> campaigns)
-    : mVersion(std::move(version)), mCampaigns(std::move(campaigns)) {}
+std::int32_t GameServerRules::gameVersion() { return tw::BuddyShopRules::versionNumber(engine::AppInfo::version()); }
+
+GameServerRules::GameServerRules(std::int32_t version, std::map<std::string, std::int32_t, std::less<>> campaigns)
+    : mVersion(version), mCampaigns(std::move(campaigns)) {}
 
 std::string GameServerRules::codeFor(std::string_view userId) {
     const std::uint32_t crc = engine::crc32(std::span(reinterpret_cast<const std::uint8_t*>(userId.data()), userId.size()));
     return engine::format("TW{0:D8}", static_cast<std::int32_t>(crc % 100'000'000u));
 }
 
-GameServerRules::Answer GameServerRules::answer(std::string_view path, const Fields& fields) {
+GameServerRules::Answer GameServerRules::answer(std::string_view path, const Fields& fields, bool newerVersion) {
     const std::string* userId = field(fields, "user_id");
     const std::string* code = field(fields, "code");
     if (path == "/pipw/version/last") {
         if (!field(fields, "os")) return refusal(400, "os missing");
-        return {200, object({{"ver", mVersion}})};
+        return {200, object({{"ver", std::to_string(newerVersion ? mVersion + 1 : mVersion)}})};
     }
     if (path == "/pipw/intro/issue" || path == "/pipw/intro/count") {
         if (!userId) return refusal(400, "user_id missing");

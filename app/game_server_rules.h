@@ -23,15 +23,18 @@ public:
     };
     using Fields = std::map<std::string, std::string, std::less<>>;
 
-    // The file's "ver" (a text) and "campaigns" (code to campaign id); a
-    // missing or malformed file logs one warning and serves version "0" and
-    // no campaigns.
+    // The file's "campaigns" (code to campaign id), and the game's own
+    // version, so a visit to the buddy shop is not asked to update; a
+    // missing or malformed file logs one warning and serves no campaigns.
     static GameServerRules load(const std::filesystem::path& path);
     static std::filesystem::path defaultPath();
+    // The build's version text as the server counts versions: 10 for "0.1".
+    static std::int32_t gameVersion();
 
-    GameServerRules(std::string version, std::map<std::string, std::int32_t, std::less<>> campaigns);
+    GameServerRules(std::int32_t version, std::map<std::string, std::int32_t, std::less<>> campaigns);
 
-    Answer answer(std::string_view path, const Fields& fields);
+    // With newerVersion the version answered is one past the rules' own.
+    Answer answer(std::string_view path, const Fields& fields, bool newerVersion = false);
 
     // The same user id always gets the same code.
     static std::string codeFor(std::string_view userId);
@@ -42,7 +45,7 @@ private:
     Answer campaign(const std::string& code);
     std::int32_t countFor(const std::string& code) const;
 
-    std::string mVersion;
+    std::int32_t mVersion;
     std::map<std::string, std::int32_t, std::less<>> mCampaigns;
     std::map<std::string, std::string, std::less<>> mCodeOwners;  // code to the user it was issued to
     std::set<std::pair<std::string, std::string>> mRegistered;   // (user, code)

@@ -26,8 +26,9 @@ std::string garbageBody(GameServerFault fault) {
 }  // namespace
 
 std::optional<GameServerFault> GameServerStandIn::parseMode(std::string_view mode) {
-    static constexpr std::array<std::pair<std::string_view, GameServerFault>, 7> cModes = {{
+    static constexpr std::array<std::pair<std::string_view, GameServerFault>, 8> cModes = {{
         {"serve", GameServerFault::None},
+        {"update", GameServerFault::NewerVersion},
         {"refused", GameServerFault::Refused},
         {"error", GameServerFault::ErrorStatus},
         {"silent", GameServerFault::Silent},
@@ -121,15 +122,16 @@ void GameServerStandIn::respond(const httplib::Request& request, httplib::Respon
     case GameServerFault::NumbersForTexts:
     case GameServerFault::Oversized:
     case GameServerFault::Nested: response.set_content(garbageBody(fault), "application/json"); return;
-    default: answerRules(request, response); return;  // Refused and Garbage never get here
+    case GameServerFault::NewerVersion: answerRules(request, response, true); return;
+    default: answerRules(request, response, false); return;  // Refused and Garbage never get here
     }
 }
 
-void GameServerStandIn::answerRules(const httplib::Request& request, httplib::Response& response) {
+void GameServerStandIn::answerRules(const httplib::Request& request, httplib::Response& response, bool newerVersion) {
     GameServerRules::Fields fields;
     for (const auto& [name, value] : request.params) fields.emplace(name, value);  // the first of a repeated name
     std::lock_guard lock(mMutex);
-    const GameServerRules::Answer answer = mRules.answer(request.path, fields);
+    const GameServerRules::Answer answer = mRules.answer(request.path, fields, newerVersion);
     response.status = answer.status;
     response.set_content(answer.body, answer.status == 200 ? "application/json" : "text/plain");
 }

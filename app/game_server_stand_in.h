@@ -24,6 +24,7 @@ namespace app {
 // real server and network let a phone down.
 enum class GameServerFault {
     None,
+    NewerVersion,  // as the game server would once a newer version is out
     Refused,      // nothing listens on the port
     ErrorStatus,  // 500
     Redirect,     // 302 elsewhere
@@ -49,7 +50,7 @@ public:
         std::string body;  // the form as it came, in the order sent
     };
 
-    // "serve", "refused", "error", "silent", "trickled", "cut", "garbage".
+    // "serve", "update", "refused", "error", "silent", "trickled", "cut", "garbage".
     static std::optional<GameServerFault> parseMode(std::string_view mode);
 
     GameServerStandIn(GameServerRules rules, GameServerFault fault = GameServerFault::None);
@@ -68,7 +69,7 @@ public:
 
 private:
     void respond(const httplib::Request& request, httplib::Response& response);
-    void answerRules(const httplib::Request& request, httplib::Response& response);
+    void answerRules(const httplib::Request& request, httplib::Response& response, bool newerVersion);
     void trickle(httplib::Response& response, std::string body);
     GameServerFault faultFor(const std::string& path, const std::string& body);
     // False when the server is stopping.

@@ -131,10 +131,13 @@ void HomeStage::start() {
 
     int buttons = 0;
     for (const engine::Ref<UIButtonEX>& button : mShopButtons) buttons += button && button->isActive() ? 1 : 0;
-    engine::Log::info(engine::format("[HomeStage] hub started: stardust {0}, moondust {1}, isle {2}, {3} area buttons, "
-                                     "video mark {4}",
-                                     mShownStardust, mLastShownMoondust, isleOpen ? "open" : "barred", buttons,
-                                     videoReady ? "shown" : "hidden"));
+    // The stored counts and what the counters read: they differ while
+    // stardust is unexplained, and the counter walks while they do.
+    engine::Log::info(engine::format("[HomeStage] hub started: stardust {0} (counter {1}), moondust {2} (counter {3}), "
+                                     "isle {4}, {5} area buttons, video mark {6}",
+                                     mSequenceData ? mSequenceData->getMoney() : 0, mLastShownStardust,
+                                     mSequenceData ? mSequenceData->getMoondust() : 0, mLastShownMoondust,
+                                     isleOpen ? "open" : "barred", buttons, videoReady ? "shown" : "hidden"));
 }
 
 void HomeStage::bindDustParts(const engine::RectTransform& panel) {

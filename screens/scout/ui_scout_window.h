@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -239,8 +238,6 @@ private:
     float mIntroTime = 0.0f;       // seconds of the opening slide left
     bool mDetailsShown = false;
     bool mMessageShown = false;
-    // Store transactions granted while this window lives: a repeated delivery gives nothing more.
-    std::set<std::string, std::less<>> mGrantedTransactions;
 };
 
 }  // namespace tw

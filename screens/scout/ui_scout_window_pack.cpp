@@ -6,6 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/sequence/wait.h"
 #include "home/home_stage.h"
+#include "screens/scout/granted_transactions.h"
 #include "screens/scout/progress_snapshot.h"
 #include "screens/scout/purchaser.h"
 #include "stage/sequence_data.h"
@@ -58,7 +59,7 @@ engine::Sequence UIScoutWindow::seq_GrantPack(PurchaseRewardData entry, World* w
         co_await seq_Refuse(world.get(), "nothing was bought");
         co_return;
     }
-    if (mGrantedTransactions.contains(got.transactionId)) {
+    if (GrantedTransactions::contains(got.transactionId)) {
         co_await seq_Refuse(world.get(), "transaction " + got.transactionId + " was granted before");
         co_return;
     }
@@ -70,13 +71,17 @@ engine::Sequence UIScoutWindow::seq_GrantPurchase(std::string transactionId, Pro
     const engine::Ref<World> world(worldPtr);
     const engine::Ref<HomeStage> home(homePtr);
     SequenceData& data = *world->getSequenceData();
-    mGrantedTransactions.insert(transactionId);
+    // Unrecorded, it stays unfinished and comes back at a later opening.
+    if (!GrantedTransactions::add(transactionId)) {
+        co_await seq_Refuse(world.get(), "transaction " + transactionId + " could not be recorded");
+        co_return;
+    }
     gainedCharas.clear();
     const ProgressSnapshot before = ProgressSnapshot::take(data);
     const bool granted = grantProduct(product, world.get());
     logGranted(before, data);
-    // Finished only once the gains are on file: a run stopped before that
-    // gets the purchase back from the store.
+    // Finished only once the gains are on file: until then the store hands
+    // it back, and the record above keeps it from being granted twice.
     if (save(data)) engine::StoreClient::finish(transactionId);
     const bool gainedAny = !gainedCharas.empty();
     co_await seq_RevealGains(granted ? product : ProductId::Invalid, world.get(), home.get());
@@ -101,7 +106,7 @@ engine::Sequence UIScoutWindow::seq_RestorePurchases(const std::optional<std::ve
     SequenceData* data = world ? world->getSequenceData() : nullptr;
     for (const engine::StorePurchase& purchase : **answer) {
         if (!data) co_return;
-        if (mGrantedTransactions.contains(purchase.transactionId)) {
+        if (GrantedTransactions::contains(purchase.transactionId)) {
             if (save(*data)) engine::StoreClient::finish(purchase.transactionId);
             continue;
         }

@@ -1,6 +1,6 @@
 #include "app/game_server_rules.h"
 
-#include "engine/net/json_reader.h"
+#include "engine/storage/build_settings.h"
 #include "tests/engine/storage/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 // One run's friend codes and campaigns, step by step: each answer depends
 // on what came before it.
 TEST(GameServerRules, FriendCodesAndCampaignsFollowTheRunsHistory) {
-    GameServerRules rules("7", {{"SPRING26", 0}, {"JACKPOT", 5}});
+    GameServerRules rules(7, {{"SPRING26", 0}, {"JACKPOT", 5}});
     const std::string codeA = GameServerRules::codeFor("alice");
     EXPECT_EQ(codeA, GameServerRules::codeFor("alice"));
     EXPECT_NE(codeA, GameServerRules::codeFor("bob"));
@@ -52,17 +52,21 @@ TEST(GameServerRules, FriendCodesAndCampaignsFollowTheRunsHistory) {
     }
 }
 
-TEST(GameServerRules, TheAuthoredDataLoadsAndABrokenFileServesDefaults) {
+// The build's "0.1" counts as 10: served as it is, a buddy-shop visit goes
+// on to its gift and hints; one past it asks the player to update.
+TEST(GameServerRules, TheGamesOwnVersionIsServedAndABrokenFileServesNoCampaigns) {
+    ASSERT_EQ(engine::BuildSettings::current().version, "0.1");
     GameServerRules authored = GameServerRules::load(GameServerRules::defaultPath());
-    const GameServerRules::Answer version = authored.answer("/pipw/version/last", {{"os", "android"}});
-    EXPECT_EQ(version.status, 200);
-    EXPECT_FALSE(engine::JsonReader::read(version.body)["ver"].asText().empty());
+    const GameServerRules::Fields os = {{"os", "android"}};
+    EXPECT_EQ(authored.answer("/pipw/version/last", os).body, R"({"ver":"10"})");
+    EXPECT_EQ(authored.answer("/pipw/version/last", os, true).body, R"({"ver":"11"})");
+    EXPECT_EQ(authored.answer("/pipw/campaign/regist", {{"code", "SPRING26"}}).status, 200);
 
     engine::testing::TempFolder folder;
     const auto broken = folder.path() / "game_server.json";
-    std::ofstream(broken) << R"({"ver": 12})";
+    std::ofstream(broken) << R"({"campaigns": 12})";
     GameServerRules fallback = GameServerRules::load(broken);
-    EXPECT_EQ(fallback.answer("/pipw/version/last", {{"os", "android"}}).body, R"({"ver":"0"})");
+    EXPECT_EQ(fallback.answer("/pipw/version/last", os).body, R"({"ver":"10"})");
     EXPECT_EQ(fallback.answer("/pipw/campaign/regist", {{"code", "SPRING26"}}).status, 404);
 }
 

@@ -32,6 +32,7 @@ TEST(GameServerRun, TheHubsVersionCheckEndsInASetFrameWhateverTheServerDoes) {
     };
     const Case cases[] = {
         {"serve", "30", "net: POST /pipw/version/last 200"},
+        {"update", "30", "net: POST /pipw/version/last 200"},
         {"garbage", "30", "net: POST /pipw/version/last 200"},
         {"error", "30", "net: POST /pipw/version/last 500"},
         {"refused", "30", "net: POST /pipw/version/last 1 (no answer)"},

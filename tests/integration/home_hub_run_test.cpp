@@ -29,7 +29,7 @@ TEST(HomeHubRun, AFirstVisitStartsRestsShowsTheBarAndTakesTheAdventureButtonTheS
     EXPECT_EQ(trace, playHub((data.path() / "second").string()));
     EXPECT_EQ(trace.find("warning"), std::string::npos) << trace;
     std::size_t at = 0;
-    for (const char* expected : {"[HomeStage] hub started: stardust 0, moondust 0, isle barred, 4 area buttons",
+    for (const char* expected : {"[HomeStage] hub started: stardust 0 (counter 0), moondust 0 (counter 0), isle barred, 4 area buttons",
                                  "[UIManagerHint] hint Tutorial_Home shown", "00408 ball: rest at (-6.3, 0.54, 35)",
                                  "00408 info: [HomeStage] news board opened", "00440 info: [HomeStage] shop buttons shown",
                                  "00440 info: [HomeStage] news board closed", "00490 info: [HomeStage] area button 3 pressed",

@@ -160,6 +160,38 @@ TEST_F(HomeHubStartTest, TheCounterReadsZeroUntilStardustIsExplained) {
     EXPECT_EQ(label("Dusts/FrameL/Stardust/Stardustnum"), "0");
 }
 
+// From the first frame the counters read what the save holds (stardust only
+// once explained), and the start-up line names the stored counts and the
+// counters' readings apart, so the trace agrees with the screen and with
+// the later lines that give the stored stardust.
+TEST_F(HomeHubStartTest, TheHubShowsWhatTheSaveHolds) {
+    struct Case {
+        const char* name;
+        bool explained;
+        const char* stardustShown;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"explained", true, "63", "[HomeStage] hub started: stardust 63 (counter 63), moondust 7 (counter 7), "},
+        {"unexplained", false, "0", "[HomeStage] hub started: stardust 63 (counter 0), moondust 7 (counter 7), "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        enter([&c](SequenceData& data) {
+            data.mProgress = c.explained ? data.mProgress | cStardustExplained : data.mProgress & ~cStardustExplained;
+            data.mMoney = 63;
+            data.mMoondust = 5;
+            data.mMoondustSP = 2;
+        });
+        EXPECT_EQ(label("Dusts/FrameL/Stardust/Stardustnum"), c.stardustShown);
+        EXPECT_EQ(label("Dusts/FrameR/Moondust/Moondustnum"), "7");
+        EXPECT_EQ(count(c.line), 1);
+        step(120);
+        EXPECT_EQ(label("Dusts/FrameL/Stardust/Stardustnum"), c.stardustShown) << "nothing to walk toward";
+    }
+}
+
 TEST_F(HomeHubStartTest, TheGachaMachineTakesItsLooksAndKeepsThem) {
     enter([](SequenceData&) {});
     HomeStage& h = hub();

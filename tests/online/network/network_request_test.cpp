@@ -38,7 +38,7 @@ void pointServerAt(const std::string& url) {
 class NetworkRequestTest : public ::testing::Test {
 protected:
     explicit NetworkRequestTest(GameServerFault fault = GameServerFault::None)
-        : server(GameServerRules("12", {{"SPRING26", 3}}), fault) {
+        : server(GameServerRules(12, {{"SPRING26", 3}}), fault) {
         pointServerAt(server.baseUrl() + "/");
     }
     ~NetworkRequestTest() override { engine::BuildSettings::resetCurrent(); }

@@ -1,8 +1,11 @@
 #include "tests/screens/scout/scout_buy_fixture.h"
 
+#include "screens/scout/granted_transactions.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace tw {
@@ -17,6 +20,13 @@ protected:
     // The limited moondust: 100 SP moondust, 3 patronage and its flag.
     const PurchaseRewardData& limitedDust() const { return entry(0, 2); }
     bool gotLimitedDust() const { return data().getMoondustSP() == 100 && data().isShopFlag(32768); }
+    // A new player's save and an empty store folder.
+    void startAfresh() {
+        resetStore();
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path())) std::filesystem::remove_all(entry);
+        SaveDataManager::reset();
+        SequenceData::GetInstance().LoadData(false);
+    }
 };
 
 TEST_F(ScoutStoreTest, APurchasedAnswerGrantsOnceAndFinishes) {
@@ -124,6 +134,68 @@ TEST_F(ScoutStoreTest, APurchaseLeftUngrantedByAStoppedRunIsGrantedAtTheNextOpen
         }
         window->stopAllSequences();
     }
+}
+
+// A full disk at the grant: the gains stay in memory and the transaction
+// unfinished. The next hub's window must finish it without granting again,
+// whether or not a save elsewhere has written the gains meanwhile.
+TEST_F(ScoutStoreTest, APurchaseWhoseSaveFailedIsNotGrantedAgainByTheNextWindow) {
+    for (const bool savedElsewhere : {true, false}) {
+        SCOPED_TRACE(savedElsewhere ? "saved elsewhere" : "not saved since");
+        startAfresh();
+        boot();
+        ASSERT_EQ(data().getMoondustSP(), 0);
+        SaveDataManager::injectFileFaults({.failWriteAfterBytes = std::nullopt, .failRename = true});
+        engine::LogCapture log;
+        ASSERT_TRUE(buy(limitedDust()));
+        SaveDataManager::injectFileFaults({});
+        EXPECT_TRUE(log.contains("[UIScoutWindow] not saved"));
+        ASSERT_TRUE(gotLimitedDust());
+        ASSERT_EQ(engine::StoreClient::unfinished().size(), 1u);
+        if (savedElsewhere) {
+            ASSERT_TRUE(data().SaveData());
+        }
+
+        resetStore();
+        boot();
+        world->getRumblet()->setFreeze(true);
+        play(taps(30, 4));
+        open(-1);
+        steps(400);
+        ASSERT_TRUE(isOpen());
+        EXPECT_EQ(data().getMoondustSP(), 100);
+        EXPECT_THAT(engine::StoreClient::unfinished(), IsEmpty());
+        EXPECT_THAT(presentations(log), ElementsAre(box(ItemID::Moondust)));  // the first window's reveal only
+        window->stopAllSequences();
+        ASSERT_TRUE(SaveDataManager::Load(false));
+        EXPECT_EQ(SaveDataManager::mScoreData.mMoondustSP, 100);  // as the file holds it
+    }
+}
+
+// Without the record of what was granted nothing is granted: the purchase
+// stays with the store and comes at the first opening that can record it.
+TEST_F(ScoutStoreTest, APurchaseThatCannotBeRecordedAsGrantedWaitsForTheNextOpening) {
+    boot();
+    const ProgressSnapshot before = snapshot();
+    const std::filesystem::path granted = temp.path() / engine::StoreClient::cFolder / GrantedTransactions::cFileName;
+    std::filesystem::create_directories(granted);  // no file can be written in its place
+    engine::LogCapture log;
+    ASSERT_TRUE(buy(limitedDust()));
+    EXPECT_TRUE(log.contains("[UIScoutWindow] refused: transaction T1 could not be recorded"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(engine::StoreClient::unfinished().size(), 1u);
+
+    std::filesystem::remove(granted);
+    resetStore();
+    boot();
+    world->getRumblet()->setFreeze(true);
+    play(taps(30, 4));
+    open(-1);
+    steps(400);
+    ASSERT_TRUE(isOpen());
+    EXPECT_TRUE(gotLimitedDust());
+    EXPECT_THAT(engine::StoreClient::unfinished(), IsEmpty());
+    window->stopAllSequences();
 }
 
 TEST_F(ScoutStoreTest, AnUnfinishedPurchaseOfAProductNotSoldThroughTheStoreIsKeptUngranted) {

@@ -18,6 +18,7 @@
 #include "engine/audio/audio_recorder.h"
 #include "engine/base/format.h"
 #include "engine/base/local_clock.h"
+#include "engine/base/quoted_text.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -66,7 +67,7 @@ public:
         mSoundListener = mRecorder.addListener([&trace](const engine::AudioRecord& r) { trace.line("sound", r.line()); });
         mUi.setClickObserver([&trace](const std::string& path) { trace.line("click", path); });
         mUi.setSubmitObserver([&trace](const std::string& path, const std::string& text) {
-            trace.line("text", path + " \"" + text + "\"");
+            trace.line("text", path + " " + engine::quoted(text));
         });
         mEngine.scenes().setObserver(&mScenes);
         engine::Input::setSource(&input);

@@ -1,6 +1,7 @@
 #include "app/traced_input_source.h"
 
 #include "engine/base/format.h"
+#include "engine/base/quoted_text.h"
 #include "engine/input/input_frame.h"
 
 namespace app {
@@ -17,7 +18,7 @@ void TracedInputSource::produceFrame(std::int64_t frame, engine::InputFrame& out
     if (out.backKeyDown) mTrace.line("input", "back key");
     for (const engine::AxisValue& a : out.axes) mTrace.line("input", engine::format("axis \"{0}\" {1}", a.name, a.value));
     for (const engine::TextSubmission& s : out.textSubmissions) {
-        mTrace.line("input", engine::format("text for {0}: \"{1}\"", s.path, s.text));
+        mTrace.line("input", engine::format("text for {0}: {1}", s.path, engine::quoted(s.text)));
     }
 }
 

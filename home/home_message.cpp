@@ -5,10 +5,10 @@
 #include "core/touch_input.h"
 #include "core/world.h"
 #include "engine/base/log.h"
+#include "engine/base/quoted_text.h"
 #include "engine/base/utf16.h"
 #include "engine/sequence/wait.h"
 #include "screens/ui_element.h"
-#include "ui/text_reveal.h"
 
 #include <string>
 #include <utility>
@@ -28,7 +28,7 @@ engine::Sequence HomeStage::seq_ShowHomeMessage(std::string text, int layout) {
         panel->setHeight(layout == 2 ? cAloneHeight : cAskingHeight);
         panel->setVisible(true);
     }
-    engine::Log::info("[HomeStage] message \"" + TextReveal::oneLine(text) + "\"");
+    engine::Log::info("[HomeStage] message " + engine::quoted(text));
     const std::size_t length = engine::utf16Length(text);
     for (std::size_t count = 1; count < length; ++count) {
         if (UIElement* panel = mHomeMessage.get()) panel->setText(engine::utf16Prefix(text, count));

@@ -23,7 +23,6 @@ void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-
 }  // namespace
 
 engine::Sequence HomeStage::seq_ShowNotice(bool keepFreeze) {
@@ -39,6 +38,11 @@ engine::Sequence HomeStage::seq_ShowNotice(bool keepFreeze) {
         playSound(se);
     };
     if (!keepFreeze) freezeBall(true);
+    // An idle HUD is held while the board is up, or a tap meant for the board
+    // would also start a camera mode or the snapshot under it.
+    UIManager2D* hud = ui2D();
+    const bool holdsHud = hud && hud->isState(UIState::Idle);
+    if (holdsHud) hud->changeState(UIState::Shop);
     show(mNoticeRoot, true);
     show(mNoticeHeadline, true);
     playSE(SoundEffect::NextMenu);
@@ -68,7 +72,14 @@ engine::Sequence HomeStage::seq_ShowNotice(bool keepFreeze) {
     playSE(SoundEffect::Cancel);
     show(mNoticeHeadline, false);
     show(mNoticeRoot, false);
-    if (UIManager2D* ui = ui2D()) ui->setForbiddenMenuOpen();
+    if (UIManager2D* ui = ui2D()) {
+        ui->setForbiddenMenuOpen();
+        if (holdsHud && ui->isState(UIState::Shop)) {
+            // The finger that closed the board may still be on a HUD button.
+            ui->disablePresses();
+            ui->changeState(UIState::Idle);
+        }
+    }
     if (!keepFreeze) freezeBall(false);
     engine::Log::info("[HomeStage] news board closed");
     co_await engine::wait::frame();

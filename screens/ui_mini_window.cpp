@@ -6,6 +6,7 @@
 #include "core/touch_input.h"
 #include "core/world.h"
 #include "engine/base/log.h"
+#include "engine/base/quoted_text.h"
 #include "engine/input/input.h"
 #include "engine/ui/text_label.h"
 #include "screens/dialog_parts.h"
@@ -112,7 +113,7 @@ void UIMiniWindow::invokeChoise(std::int32_t messageId, std::int32_t leftId, std
     mAnswerNum = -1;
     mIsDisabled00 = false;
     mIsDisabled01 = false;
-    engine::Log::info("[UIMiniWindow] asks \"" + question + "\": " + left + " / " + right);
+    engine::Log::info("[UIMiniWindow] asks " + engine::quoted(question) + ": " + left + " / " + right);
     mRunning = startSequence(seq_Choise(), "seq_Choise");
 }
 

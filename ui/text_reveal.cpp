@@ -34,14 +34,6 @@ TextReveal::Step TextReveal::examine(std::size_t i) const {
     return {mUnits.size(), cLetterWait, true};
 }
 
-std::string TextReveal::oneLine(std::string_view text) {
-    std::string line(text);
-    for (char& c : line) {
-        if (c == '\n') c = '@';
-    }
-    return line;
-}
-
 std::string TextReveal::shown(std::size_t units) const { return engine::utf16Prefix(mText, units); }
 
 }  // namespace tw

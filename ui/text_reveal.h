@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -33,9 +32,6 @@ public:
     Step examine(std::size_t i) const;
     // The text this step shows; never splits a character.
     std::string shown(std::size_t units) const;
-
-    // For a log line: each line break written as "@", as the message table does.
-    static std::string oneLine(std::string_view text);
 
 private:
     std::string mText;

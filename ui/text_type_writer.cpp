@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/game_utility_scene.h"
 #include "engine/base/log.h"
+#include "engine/base/quoted_text.h"
 #include "engine/ui/text_label.h"
 
 #include <utility>
@@ -43,8 +44,8 @@ engine::Sequence TextTypeWriter::seq_TypeText() {
     for (std::size_t i = 0;;) {
         const TextReveal::Step step = reveal.examine(i);
         if (step.unclosedTag) {
-            engine::Log::warning("[TextTypeWriter] " + sceneObject().name() + ": a tag is never closed in \"" +
-                                 TextReveal::oneLine(mText) + "\"; shown whole");
+            engine::Log::warning("[TextTypeWriter] " + sceneObject().name() + ": a tag is never closed in " +
+                                 engine::quoted(mText) + "; shown whole");
         }
         i = step.index;
         show(reveal.shown(i));
@@ -61,7 +62,7 @@ void TextTypeWriter::show(const std::string& text) {
 
 void TextTypeWriter::complete() {
     show(mText);
-    engine::Log::info("[TextTypeWriter] " + sceneObject().name() + " shows \"" + TextReveal::oneLine(mText) + "\"");
+    engine::Log::info("[TextTypeWriter] " + sceneObject().name() + " shows " + engine::quoted(mText));
 }
 
 }  // namespace tw

@@ -72,6 +72,9 @@ public:
     bool isState(UIState state) const { return mState == state; }
     UIState getState() const { return mState; }
     void setForbiddenMenuOpen() { mMenuLockTimer = 1.0f; }
+    // Takes the presses its buttons hold, so that a finger put down while
+    // something else held the HUD starts nothing once the HUD is back.
+    void disablePresses();
     bool isShootPressed() const;
     bool isCancelPressed() const;
     bool isRotatePressed() const;

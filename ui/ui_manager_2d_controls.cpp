@@ -26,6 +26,13 @@ bool UIManager2D::isSnapPressed() const { return mButtonSnap && mButtonSnap->isP
 bool UIManager2D::isShootTouched() const { return mButtonShoot && mButtonShoot->isTouched(); }
 bool UIManager2D::isCancelTouched() const { return mButtonCancel && mButtonCancel->isTouched(); }
 
+void UIManager2D::disablePresses() {
+    for (UIButtonEX* button : {mButtonChange.get(), mButtonRotate.get(), mButtonMove.get(), mButtonShoot.get(),
+                               mButtonCancel.get(), mButtonBack.get(), mButtonMenu.get(), mButtonSnap.get()}) {
+        if (button) button->disablePress();
+    }
+}
+
 void UIManager2D::setShootButtons(bool visible) {
     for (UIButtonEX* button : {mButtonShoot.get(), mButtonCancel.get()}) {
         if (button) button->playAnimation(cShowHide, !visible);

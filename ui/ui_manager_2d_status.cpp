@@ -5,6 +5,7 @@
 #include "core/based_screen.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/quoted_text.h"
 #include "engine/input/input.h"
 #include "home/home_utility.h"
 #include "screens/chara_status_panel.h"
@@ -117,7 +118,7 @@ void UIManager2D::showStageName(StageTheme theme, int stageNumber) {
                                    : engine::format("{0} {1:00}", UIMessages::getText(5500), stageNumber);
     mStageName->setText(title);
     mStageName->UIElement::setText(number);
-    info("banner \"" + title + "\" \"" + number + "\"");
+    info("banner " + engine::quoted(title) + " " + engine::quoted(number));
 }
 
 void UIManager2D::hideStageName() { mStageName->setActive(false); }

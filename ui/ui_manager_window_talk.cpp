@@ -3,6 +3,7 @@
 #include "core/touch_input.h"
 #include "core/world.h"
 #include "engine/base/log.h"
+#include "engine/base/quoted_text.h"
 #include "screens/ui_messages.h"
 #include "ui/text_reveal.h"
 #include "ui/ui_button_ex.h"
@@ -111,7 +112,7 @@ engine::Sequence UIManagerWindow::seq_Talk(std::int32_t messageId, bool noWait) 
         ++i;
     }
     setTalkText(reveal.text());
-    engine::Log::info("[UIManagerWindow] message " + std::to_string(messageId) + ": \"" + TextReveal::oneLine(reveal.text()) + "\"");
+    engine::Log::info("[UIManagerWindow] message " + std::to_string(messageId) + ": " + engine::quoted(reveal.text()));
     if (noWait) {
         mIsTalking = false;
         co_return;
@@ -152,7 +153,7 @@ engine::Sequence UIManagerWindow::seq_Choices(std::span<const std::int32_t> answ
             button->setActive(true);
             button->setSubText(text);
         }
-        shown += (j == 0 ? ": " : " | ") + std::to_string(id) + " \"" + TextReveal::oneLine(text) + "\"";
+        shown += (j == 0 ? ": " : " | ") + std::to_string(id) + " " + engine::quoted(text);
     }
     UIButtonEX* last = mChoiseButtons[c - 1].get();
     if (last) last->playAnimation(0, false);

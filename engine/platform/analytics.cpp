@@ -1,9 +1,9 @@
 #include "engine/platform/analytics.h"
 
 #include "engine/base/log.h"
+#include "engine/base/quoted_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 namespace engine {
@@ -18,25 +18,6 @@ struct AnalyticsState {
 AnalyticsState& state() {
     static AnalyticsState s;
     return s;
-}
-
-void appendQuoted(std::string& out, std::string_view text) {
-    out += '"';
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
 }
 
 AnalyticsFields withoutRepeats(AnalyticsFields fields, std::string_view eventName) {
@@ -60,10 +41,10 @@ std::string AnalyticsEvent::describe() const {
     std::string line = name + " {";
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += ", ";
-        appendQuoted(line, fields[i].key);
+        line += quoted(fields[i].key);
         line += ": ";
         if (const int* number = std::get_if<int>(&fields[i].value)) line += std::to_string(*number);
-        else appendQuoted(line, std::get<std::string>(fields[i].value));
+        else line += quoted(std::get<std::string>(fields[i].value));
     }
     return line + "}";
 }

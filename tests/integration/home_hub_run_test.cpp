@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +38,14 @@ TEST(HomeHubRun, AFirstVisitStartsRestsShowsTheBarAndTakesTheAdventureButtonTheS
         const std::size_t found = trace.find(expected, at);
         ASSERT_NE(found, std::string::npos) << expected << "\n" << trace;
         at = found;
+    }
+    // The adventure's question holds a line break; it must not split its line.
+    ASSERT_NE(trace.find("asks \"Enter\\nstage 01?\""), std::string::npos) << trace;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        EXPECT_TRUE(line.size() > 6 && std::all_of(line.begin(), line.begin() + 5, digit) && line[5] == ' ')
+            << "a line without its frame: " << line;
     }
 }
 

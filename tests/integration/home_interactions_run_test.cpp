@@ -74,5 +74,36 @@ TEST_F(HomeInteractionsRunTest, TheCameraModesHideTheShopButtonsForTheirDuration
     EXPECT_TRUE(home().isShopButtonBaseShown());
 }
 
+// The news board opens by itself over an idle ball; a tap on the rotate
+// button under it is the board's and starts no mode.
+TEST_F(HomeInteractionsRunTest, TheNewsBoardHoldsTheHudUntilItCloses) {
+    ready("HomeStage");
+    HomeStage::mNoticeShownOnce = false;
+    home().seasonEventCheck();
+    step(40);  // the board reads its buttons after 0.5 s
+    ASSERT_TRUE(home().mNoticeRoot->activeSelf());
+    EXPECT_FALSE(hud().isState(UIState::Idle));
+    play({{0, "down 1 " + xy(at("ButtonRotate"))}, {20, "up 1"}});
+    step();
+    EXPECT_FALSE(home().mNoticeRoot->activeSelf()) << "the tap closes the board";
+    step(10);  // the finger stays on the rotate button
+    EXPECT_TRUE(hud().isState(UIState::Idle)) << "and starts no rotate mode";
+    EXPECT_FALSE(logged("rotate mode"));
+    EXPECT_TRUE(home().isShopButtonBaseShown());
+    step(12);
+
+    // The next tap on it is the HUD's: the bar stays away for the whole mode.
+    play({{0, "down 1 " + xy(at("ButtonRotate"))}, {20, "up 1"}});
+    step();
+    EXPECT_TRUE(hud().isState(UIState::Rotate));
+    for (int frame = 0; frame < 19; ++frame) {
+        step();
+        ASSERT_FALSE(home().isShopButtonBaseShown()) << frame;
+    }
+    step(2);
+    EXPECT_TRUE(hud().isState(UIState::Idle));
+    EXPECT_TRUE(home().isShopButtonBaseShown());
+}
+
 }  // namespace
 }  // namespace tw

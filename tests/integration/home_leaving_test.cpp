@@ -61,7 +61,7 @@ TEST_F(HomeLeavingTest, TheBackKeyOrTheFirstButtonKeepsTheBallHomeSteerableAtThe
         home.enterNextAdventure(*ball(), 1);
         EXPECT_EQ(home.getCurrentArea(), HomeAreaKind::Route);
         EXPECT_EQ(ball()->getCharaState(), CharaState::Freeze);
-        ASSERT_TRUE(log.contains("asks \"Enter\nstage 01?\": No / Yes"));
+        ASSERT_TRUE(log.contains("asks \"Enter\\nstage 01?\": No / Yes"));
         if (byBackKey) {
             back();
         } else {

@@ -89,7 +89,8 @@ TEST_F(BingoBoardTest, EachPanelShowsItsGoalAtTheTier) {
     EXPECT_EQ(panelText(4), UIMessages::getText(29999));
     EXPECT_EQ(panelText(1), UIMessages::getTextWith(21004, "3"));
     EXPECT_EQ(panelText(2), UIMessages::getTextWith(21009, "2"));
-    EXPECT_EQ(panelText(3), UIMessages::getTextWith(20005, "34"));
+    EXPECT_EQ(panelText(0), "Clear 20 stages");
+    EXPECT_EQ(panelText(3), "Clear stage 34");
     EXPECT_EQ(panelText(5), UIMessages::getTextWith(20006, "400000"));
     EXPECT_EQ(panelText(6), "Scout 2 buddies");
 }

@@ -97,7 +97,8 @@ TEST(StageRun, TheHomeInteractionsScriptEndsAtTheTitle) {
     const std::string trace = play("HomeStage", (data.path() / "first").string(), "780", script);
     EXPECT_EQ(trace, play("HomeStage", (data.path() / "second").string(), "780", script));
     expectInOrder(trace,
-         {"00440 info: [HomeStage] shop buttons hidden", "00470 info: [HomeStage] shop buttons shown",
+         {"00440 info: [HomeStage] news board closed", "00450 info: [UIManager2D] state Rotate",
+          "00450 info: [HomeStage] shop buttons hidden", "00480 info: [HomeStage] shop buttons shown",
           "00490 info: [HomeStage] area display hidden", "00510 info: [HomeStage] shop buttons shown",
           "[UIManager2D] menu home: 6002 6010 6052 6004", "[UIManager2D] opens the guide page",
           "00761 info: [UIManager2D] back to the title"});

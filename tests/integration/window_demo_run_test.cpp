@@ -31,7 +31,7 @@ TEST(WindowDemoRun, TalksAsksAndAnswersTheSameEveryRun) {
     // In this order, each after the one before.
     const std::vector<std::string> story = {
         "[UIManagerWindow] window opened (mode 0)",
-        "[UIManagerWindow] message 90200: \"Hello, <color=#ffcc00>Pip</color>!@Here is a star for you: \xF0\x9F\x8C\x9F\"",
+        "[UIManagerWindow] message 90200: \"Hello, <color=#ffcc00>Pip</color>!\\nHere is a star for you: \xF0\x9F\x8C\x9F\"",
         "[UIManagerWindow] talk ended by a tap",
         "[UIManagerWindow] message 90011: \"It is growing nicely.\"",
         "[UIManagerWindow] choices: 90023 \"Leave\" | 90022 \"Buy\" | 90021 \"Talk\"",
@@ -50,7 +50,7 @@ TEST(WindowDemoRun, TalksAsksAndAnswersTheSameEveryRun) {
         ASSERT_NE(found, std::string::npos) << line << "\n" << first;
         at = found + line.size();
     }
-    EXPECT_NE(first.find("[TextTypeWriter] Writer shows \"Once upon a time,@a little ball rolled out of its <b>nest</b>.\""),
+    EXPECT_NE(first.find("[TextTypeWriter] Writer shows \"Once upon a time,\\na little ball rolled out of its <b>nest</b>.\""),
               std::string::npos);
     EXPECT_NE(first.find("[TextTypeWriter] Writer shows \"It rolled, and rolled, and rolled...\""), std::string::npos);
     EXPECT_EQ(first.find("warning"), std::string::npos) << first;

@@ -82,9 +82,5 @@ TEST(TextRevealTest, AnUnclosedTagStopsAtTheEndAndShowsTheWholeText) {
     EXPECT_FALSE(TextReveal("a").examine(0).unclosedTag);
 }
 
-TEST(TextRevealTest, OneLineWritesLineBreaksAsTheTableDoes) {
-    EXPECT_EQ(TextReveal::oneLine("a\nb\n"), "a@b@");
-}
-
 }  // namespace
 }  // namespace tw

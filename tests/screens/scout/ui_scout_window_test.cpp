@@ -75,8 +75,9 @@ TEST_F(ScoutWindowTest, ShowsTheDetailsOfEveryAuthoredItem) {
             SCOPED_TRACE(itemPath(t, int(i)));
             ASSERT_TRUE(window->selectItem(t, int(i), world, home));
             EXPECT_EQ(part<engine::TextLabel>("GainCharacter/ItemName/SubText").text(), UIMessages::getMessage(r.nameId));
+            // Names from 30000 on have their description 1000 above them.
             EXPECT_EQ(part<engine::TextLabel>("GainCharacter/InfoEX/SubText").text(),
-                      UIMessages::getMessage(r.nameId + 30000));
+                      UIMessages::getMessage(r.nameId + 1000));
             EXPECT_FALSE(part<engine::TextLabel>("GainCharacter/InfoEX/SubText").text().empty());
             EXPECT_EQ(part<engine::TextLabel>("GainCharacter/Price/SubText").text(), std::to_string(r.price));
             EXPECT_EQ(child("GainCharacter/Price/Icon").activeSelf(), r.paymentKind != PaymentKind::Purchase);

@@ -128,6 +128,14 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
     return true;
 }
 
+// The help in a column of its own; a flag too wide for its column keeps
+// the whole of its line and puts the help below.
+std::string helpLine(std::string flag, std::string_view help) {
+    constexpr std::size_t cColumn = 24;
+    flag += flag.size() < cColumn ? std::string(cColumn - flag.size(), ' ') : "\n" + std::string(cColumn, ' ');
+    return flag + std::string(help) + "\n";
+}
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
@@ -160,6 +168,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         }
         if (!applyFlag(arg, args[++i], result.options, result.error)) return result;
     }
+    for (const std::int64_t frame : result.options.captures) {
+        if (frame > result.options.frames) {
+            result.error =
+                engine::format("--capture {0} is past the run's last frame, {1}", frame, result.options.frames);
+            return result;
+        }
+    }
     return result;
 }
 
@@ -168,16 +183,12 @@ std::string usageText() {
         "usage: tiddlewhirl [options]\n"
         "Plays a scene headless and prints, frame by frame, what a player would notice.\n\n";
     for (const FlagSpec& f : cFlags) {
-        std::string left = engine::format("  {0} {1}", f.name, f.value);
-        left.resize(24, ' ');
-        text += left + std::string(f.help) + "\n";
+        text += helpLine(engine::format("  {0} {1}", f.name, f.value), f.help);
     }
     for (auto [name, help] : {std::pair{"--list-characters", "list the characters and their bundles and exit"},
                               std::pair{"--version", "print the version and exit"},
                               std::pair{"--help", "print this text and exit"}}) {
-        std::string left = engine::format("  {0}", name);
-        left.resize(24, ' ');
-        text += left + help + "\n";
+        text += helpLine(engine::format("  {0}", name), help);
     }
     return text;
 }

@@ -31,6 +31,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/local_notifications.h"
 #include "engine/render/screen_capture.h"
+#include "engine/scene/scene_library.h"
 #include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
 #include "online/network/network_request.h"
@@ -40,6 +41,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -147,8 +149,31 @@ int fail(std::ostream& err, std::string_view message) {
     return 2;
 }
 
+// Empty when `stage` names a stage whose scene there is to enter; the map
+// would go elsewhere without a word.
+std::string refuseStage(std::int32_t stage, const engine::SceneLibrary& library) {
+    if (stage != tw::StageManager::cHomeStage && (stage < 0 || stage >= tw::StageManager::cDebugStage)) {
+        return engine::format("--stage {0} is not a stage: 0 to {1}, or {2} for home", stage,
+                              tw::StageManager::cDebugStage - 1, tw::StageManager::cHomeStage);
+    }
+    const std::string scene = tw::StageManager::getStageSceneName(stage);
+    const std::vector<std::string> sceneFiles = library.sceneNames();
+    if (std::find(sceneFiles.begin(), sceneFiles.end(), scene) != sceneFiles.end()) return {};
+    const std::string folder = AuthoredBundleScene::findFolder(library.root(), scene);
+    if (!folder.empty()) {
+        return engine::format("--stage {0}: {1} is kept in the bundle folder {2}; play it with --scene {1}", stage,
+                              scene, folder);
+    }
+    return engine::format("--stage {0} has no scene {1} to enter", stage, scene);
+}
+
 int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
-    engine::DataFolder::setCurrent(engine::DataFolder::resolve(options.dataDir.value_or("")));
+    const std::filesystem::path dataFolder = engine::DataFolder::resolve(options.dataDir.value_or(""));
+    std::error_code ignored;
+    if (std::filesystem::exists(dataFolder, ignored) && !std::filesystem::is_directory(dataFolder, ignored)) {
+        return fail(err, engine::format("the data folder {0} is a file", dataFolder.string()));
+    }
+    engine::DataFolder::setCurrent(dataFolder);
     engine::Random::seed(options.seed);
     // A held clock is the run's own: the next run in this process starts on the system's.
     struct HeldClock {
@@ -193,7 +218,13 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     TraceHooks hooks(engine, trace, tracedInput);
 
     std::string error;
-    const std::string firstScene = options.stage ? tw::StageManager::cSceneName : options.scene;
+    if (options.stage) {
+        if (const std::string refusal = refuseStage(*options.stage, engine.library()); !refusal.empty()) {
+            return fail(err, refusal);
+        }
+    }
+    const std::string firstScene = options.stage ? tw::StageManager::getStageSceneName(tw::StageManager::cTitle)
+                                                 : options.scene;
     const std::vector<std::string> sceneFiles = engine.library().sceneNames();
     if (!options.stage && std::find(sceneFiles.begin(), sceneFiles.end(), firstScene) == sceneFiles.end()) {
         // A stage the game downloads: its authored bundle folder stands in for the server.
@@ -205,7 +236,11 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
     if (!engine.scenes().loadSceneNow(firstScene, engine::LoadMode::Single, error)) return fail(err, error);
     if (options.stage) {
-        // The map takes the saved route on its first frame; the title then asks for the stage.
+        // As the title continues a saved game: the map beside the title, which
+        // takes the saved route on its first frame; then the title is left for the stage.
+        if (!engine.scenes().loadSceneNow(tw::StageManager::cSceneName, engine::LoadMode::Additive, error)) {
+            return fail(err, error);
+        }
         engine.step();
         auto* stages = tw::GameUtility::findComponent<tw::StageManager>(engine.scenes(), tw::StageManager::cObjectName);
         if (!stages) return fail(err, "the scene StageManager has no _StageManager");

@@ -75,13 +75,14 @@ TEST(Runner, AStageIsReachedThroughTheMapAfterATapTheSameEveryRun) {
     ASSERT_EQ(first.code, 0) << first.err;
     RunResult second = runOnce();
     EXPECT_EQ(first.out, second.out);
-    for (const char* line : {"00000 scene: loaded StageManager", "[StageManager] map shown",
-                             "[StageManager] seq_enterScene: LastStage is Invalid. -1", "scene: loaded Stage0013",
+    for (const char* line : {"00000 scene: loaded Title", "00000 scene: loaded StageManager",
+                             "[StageManager] map shown", "scene: unloaded Title", "scene: loaded Stage0013",
                              "[StageManager] tap to start", "00104 input: up finger 0",
                              "[StageManager] stage 13 started", "[StageManager] map hidden"}) {
         EXPECT_NE(first.out.find(line), std::string::npos) << line;
     }
     EXPECT_LT(first.out.find("tap to start"), first.out.find("stage 13 started"));
+    EXPECT_EQ(first.out.find("LastStage is Invalid"), std::string::npos) << "the title is there to leave";
 }
 
 TEST(Runner, TheStarterLoadsMainWhoseStageOneReloadsAtATapOnRetry) {
@@ -104,6 +105,7 @@ TEST(Runner, RefusesBadInputWithOneLineAndCode2) {
     engine::testing::TempFolder data;
     data.put("bad.txt", "down 1 0 10 10\nup x 0\n");
     const std::string badScript = (data.path() / "bad.txt").string();
+    const std::string dir = data.path().string();
     struct Case {
         std::vector<std::string_view> args;
         std::string_view errorFragment;
@@ -118,6 +120,12 @@ TEST(Runner, RefusesBadInputWithOneLineAndCode2) {
         {{"--input", "/no/such/file.txt"}, "/no/such/file.txt"},
         {{"--language", "xx"}, "--language"},
         {{"--stage", "x"}, "--stage"},
+        {{"--stage", "-1", "--data", dir}, "--stage -1 "},
+        {{"--stage", "9000", "--data", dir}, "--stage 9000 "},
+        {{"--stage", "4", "--data", dir}, "--stage 4 "},
+        {{"--stage", "80", "--data", dir}, "play it with --scene Stage0080"},
+        {{"--frames", "10", "--capture", "11", "--data", dir}, "--capture 11 "},
+        {{"--data", badScript}, "bad.txt is a file"},
     };
     for (const Case& c : cases) {
         RunResult r = run(c.args);
@@ -145,6 +153,8 @@ TEST(Runner, HelpAndVersion) {
     for (std::string_view flag : {"--scene", "--frames", "--input", "--seed", "--data", "--screen", "--language"}) {
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     }
+    EXPECT_NE(help.out.find("--clock YYYY-MM-DDTHH:MM:SS"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("hold the local clock at that date and time for the whole run\n"), std::string::npos);
     RunResult version = run({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out.rfind("tiddlewhirl ", 0), 0u);

@@ -20,6 +20,19 @@ protected:
     bool stageLoaded(SequenceLoader& loader, int stage) {
         return stepUntil([&] { return !loader.isChanging() && loader.getCurrentStage() == stage; });
     }
+    bool logged(std::string_view line) {
+        return stepUntil([&] { return log.contains(line); });
+    }
+    // Through the clear's score screens and the map into that stage, the
+    // back key taking each away as a player's tap would.
+    bool passedInto(int stage) {
+        const std::string started = engine::format("[StageManager] stage {0} started", stage);
+        for (int frame = 0; frame < 3000 && !log.contains(started); ++frame) {
+            if (frame % 20 == 19) touches.pressBack();
+            step();
+        }
+        return log.contains(started);
+    }
     UIController& panel() { return *GameUtility::findComponent<UIController>(engine.scenes(), "LoadingPanel"); }
     engine::SceneObject& retryButton() {
         return *engine.scenes().findObject("MasterCanvas/ScoreScreen/Buttons/ButtonRetry");
@@ -92,6 +105,28 @@ TEST_F(SequenceLoaderTest, TheScoreScreenShowsTheScoreAndItsRetryStartsOverAtSta
     EXPECT_EQ(progress().getScore(), 0);
     EXPECT_TRUE(loader.isChanging());
     ASSERT_TRUE(stageLoaded(loader, 1));
+}
+
+// Clearing stage 1 brings in the map, which swaps stage 2 in behind the
+// loader's back; the retry must still leave one stage, and one that plays.
+TEST_F(SequenceLoaderTest, ARetryAfterTheMapSwappedTheStageLeavesStageOneAlone) {
+    SequenceLoader& loader = master();
+    ASSERT_TRUE(stageLoaded(loader, 1));
+    ASSERT_TRUE(logged("starts: theme"));
+    world()->finishStage(2);
+    ASSERT_TRUE(passedInto(2));
+    ASSERT_TRUE(loaded("Stage0002"));
+    ASSERT_FALSE(loaded("Stage0001"));
+
+    log.clear();
+    tapButton(retryButton());
+    ASSERT_TRUE(stageLoaded(loader, 1));
+    EXPECT_FALSE(loaded("Stage0002"));
+    EXPECT_FALSE(loaded(StageManager::cSceneName)) << "the map goes with the stage it swapped in";
+    EXPECT_EQ(engine.scenes().sceneCount(), 2) << "Main and Stage0001";
+    EXPECT_EQ(engine.scenes().findObjectsWithTag("Ball").size(), 1u);
+    ASSERT_TRUE(logged("starts: theme")) << "stage 1 plays again";
+    EXPECT_EQ(world()->getStageID(), 1);
 }
 
 TEST_F(SequenceLoaderTest, TheStarterReplacesEverySceneByMainUnlessItNamesAnother) {

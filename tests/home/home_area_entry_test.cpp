@@ -136,7 +136,9 @@ TEST_F(HomeAreaEntryTest, ABallReplacedMidVisitIsTheOnePutBack) {
     EXPECT_FALSE(frozen(*held));
     EXPECT_TRUE(shown(*held));
     EXPECT_EQ(held->transform().position(), Vector3(6.7f, 0.9f, -3.7f));
-    if (held != ball) EXPECT_TRUE(frozen(*ball)) << "the old ball stays out of play";
+    if (held != ball) {
+        EXPECT_TRUE(frozen(*ball)) << "the old ball stays out of play";
+    }
     EXPECT_EQ(lens->fieldOfView(), 35.0f);
 }
 

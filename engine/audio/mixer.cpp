@@ -1,0 +1,156 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr double cOne = 4294967296.0;  // 1.0 in 32.32 fixed point
+
+}  // namespace
+
+Mixer::Mixer(int voiceCount, std::size_t commandCapacity)
+    : mVoiceStore(std::make_unique<Voice[]>(std::size_t(std::max(voiceCount, 1)))),
+      mVoices(mVoiceStore.get(), std::size_t(std::max(voiceCount, 1))),
+      mCommands(commandCapacity) {
+    mCategoryVolume.fill(1.0f);
+}
+
+bool Mixer::post(const MixerCommand& command) {
+    if (!mCommands.push(command)) return false;
+    ++mPosted;
+    return true;
+}
+
+int Mixer::activeVoices() const {
+    return int(std::count_if(mVoices.begin(), mVoices.end(), [](const Voice& v) { return v.playback != 0; }));
+}
+
+Mixer::Voice* Mixer::find(std::uint32_t playback) {
+    for (Voice& voice : mVoices)
+        if (voice.playback == playback) return &voice;
+    return nullptr;
+}
+
+Mixer::Voice& Mixer::claim() {
+    Voice* oldest = &mVoices[0];
+    for (Voice& voice : mVoices) {
+        if (voice.playback == 0) return voice;
+        if (voice.order < oldest->order) oldest = &voice;
+    }
+    return *oldest;
+}
+
+void Mixer::setPitch(Voice& voice, float cents) {
+    const double ratio = std::exp2(double(std::clamp(cents, -4800.0f, 4800.0f)) / 1200.0) * voice.sampleRate /
+                         double(cSampleRate);
+    voice.step = std::max<std::uint64_t>(1, std::uint64_t(std::llround(ratio * cOne)));
+}
+
+void Mixer::apply(const MixerCommand& c) {
+    if (c.kind == MixerCommand::Kind::CategoryVolume) {
+        if (c.category >= 0 && c.category < cCategories) mCategoryVolume[std::size_t(c.category)] = c.volume;
+        return;
+    }
+    if (c.kind == MixerCommand::Kind::Start) {
+        if (c.samples == nullptr || c.count == 0 || c.playback == 0) return;
+        Voice& voice = claim();
+        voice = Voice{.playback = c.playback, .order = mNextOrder++, .samples = c.samples, .count = c.count,
+                      .loops = c.loops, .sampleRate = c.sampleRate,
+                      .category = std::clamp(c.category, 0, cCategories - 1), .volume = c.volume, .pan = c.pan,
+                      .distanceGain = c.distanceGain};
+        setPitch(voice, c.pitch);
+        return;
+    }
+    Voice* voice = find(c.playback);
+    if (!voice) return;
+    switch (c.kind) {
+    case MixerCommand::Kind::Stop:
+        if (c.fadeSeconds <= 0.0f) {
+            *voice = Voice{};
+        } else {
+            voice->fadeStep = std::max(voice->fadeStep, 1.0f / (c.fadeSeconds * float(cSampleRate)));
+        }
+        break;
+    case MixerCommand::Kind::Volume: voice->volume = c.volume; break;
+    case MixerCommand::Kind::Pitch: setPitch(*voice, c.pitch); break;
+    case MixerCommand::Kind::Place:
+        voice->pan = c.pan;
+        voice->distanceGain = c.distanceGain;
+        break;
+    default: break;
+    }
+}
+
+void Mixer::mixVoice(Voice& voice, float* mix, int frames) {
+    // Constant power: a centred voice is -3 dB on each side.
+    const float gain = voice.volume * voice.distanceGain * mCategoryVolume[std::size_t(voice.category)];
+    const float angle = (std::clamp(voice.pan, -1.0f, 1.0f) + 1.0f) * 0.78539816f;
+    const float left = gain * std::cos(angle);
+    const float right = gain * std::sin(angle);
+    if (voice.fresh) {
+        voice.left = left;
+        voice.right = right;
+        voice.fresh = false;
+    }
+    const float stepLeft = (left - voice.left) / float(frames);
+    const float stepRight = (right - voice.right) / float(frames);
+    const std::uint64_t end = std::uint64_t(voice.count) << 32;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (voice.position >= end) {
+            if (!voice.loops) {
+                voice = Voice{};
+                return;
+            }
+            voice.position %= end;
+        }
+        const std::uint32_t at = std::uint32_t(voice.position >> 32);
+        const float frac = float(voice.position & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
+        const float s0 = float(voice.samples[at]);
+        const float s1 = at + 1 < voice.count ? float(voice.samples[at + 1]) : voice.loops ? float(voice.samples[0]) : 0.0f;
+        const float sample = (s0 + (s1 - s0) * frac) * (voice.fade / 32768.0f);
+        voice.left += stepLeft;
+        voice.right += stepRight;
+        mix[frame * 2] += sample * voice.left;
+        mix[frame * 2 + 1] += sample * voice.right;
+        voice.position += voice.step;
+        if (voice.fadeStep > 0.0f) {
+            voice.fade -= voice.fadeStep;
+            if (voice.fade <= 0.0f) {
+                voice = Voice{};
+                return;
+            }
+        }
+    }
+    voice.left = left;
+    voice.right = right;
+}
+
+void Mixer::render(std::span<std::int16_t> out) {
+    MixerCommand command;
+    std::uint64_t taken = mTaken.load(std::memory_order_relaxed);
+    while (mCommands.pop(command)) {
+        apply(command);
+        ++taken;
+    }
+    mTaken.store(taken, std::memory_order_release);
+
+    const int frames = int(out.size() / 2);
+    for (int done = 0; done < frames; done += cBlock) {
+        const int block = std::min(cBlock, frames - done);
+        std::fill(mMix.begin(), mMix.begin() + block * 2, 0.0f);
+        for (Voice& voice : mVoices)
+            if (voice.playback != 0) mixVoice(voice, mMix.data(), block);
+        for (int frame = 0; frame < block; ++frame) {
+            float left = mMix[std::size_t(frame * 2)];
+            float right = mMix[std::size_t(frame * 2 + 1)];
+            mLimiter.process(left, right);
+            out[std::size_t((done + frame) * 2)] = std::int16_t(std::clamp(std::nearbyint(left * 32767.0f), -32768.0f, 32767.0f));
+            out[std::size_t((done + frame) * 2 + 1)] =
+                std::int16_t(std::clamp(std::nearbyint(right * 32767.0f), -32768.0f, 32767.0f));
+        }
+    }
+}
+
+}  // namespace engine

@@ -44,7 +44,7 @@ TEST(Runner, ANewGameFromTheTitleReachesItsFirstShotTheSameEveryRun) {
     const auto runOnce = [&script] {
         engine::testing::TempFolder data;
         const std::string dir = data.path().string();
-        return run({"--frames", "1700", "--input", script, "--data", dir});
+        return run({"--frames", "1700", "--input", script, "--data", dir, "--trace", "sound"});
     };
     RunResult first = runOnce();
     ASSERT_EQ(first.code, 0) << first.err;
@@ -118,6 +118,7 @@ TEST(Runner, RefusesBadInputWithOneLineAndCode2) {
         {{"--input", "/no/such/file.txt"}, "/no/such/file.txt"},
         {{"--language", "xx"}, "--language"},
         {{"--stage", "x"}, "--stage"},
+        {{"--trace", "everything"}, "--trace"},
     };
     for (const Case& c : cases) {
         RunResult r = run(c.args);

@@ -87,44 +87,56 @@ void Mixer::mixVoice(Voice& voice, float* mix, int frames) {
     // Constant power: a centred voice is -3 dB on each side.
     const float gain = voice.volume * voice.distanceGain * mCategoryVolume[std::size_t(voice.category)];
     const float angle = (std::clamp(voice.pan, -1.0f, 1.0f) + 1.0f) * 0.78539816f;
-    const float left = gain * std::cos(angle);
-    const float right = gain * std::sin(angle);
+    const float targetLeft = gain * std::cos(angle);
+    const float targetRight = gain * std::sin(angle);
     if (voice.fresh) {
-        voice.left = left;
-        voice.right = right;
+        voice.left = targetLeft;
+        voice.right = targetRight;
         voice.fresh = false;
     }
-    const float stepLeft = (left - voice.left) / float(frames);
-    const float stepRight = (right - voice.right) / float(frames);
-    const std::uint64_t end = std::uint64_t(voice.count) << 32;
+    // Locals, so the stores into the mix never force the voice to be re-read.
+    const std::int16_t* const samples = voice.samples;
+    const std::uint32_t count = voice.count;
+    const bool loops = voice.loops;
+    const std::uint64_t end = std::uint64_t(count) << 32;
+    const std::uint64_t step = voice.step;
+    const float fadeStep = voice.fadeStep;
+    const float stepLeft = (targetLeft - voice.left) / float(frames);
+    const float stepRight = (targetRight - voice.right) / float(frames);
+    std::uint64_t position = voice.position;
+    float left = voice.left;
+    float right = voice.right;
+    float fade = voice.fade;
     for (int frame = 0; frame < frames; ++frame) {
-        if (voice.position >= end) {
-            if (!voice.loops) {
+        if (position >= end) {
+            if (!loops) {
                 voice = Voice{};
                 return;
             }
-            voice.position %= end;
+            position %= end;
         }
-        const std::uint32_t at = std::uint32_t(voice.position >> 32);
-        const float frac = float(voice.position & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
-        const float s0 = float(voice.samples[at]);
-        const float s1 = at + 1 < voice.count ? float(voice.samples[at + 1]) : voice.loops ? float(voice.samples[0]) : 0.0f;
-        const float sample = (s0 + (s1 - s0) * frac) * (voice.fade / 32768.0f);
-        voice.left += stepLeft;
-        voice.right += stepRight;
-        mix[frame * 2] += sample * voice.left;
-        mix[frame * 2 + 1] += sample * voice.right;
-        voice.position += voice.step;
-        if (voice.fadeStep > 0.0f) {
-            voice.fade -= voice.fadeStep;
-            if (voice.fade <= 0.0f) {
+        const std::uint32_t at = std::uint32_t(position >> 32);
+        const float frac = float(position & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
+        const float s0 = float(samples[at]);
+        const float s1 = at + 1 < count ? float(samples[at + 1]) : loops ? float(samples[0]) : 0.0f;
+        const float sample = (s0 + (s1 - s0) * frac) * (fade * (1.0f / 32768.0f));
+        left += stepLeft;
+        right += stepRight;
+        mix[frame * 2] += sample * left;
+        mix[frame * 2 + 1] += sample * right;
+        position += step;
+        if (fadeStep > 0.0f) {
+            fade -= fadeStep;
+            if (fade <= 0.0f) {
                 voice = Voice{};
                 return;
             }
         }
     }
-    voice.left = left;
-    voice.right = right;
+    voice.position = position;
+    voice.fade = fade;
+    voice.left = targetLeft;
+    voice.right = targetRight;
 }
 
 void Mixer::render(std::span<std::int16_t> out) {

@@ -107,7 +107,29 @@ void Mixer::mixVoice(Voice& voice, float* mix, int frames) {
     float left = voice.left;
     float right = voice.right;
     float fade = voice.fade;
-    for (int frame = 0; frame < frames; ++frame) {
+    int frame = 0;
+    // Adds one frame, interpolating between the samples either side of the position.
+    auto put = [&](std::uint32_t at, float next) {
+        const float frac = float(position & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
+        const float s0 = float(samples[at]);
+        const float sample = (s0 + (next - s0) * frac) * (fade * (1.0f / 32768.0f));
+        left += stepLeft;
+        right += stepRight;
+        mix[frame * 2] += sample * left;
+        mix[frame * 2 + 1] += sample * right;
+        position += step;
+    };
+    // The common stretch, without a test a frame: no fade, and each frame's
+    // next sample inside the cue.
+    if (fadeStep == 0.0f && count > 1) {
+        const std::uint64_t last = std::uint64_t(count - 1) << 32;
+        const std::uint64_t room = position >= last ? 0 : (last - position - 1) / step;
+        for (const int clear = int(std::min<std::uint64_t>(room, std::uint64_t(frames))); frame < clear; ++frame) {
+            const std::uint32_t at = std::uint32_t(position >> 32);
+            put(at, float(samples[at + 1]));
+        }
+    }
+    for (; frame < frames; ++frame) {
         if (position >= end) {
             if (!loops) {
                 voice = Voice{};
@@ -116,15 +138,7 @@ void Mixer::mixVoice(Voice& voice, float* mix, int frames) {
             position %= end;
         }
         const std::uint32_t at = std::uint32_t(position >> 32);
-        const float frac = float(position & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
-        const float s0 = float(samples[at]);
-        const float s1 = at + 1 < count ? float(samples[at + 1]) : loops ? float(samples[0]) : 0.0f;
-        const float sample = (s0 + (s1 - s0) * frac) * (fade * (1.0f / 32768.0f));
-        left += stepLeft;
-        right += stepRight;
-        mix[frame * 2] += sample * left;
-        mix[frame * 2 + 1] += sample * right;
-        position += step;
+        put(at, at + 1 < count ? float(samples[at + 1]) : loops ? float(samples[0]) : 0.0f);
         if (fadeStep > 0.0f) {
             fade -= fadeStep;
             if (fade <= 0.0f) {

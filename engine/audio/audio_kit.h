@@ -51,14 +51,12 @@ public:
     void startMixing();
     bool isMixing() const { return mMixing; }
     Mixer& mixer() { return mMixer; }
-    AudioFiles& files() { return mFiles; }
     void setFiles(AudioFiles files) { mFiles = std::move(files); }
     // A sheet's loaded bank, while mixing; null when it has none.
     const SoundBank* bank(std::string_view cueSheet) const;
 
     // Where 3D playbacks are heard from; they are placed again at once.
     void setListener(const AudioListener& listener);
-    const AudioListener& listener() const { return mListener; }
 
     // Back to a fresh kit: no sheets, category volumes, playbacks, records or
     // listeners. Handles from before read as ended; ids start again at 1.

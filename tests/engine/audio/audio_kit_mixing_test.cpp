@@ -28,12 +28,13 @@ protected:
         kit.cueSheets().add("Bank", "Bank.acb", "Bank.awb");
     }
 
-    // The left channel's peak over the next `frames`.
-    int peak(int frames) {
+    // One channel's peak (0 left, 1 right) over the next `frames`.
+    int peak(int frames, int channel = 0) {
         std::vector<std::int16_t> out(std::size_t(frames) * 2);
         kit.mixer().render(out);
         int loudest = 0;
-        for (std::size_t i = 0; i < out.size(); i += 2) loudest = std::max(loudest, std::abs(int(out[i])));
+        for (std::size_t i = std::size_t(channel); i < out.size(); i += 2)
+            loudest = std::max(loudest, std::abs(int(out[i])));
         return loudest;
     }
 
@@ -64,6 +65,19 @@ TEST_F(KitMixing, PlaysStopsAndMutesThroughTheMixer) {
     (void)peak(480);  // a short fade, then nothing
     EXPECT_EQ(peak(480), 0);
     EXPECT_EQ(kit.mixer().activeVoices(), 0);
+}
+
+TEST_F(KitMixing, APlacedPlaybackIsHeardFromWhereTheListenerStands) {
+    SoundSource hum(kit, "Hum");
+    Playback playing = hum.play();
+    playing.place({3.0f, 0.0f, 0.0f});  // to the right, 2 m past the full-level distance
+    (void)peak(256);                      // the pan glides across one block
+    EXPECT_EQ(peak(480, 0), 0);
+    EXPECT_NEAR(peak(480, 1), int(8192 * (1.0f - 2.0f / 49.0f) + 0.5f), 1);
+
+    kit.setListener({.position = {6.0f, 0.0f, 0.0f}});  // the listener walks past it
+    (void)peak(256);
+    EXPECT_NEAR(peak(480, 0), int(8192 * (1.0f - 2.0f / 49.0f) + 0.5f), 1);
 }
 
 TEST_F(KitMixing, RemovingTheSheetSilencesItsCuesAndFreesTheBankOnceTheMixerHasHeard) {

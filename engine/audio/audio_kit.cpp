@@ -75,6 +75,8 @@ void AudioKit::retireBank(const std::string& cueSheet) {
 }
 
 void AudioKit::freeRetiredBanks() {
+    // A dropped stop may have left a voice on a retired bank: keep them all.
+    if (mReportedFull) return;
     const std::uint64_t taken = mMixer.taken();
     std::erase_if(mRetired, [taken](const Retired& r) { return r.freeAfter <= taken; });
 }

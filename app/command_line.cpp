@@ -42,6 +42,8 @@ constexpr FlagSpec cFlags[] = {
      "cut or garbage"},
     {"--ads", "MODE", "rewarded videos: finished (default), skipped, failed, error or none (never ready)"},
     {"--store", "MODE", "the store's answers to purchases: purchased (default), cancelled, failed or silent (none)"},
+    {"--audio-out", "FILE.wav", "write the run's sound, mixed frame by frame, as 16-bit 48 kHz stereo PCM"},
+    {"--trace", "KIND", "also print the lines kept out by default: sound (every call on the audio kit)"},
 };
 
 // "2040-01-02T03:04:05", each part a real date and time.
@@ -120,6 +122,12 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
     } else if (flag == "--store") {
         if (!parseStoreMode(value)) return bad("purchased, cancelled, failed or silent");
         o.store = std::string(value);
+    } else if (flag == "--audio-out") {
+        if (value.empty()) return bad("a file name");
+        o.audioOut = std::string(value);
+    } else if (flag == "--trace") {
+        if (value != "sound") return bad("sound");
+        o.traceSound = true;
     } else if (flag == "--frame-time") {
         auto t = engine::tryParseFloat(value);
         if (!t || !(*t > 0.0f) || *t > 1.0f) return bad("seconds between 0 and 1");

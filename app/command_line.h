@@ -28,6 +28,8 @@ struct RunOptions {
     std::string gameServer = "serve";      // how the stand-in game server answers
     std::string ads = "finished";          // how the ads client's videos end
     std::string store = "purchased";       // how the store stand-in answers purchases
+    std::optional<std::string> audioOut;   // a WAV file for the whole run's mix
+    bool traceSound = false;               // print the audio kit's calls as "sound:" lines
     bool showHelp = false;
     bool showVersion = false;
     bool listCharacters = false;

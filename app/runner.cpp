@@ -15,7 +15,9 @@
 #include "app/traced_input_source.h"
 #include "app/ui_controller_trace.h"
 #include "core/game_utility_scene.h"
+#include "engine/audio/audio_module.h"
 #include "engine/audio/audio_recorder.h"
+#include "engine/audio/wav_capture.h"
 #include "engine/base/format.h"
 #include "engine/base/local_clock.h"
 #include "engine/base/quoted_text.h"
@@ -58,7 +60,7 @@ public:
 // however the run ends.
 class TraceHooks {
 public:
-    TraceHooks(engine::Engine& engine, RunTrace& trace, engine::InputSource& input)
+    TraceHooks(engine::Engine& engine, RunTrace& trace, engine::InputSource& input, bool traceSound)
         : mEngine(engine),
           mRecorder(engine.get<engine::AudioModule>().kit().recorder()),
           mUi(engine.get<engine::UiModule>()),
@@ -66,7 +68,10 @@ public:
           mControllers(trace),
           mToys(trace),
           mNet(trace) {
-        mSoundListener = mRecorder.addListener([&trace](const engine::AudioRecord& r) { trace.line("sound", r.line()); });
+        // Sound lines drown what a player would notice; they are printed on request.
+        if (traceSound)
+            mSoundListener =
+                mRecorder.addListener([&trace](const engine::AudioRecord& r) { trace.line("sound", r.line()); });
         mUi.setClickObserver([&trace](const std::string& path) { trace.line("click", path); });
         mUi.setSubmitObserver([&trace](const std::string& path, const std::string& text) {
             trace.line("text", path + " " + engine::quoted(text));
@@ -215,7 +220,13 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
     RunTrace trace(out, [&engine] { return engine.clock().frameCount(); });
     TracedInputSource tracedInput(source, trace);
-    TraceHooks hooks(engine, trace, tracedInput);
+    TraceHooks hooks(engine, trace, tracedInput, options.traceSound);
+    std::optional<engine::WavCapture> audioOut;
+    if (options.audioOut) {
+        engine::AudioKit& kit = engine.get<engine::AudioModule>().kit();
+        kit.startMixing();
+        audioOut.emplace(kit.mixer(), options.frameTime);
+    }
 
     std::string error;
     if (options.stage) {
@@ -265,6 +276,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
             capture.capture(engine.scenes(), engine::format("capture_{0:D5}.png", next));
         }
         engine.step();
+        if (audioOut) audioOut->renderThrough(engine.clock().frameCount());
         settleNet(engine.get<engine::NetModule>().requests(), gameServer);
         if (engine::Application::quitRequested()) {
             trace.line("app", "quit");
@@ -272,6 +284,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
         }
     }
     trace.line("run", "ended");
+    if (audioOut && !audioOut->write(*options.audioOut, error)) return fail(err, error);
     return 0;
 }
 

@@ -29,3 +29,7 @@ target_link_libraries(tw_osmesa INTERFACE ${OSMESA_LIBRARY})
 # The fonts labels draw with, from fonts-dejavu-core and fonts-vlgothic.
 find_file(TW_FONT_SANS DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
 find_file(TW_FONT_JAPANESE VL-Gothic-Regular.ttf PATHS /usr/share/fonts/truetype/vlgothic REQUIRED NO_DEFAULT_PATH)
+# SDL2 (libsdl2-dev): the audio device for live play, only in engine/audio/detail.
+if(NOT TARGET PkgConfig::SDL2)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET GLOBAL sdl2)
+endif()

@@ -13,6 +13,7 @@ void AudioCategories::setVolume(std::string_view category, float volume) {
     if (!acceptVolume("[AudioCategories]", volume)) return;
     mVolumes.insert_or_assign(std::string(category), volume);
     mRecorder.record({.call = AudioCall::CategoryVolume, .name = std::string(category), .volume = volume});
+    if (mOnChanged) mOnChanged(std::string(category), volume);
 }
 
 float AudioCategories::volume(std::string_view category) const {

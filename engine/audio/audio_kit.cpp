@@ -3,22 +3,117 @@
 #include "engine/audio/audio_values.h"
 #include "engine/base/log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
+namespace {
+
+// A stop fades this long, so a cut never clicks.
+constexpr float cStopFade = 0.005f;  // seconds
+
+}  // namespace
 
 AudioKit::AudioKit()
-    : mCueSheets(mRecorder, [this](const std::string& name) { endPlaybacksOf(name); }), mCategories(mRecorder) {}
+    : mMixer(64, 1024),
+      mCueSheets(
+          mRecorder, [this](const CueSheet& sheet) { loadBank(sheet); },
+          [this](const std::string& name) { endPlaybacksOf(name); }),
+      mCategories(mRecorder, [this](const std::string& category, float volume) {
+          send({.kind = MixerCommand::Kind::CategoryVolume, .category = categorySlot(category), .volume = volume});
+      }) {}
 
 void AudioKit::reset() {
+    if (mMixing) {
+        for (const auto& [id, playing] : mVoices) sendStop(id, 0.0f);
+        for (int slot = 0; slot < int(mCategorySlots.size()); ++slot)
+            send({.kind = MixerCommand::Kind::CategoryVolume, .category = slot, .volume = 1.0f});
+    }
+    for (const CueSheet& sheet : mCueSheets.sheets()) retireBank(sheet.name);
     mCueSheets.clear();
     mCategories.clear();
     mRecorder.clear();
     mRecorder.removeAllListeners();
     mVoices.clear();
     mReportedMissing.clear();
+    mListener = {};
     mNextId = 1;
     ++mEpoch;
+}
+
+void AudioKit::startMixing() {
+    if (mMixing) return;
+    mMixing = true;
+    for (const CueSheet& sheet : mCueSheets.sheets()) loadBank(sheet);
+    for (const auto& [category, volume] : mCategories.volumes())
+        send({.kind = MixerCommand::Kind::CategoryVolume, .category = categorySlot(category), .volume = volume});
+}
+
+const SoundBank* AudioKit::bank(std::string_view cueSheet) const {
+    auto found = mBanks.find(cueSheet);
+    return found == mBanks.end() ? nullptr : found->second.get();
+}
+
+void AudioKit::loadBank(const CueSheet& sheet) {
+    freeRetiredBanks();
+    if (!mMixing) return;
+    std::string error;
+    std::optional<SoundBank> loaded = loadSoundBank(mFiles, sheet.acbFile, sheet.awbFile, error);
+    if (!loaded) {
+        Log::warning("[AudioKit] cue sheet '" + sheet.name + "' has no bank (" + error + "); its cues play silent");
+        return;
+    }
+    mBanks.insert_or_assign(sheet.name, std::make_unique<SoundBank>(std::move(*loaded)));
+}
+
+void AudioKit::retireBank(const std::string& cueSheet) {
+    auto found = mBanks.find(cueSheet);
+    if (found == mBanks.end()) return;
+    mRetired.push_back({std::move(found->second), mMixer.posted()});
+    mBanks.erase(found);
+    freeRetiredBanks();
+}
+
+void AudioKit::freeRetiredBanks() {
+    // A dropped stop may have left a voice on a retired bank: keep them all.
+    if (mReportedFull) return;
+    const std::uint64_t taken = mMixer.taken();
+    std::erase_if(mRetired, [taken](const Retired& r) { return r.freeAfter <= taken; });
+}
+
+int AudioKit::categorySlot(const std::string& category) {
+    auto found = std::find(mCategorySlots.begin(), mCategorySlots.end(), category);
+    if (found != mCategorySlots.end()) return int(found - mCategorySlots.begin());
+    if (int(mCategorySlots.size()) == Mixer::cCategories) {
+        Log::warning("[AudioKit] more than " + std::to_string(Mixer::cCategories) + " categories; '" + category +
+                     "' shares the last one's volume");
+        return Mixer::cCategories - 1;
+    }
+    mCategorySlots.push_back(category);
+    return int(mCategorySlots.size()) - 1;
+}
+
+void AudioKit::send(const MixerCommand& command) {
+    if (!mMixing) return;
+    if (!mMixer.post(command) && !mReportedFull) {
+        mReportedFull = true;
+        Log::warning("[AudioKit] the mixer's command ring is full; commands are dropped until it drains");
+    }
+}
+
+void AudioKit::sendStart(std::uint32_t id, const Voice& voice) {
+    const SoundBank* sheetBank = bank(voice.cueSheet);
+    const BankCue* cue = sheetBank ? sheetBank->find(voice.cue) : nullptr;
+    if (!cue) return;
+    const SpatialHearing heard = voice.position ? hearAt(mListener, *voice.position) : SpatialHearing{};
+    send({.kind = MixerCommand::Kind::Start, .playback = id, .samples = sheetBank->samples.data() + cue->first,
+          .count = cue->count, .sampleRate = sheetBank->sampleRate, .loops = cue->loops,
+          .category = categorySlot(cue->category), .volume = voice.volume, .pitch = voice.pitch, .pan = heard.pan,
+          .distanceGain = heard.gain});
+}
+
+void AudioKit::sendStop(std::uint32_t id, float fadeSeconds) {
+    send({.kind = MixerCommand::Kind::Stop, .playback = id, .fadeSeconds = fadeSeconds});
 }
 
 Playback AudioKit::start(const std::string& cue, const std::string& cueSheet, float volume, float pitch) {
@@ -30,7 +125,8 @@ Playback AudioKit::start(const std::string& cue, const std::string& cueSheet, fl
         return {};
     }
     const std::uint32_t id = mNextId++;
-    mVoices.emplace(id, Voice{cue, sheet->name, volume, pitch});
+    const Voice& started = mVoices.emplace(id, Voice{cue, sheet->name, volume, pitch}).first->second;
+    if (mMixing) sendStart(id, started);
     mRecorder.record({.call = AudioCall::Play, .name = cue, .playback = id, .cueSheet = sheet->name,
                       .volume = volume, .pitch = pitch});
     return Playback(*this, id, mEpoch);
@@ -53,6 +149,7 @@ void AudioKit::stop(const Playback& playback) {
     if (!playing) return;
     AudioRecord entry{.call = AudioCall::Stop, .name = playing->cue, .playback = playback.mId};
     mVoices.erase(playback.mId);
+    sendStop(playback.mId, cStopFade);
     mRecorder.record(std::move(entry));
 }
 
@@ -60,6 +157,7 @@ void AudioKit::setVolume(const Playback& playback, float volume) {
     Voice* playing = voice(playback);
     if (!playing || !acceptVolume("[AudioKit]", volume)) return;
     playing->volume = volume;
+    send({.kind = MixerCommand::Kind::Volume, .playback = playback.mId, .volume = volume});
     mRecorder.record({.call = AudioCall::Volume, .name = playing->cue, .playback = playback.mId, .volume = volume});
 }
 
@@ -67,23 +165,51 @@ void AudioKit::setPitch(const Playback& playback, float pitch) {
     Voice* playing = voice(playback);
     if (!playing || !acceptPitch("[AudioKit]", pitch)) return;
     playing->pitch = pitch;
+    send({.kind = MixerCommand::Kind::Pitch, .playback = playback.mId, .pitch = pitch});
     mRecorder.record({.call = AudioCall::Pitch, .name = playing->cue, .playback = playback.mId, .pitch = pitch});
 }
 
+void AudioKit::place(const Playback& playback, Vector3 position) {
+    Voice* playing = voice(playback);
+    if (!playing) return;
+    playing->position = position;
+    const SpatialHearing heard = hearAt(mListener, position);
+    send({.kind = MixerCommand::Kind::Place, .playback = playback.mId, .pan = heard.pan, .distanceGain = heard.gain});
+}
+
+void AudioKit::setListener(const AudioListener& listener) {
+    mListener = listener;
+    for (const auto& [id, playing] : mVoices) {
+        if (!playing.position) continue;
+        const SpatialHearing heard = hearAt(mListener, *playing.position);
+        send({.kind = MixerCommand::Kind::Place, .playback = id, .pan = heard.pan, .distanceGain = heard.gain});
+    }
+}
+
 void AudioKit::stopSource(const std::string& cue, const std::vector<Playback>& playbacks) {
-    for (const Playback& playback : playbacks)
-        if (voice(playback)) mVoices.erase(playback.mId);
+    for (const Playback& playback : playbacks) {
+        if (!voice(playback)) continue;
+        mVoices.erase(playback.mId);
+        sendStop(playback.mId, cStopFade);
+    }
     mRecorder.record({.call = AudioCall::Stop, .name = cue});
 }
 
 void AudioKit::setSourcePitch(const std::string& cue, const std::vector<Playback>& playbacks, float pitch) {
-    for (const Playback& playback : playbacks)
-        if (Voice* playing = voice(playback)) playing->pitch = pitch;
+    for (const Playback& playback : playbacks) {
+        if (Voice* playing = voice(playback)) {
+            playing->pitch = pitch;
+            send({.kind = MixerCommand::Kind::Pitch, .playback = playback.mId, .pitch = pitch});
+        }
+    }
     mRecorder.record({.call = AudioCall::Pitch, .name = cue, .pitch = pitch});
 }
 
 void AudioKit::endPlaybacksOf(const std::string& cueSheet) {
+    for (const auto& [id, playing] : mVoices)
+        if (playing.cueSheet == cueSheet) sendStop(id, 0.0f);
     std::erase_if(mVoices, [&](const auto& entry) { return entry.second.cueSheet == cueSheet; });
+    retireBank(cueSheet);
 }
 
 }  // namespace engine

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "engine/audio/audio_categories.h"
+#include "engine/audio/audio_files.h"
 #include "engine/audio/audio_recorder.h"
 #include "engine/audio/cue_sheets.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/playback.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/audio/spatial_sound.h"
 #include "engine/base/ref.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,12 +21,16 @@
 namespace engine {
 
 // The audio kit service: cue sheets, categories and the playbacks of sound
-// sources, played into a recording back end. The engine owns one; a test may
+// sources, kept in a recording back end. The engine owns one; a test may
 // make its own or reset the engine's.
+//
+// Once startMixing is called the kit also loads each sheet's bank from its
+// file system and drives the mixer, which an output (a WAV capture, the audio
+// device) pulls. Until then it only keeps its books.
 //
 // Playbacks have no length here: one plays until it is stopped, its source
 // is stopped, or the cue sheet it came from is removed (silently: the remove
-// record covers it).
+// record covers it). A one-shot cue falls silent in the mixer at its end.
 class AudioKit : public RefTarget {
 public:
     AudioKit();
@@ -36,6 +46,18 @@ public:
 
     int playingCount() const { return int(mVoices.size()); }
 
+    // Loads the banks of the sheets already added and sends the mixer
+    // everything that plays from here on. Call it before any output pulls.
+    void startMixing();
+    bool isMixing() const { return mMixing; }
+    Mixer& mixer() { return mMixer; }
+    void setFiles(AudioFiles files) { mFiles = std::move(files); }
+    // A sheet's loaded bank, while mixing; null when it has none.
+    const SoundBank* bank(std::string_view cueSheet) const;
+
+    // Where 3D playbacks are heard from; they are placed again at once.
+    void setListener(const AudioListener& listener);
+
     // Back to a fresh kit: no sheets, category volumes, playbacks, records or
     // listeners. Handles from before read as ended; ids start again at 1.
     void reset();
@@ -49,6 +71,7 @@ private:
         std::string cueSheet;
         float volume;
         float pitch;
+        std::optional<Vector3> position{};  // a 3D playback's place in the world
     };
 
     // An empty cueSheet plays the cue from the first loaded sheet holding it.
@@ -59,6 +82,7 @@ private:
     void stop(const Playback& playback);
     void setVolume(const Playback& playback, float volume);
     void setPitch(const Playback& playback, float pitch);
+    void place(const Playback& playback, Vector3 position);
 
     // Calls on a whole source: one record, whatever number of playbacks it has.
     void stopSource(const std::string& cue, const std::vector<Playback>& playbacks);
@@ -68,7 +92,29 @@ private:
     Voice* voice(const Playback& playback);
     const Voice* voice(const Playback& playback) const;
 
+    void loadBank(const CueSheet& sheet);
+    // The removed bank stays until the mixer has taken every command before
+    // its removal, so the audio thread never reads freed samples.
+    void retireBank(const std::string& cueSheet);
+    void freeRetiredBanks();
+    int categorySlot(const std::string& category);
+    void send(const MixerCommand& command);
+    void sendStart(std::uint32_t id, const Voice& voice);
+    void sendStop(std::uint32_t id, float fadeSeconds);
+
     AudioRecorder mRecorder;
+    AudioFiles mFiles;
+    Mixer mMixer;
+    bool mMixing = false;
+    bool mReportedFull = false;
+    std::map<std::string, std::unique_ptr<SoundBank>, std::less<>> mBanks;  // by sheet name
+    struct Retired {
+        std::unique_ptr<SoundBank> bank;
+        std::uint64_t freeAfter;  // commands the mixer must have taken
+    };
+    std::vector<Retired> mRetired;
+    std::vector<std::string> mCategorySlots;  // the mixer's category slots, by name
+    AudioListener mListener;
     CueSheets mCueSheets;
     AudioCategories mCategories;
     std::map<std::uint32_t, Voice> mVoices;  // playing only, by playback id

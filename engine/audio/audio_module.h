@@ -10,7 +10,7 @@ class SceneManager;
 
 // The audio module of one engine: owns the engine's audio kit (fresh with
 // each engine) and registers the audio components. The runner prints the
-// "sounds" lines by attaching a listener to kit().recorder().
+// "sound" lines, when asked, by attaching a listener to kit().recorder().
 class AudioModule : public EngineModule {
 public:
     explicit AudioModule(Engine& engine);

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-CueSheets::CueSheets(AudioRecorder& recorder, std::function<void(const std::string&)> onRemoved)
-    : mRecorder(recorder), mOnRemoved(std::move(onRemoved)) {}
+CueSheets::CueSheets(AudioRecorder& recorder, std::function<void(const CueSheet&)> onAdded,
+                     std::function<void(const std::string&)> onRemoved)
+    : mRecorder(recorder), mOnAdded(std::move(onAdded)), mOnRemoved(std::move(onRemoved)) {}
 
 bool CueSheets::add(std::string name, std::string acbFile, std::string awbFile, std::vector<std::string> cueNames) {
     if (name.empty()) {
@@ -21,6 +22,7 @@ bool CueSheets::add(std::string name, std::string acbFile, std::string awbFile, 
     AudioRecord entry{.call = AudioCall::AddCueSheet, .name = name, .acbFile = acbFile, .awbFile = awbFile};
     mSheets.push_back({std::move(name), std::move(acbFile), std::move(awbFile), std::move(cueNames)});
     mRecorder.record(std::move(entry));
+    if (mOnAdded) mOnAdded(mSheets.back());
     return true;
 }
 

@@ -13,8 +13,10 @@ namespace engine {
 // The registry of loaded cue sheets, by name, in the order they were added.
 class CueSheets {
 public:
-    // onRemoved runs after a sheet leaves the registry, so its playbacks can end.
-    CueSheets(AudioRecorder& recorder, std::function<void(const std::string&)> onRemoved);
+    // onAdded runs after a sheet joins the registry, so its bank can load;
+    // onRemoved after one leaves it, so its playbacks can end.
+    CueSheets(AudioRecorder& recorder, std::function<void(const CueSheet&)> onAdded,
+              std::function<void(const std::string&)> onRemoved);
     CueSheets(const CueSheets&) = delete;
     CueSheets& operator=(const CueSheets&) = delete;
 
@@ -34,6 +36,7 @@ public:
 
 private:
     AudioRecorder& mRecorder;
+    std::function<void(const CueSheet&)> mOnAdded;
     std::function<void(const std::string&)> mOnRemoved;
     std::vector<CueSheet> mSheets;
 };

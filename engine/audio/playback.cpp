@@ -23,4 +23,8 @@ void Playback::setPitch(float pitch) {
     if (AudioKit* kit = mKit.get()) kit->setPitch(*this, pitch);
 }
 
+void Playback::place(Vector3 position) {
+    if (AudioKit* kit = mKit.get()) kit->place(*this, position);
+}
+
 }  // namespace engine

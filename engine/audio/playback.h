@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math_types.h"
 #include "engine/base/ref.h"
 
 #include <cstdint>
@@ -21,6 +22,9 @@ public:
     void stop();
     void setVolume(float volume);
     void setPitch(float pitch);
+    // Makes it a 3D playback heard from the kit's listener (kept out of the
+    // recorded calls: it changes how, not what, the game plays).
+    void place(Vector3 position);
 
 private:
     friend class AudioKit;

@@ -16,7 +16,7 @@ std::string play(const std::string& data) {
     std::ostringstream out, err;
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/boss_hawk.txt";
     const std::vector<std::string_view> args = {"--scene", "Stage0075", "--frames", "2515",
-                                                "--input", script,      "--data",   data};
+                                                "--input", script,      "--data",   data, "--trace", "sound"};
     EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();
     return out.str();
 }

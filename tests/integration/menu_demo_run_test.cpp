@@ -18,7 +18,7 @@ std::string runScene(const std::string& scene, const std::string& frames) {
     const std::string dir = data.path().string();
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/" + scene + ".txt";
     std::ostringstream out, err;
-    const int code = runTiddlewhirl({"--scene", scene, "--frames", frames, "--input", script, "--data", dir}, out, err);
+    const int code = runTiddlewhirl({"--scene", scene, "--frames", frames, "--input", script, "--data", dir, "--trace", "sound"}, out, err);
     EXPECT_EQ(code, 0) << err.str();
     tw::testing::resetClassWideState();
     return out.str();

@@ -44,7 +44,7 @@ TEST(Runner, ANewGameFromTheTitleReachesItsFirstShotTheSameEveryRun) {
     const auto runOnce = [&script] {
         engine::testing::TempFolder data;
         const std::string dir = data.path().string();
-        return run({"--frames", "1700", "--input", script, "--data", dir});
+        return run({"--frames", "1700", "--input", script, "--data", dir, "--trace", "sound"});
     };
     RunResult first = runOnce();
     ASSERT_EQ(first.code, 0) << first.err;
@@ -126,6 +126,7 @@ TEST(Runner, RefusesBadInputWithOneLineAndCode2) {
         {{"--stage", "80", "--data", dir}, "play it with --scene Stage0080"},
         {{"--frames", "10", "--capture", "11", "--data", dir}, "--capture 11 "},
         {{"--data", badScript}, "bad.txt is a file"},
+        {{"--trace", "everything"}, "--trace"},
     };
     for (const Case& c : cases) {
         RunResult r = run(c.args);

@@ -21,7 +21,7 @@ std::string play(const std::string& scene, const std::string& data, const char* 
                  const std::string& input = "") {
     tw::testing::resetClassWideState();
     std::ostringstream out, err;
-    std::vector<std::string_view> args = {"--scene", scene, "--frames", frames, "--data", data};
+    std::vector<std::string_view> args = {"--scene", scene, "--frames", frames, "--data", data, "--trace", "sound"};
     if (!input.empty()) args.insert(args.end(), {"--input", input});
     EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();
     return out.str();

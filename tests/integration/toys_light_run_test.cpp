@@ -24,7 +24,7 @@ std::string play(const std::string& data) {
     std::ostringstream out, err;
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/toys_light.txt";
     const std::vector<std::string_view> args = {"--scene", "toys_light", "--frames", "360", "--input", script,
-                                                "--data", data};
+                                                "--data", data, "--trace", "sound"};
     EXPECT_EQ(runTiddlewhirl(args, out, err), 0) << err.str();
     return out.str();
 }

@@ -8,6 +8,8 @@ find_package(CURL REQUIRED)
 # take its flags from pkg-config.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+# The window, its input and the audio device.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET GLOBAL sdl2)
 if(TW_BENCH)
   find_package(benchmark REQUIRED)
 endif()

@@ -2,6 +2,8 @@
 
 #include "engine/platform/window_geometry.h"
 
+#include <cstring>
+
 namespace engine::detail {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::optional<ScreenSize> screen,
@@ -159,10 +161,22 @@ bool SdlWindow::present(const Frame& frame, std::string& error) {
     SDL_GetRendererOutputSize(mRenderer, &width, &height);
     const WindowRect box = letterbox(width, height, mScreen);
     const SDL_Rect target{box.x, box.y, box.width, box.height};
-    // The frame's rows run bottom-up; the window's top-down.
-    if (SDL_UpdateTexture(mTexture, nullptr, frame.bytes().data(), frame.width() * 4) != 0 ||
-        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255) != 0 || SDL_RenderClear(mRenderer) != 0 ||
-        SDL_RenderCopyEx(mRenderer, mTexture, nullptr, &target, 0.0, nullptr, SDL_FLIP_VERTICAL) != 0) {
+    // The frame's rows run bottom-up, the texture's top-down: turned over
+    // while copying, which costs far less than a flipped blit in software.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(mTexture, nullptr, &pixels, &pitch) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    const std::size_t rowBytes = std::size_t(frame.width()) * 4;
+    for (int row = 0; row < frame.height(); ++row) {
+        std::memcpy(static_cast<std::uint8_t*>(pixels) + std::size_t(row) * std::size_t(pitch),
+                    frame.bytes().data() + std::size_t(frame.height() - 1 - row) * rowBytes, rowBytes);
+    }
+    SDL_UnlockTexture(mTexture);
+    if (SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255) != 0 || SDL_RenderClear(mRenderer) != 0 ||
+        SDL_RenderCopy(mRenderer, mTexture, nullptr, &target) != 0) {
         error = SDL_GetError();
         return false;
     }

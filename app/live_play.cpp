@@ -31,8 +31,12 @@ bool takeEvents(engine::Engine& engine, engine::GameWindow& window, engine::Live
     bool open = true;
     for (const engine::WindowEvent& e : window.pollEvents(keyboard.follow(engine.scenes()))) {
         switch (e.kind) {
-        case Kind::FingerDown: input.add({.kind = InputEventKind::Down, .fingerId = e.finger, .position = e.position}); break;
-        case Kind::FingerMove: input.add({.kind = InputEventKind::Move, .fingerId = e.finger, .position = e.position}); break;
+        case Kind::FingerDown:
+            input.add({.kind = InputEventKind::Down, .fingerId = e.finger, .position = e.position});
+            break;
+        case Kind::FingerMove:
+            input.add({.kind = InputEventKind::Move, .fingerId = e.finger, .position = e.position});
+            break;
         case Kind::FingerUp: input.add({.kind = InputEventKind::Up, .fingerId = e.finger}); break;
         case Kind::Back: input.add({.kind = InputEventKind::Back}); break;
         case Kind::TextTyped: keyboard.type(e.text); break;

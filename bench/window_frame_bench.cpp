@@ -35,7 +35,8 @@ void BM_WindowFrame(benchmark::State& state) {
     engine::DrawListBuilder builder;
     engine::FrameRenderer renderer;
     auto offscreen = [&] {
-        const auto canvases = engine::UiRaycaster(engine.get<engine::UiModule>().canvases(), engine.scenes()).drawOrder();
+        const engine::UiRaycaster raycaster(engine.get<engine::UiModule>().canvases(), engine.scenes());
+        const std::vector<engine::Canvas*> canvases = raycaster.drawOrder();
         benchmark::DoNotOptimize(renderer.draw(builder.build(engine.scenes(), canvases, 540, 960), error));
     };
     againstReference(

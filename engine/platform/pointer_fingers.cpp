@@ -17,11 +17,14 @@ PointerFingers::Held* PointerFingers::find(Held::From from, std::int64_t deviceF
     return it == mHeld.end() ? nullptr : &*it;
 }
 
+bool PointerFingers::taken(int finger) const {
+    return std::any_of(mHeld.begin(), mHeld.end(), [finger](const Held& h) { return h.finger == finger; });
+}
+
 int PointerFingers::freeFinger() const {
-    for (int finger = 0;; ++finger) {
-        const bool taken = std::any_of(mHeld.begin(), mHeld.end(), [finger](const Held& h) { return h.finger == finger; });
-        if (!taken) return finger;
-    }
+    int finger = 0;
+    while (taken(finger)) ++finger;
+    return finger;
 }
 
 void PointerFingers::down(Held held, Vector2 at, std::vector<WindowEvent>& out) {
@@ -41,8 +44,7 @@ void PointerFingers::press(Button button, Vector2 at, std::vector<WindowEvent>& 
     if (find(from)) return;
     const int wanted = button == Button::Left ? cMouseFinger : cHeldFinger;
     // A touch may already hold the mouse's number; then the mouse takes the next free one.
-    const bool taken = std::any_of(mHeld.begin(), mHeld.end(), [wanted](const Held& h) { return h.finger == wanted; });
-    down({.from = from, .finger = taken ? freeFinger() : wanted}, at, out);
+    down({.from = from, .finger = taken(wanted) ? freeFinger() : wanted}, at, out);
 }
 
 void PointerFingers::moveMouse(Vector2 to, std::vector<WindowEvent>& out) {

@@ -39,6 +39,7 @@ private:
     Held* find(Held::From from, std::int64_t deviceFinger = 0);
     void down(Held held, Vector2 at, std::vector<WindowEvent>& out);
     void up(Held::From from, std::int64_t deviceFinger, std::vector<WindowEvent>& out);
+    bool taken(int finger) const;
     int freeFinger() const;
 
     std::vector<Held> mHeld;

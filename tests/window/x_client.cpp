@@ -16,7 +16,8 @@ std::optional<Window> findNamed(Display* display, Window under, const std::strin
         const bool same = name == found;
         XFree(found);
         XWindowAttributes attributes;
-        if (same && XGetWindowAttributes(display, under, &attributes) && attributes.map_state == IsViewable) return under;
+        const bool shown = XGetWindowAttributes(display, under, &attributes) && attributes.map_state == IsViewable;
+        if (same && shown) return under;
     }
     Window root = 0;
     Window parent = 0;

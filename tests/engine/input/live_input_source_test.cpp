@@ -11,7 +11,9 @@ namespace {
 
 std::string describe(const InputFrame& frame) {
     std::ostringstream out;
-    for (const Touch& t : frame.touches) out << t.fingerId << ":" << int(t.phase) << "@" << t.position.x << "," << t.position.y << " ";
+    for (const Touch& t : frame.touches) {
+        out << t.fingerId << ":" << int(t.phase) << "@" << t.position.x << "," << t.position.y << " ";
+    }
     if (frame.backKeyDown) out << "back ";
     for (const TextSubmission& s : frame.textSubmissions) out << s.path << "=" << s.text << " ";
     return out.str();

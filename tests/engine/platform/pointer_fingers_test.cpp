@@ -12,9 +12,9 @@ std::vector<std::string> describe(const std::vector<WindowEvent>& events) {
     std::vector<std::string> lines;
     for (const WindowEvent& e : events) {
         std::ostringstream line;
-        if (e.kind == WindowEvent::Kind::FingerDown) line << "down " << e.finger << " " << e.position.x << "," << e.position.y;
-        if (e.kind == WindowEvent::Kind::FingerMove) line << "move " << e.finger << " " << e.position.x << "," << e.position.y;
-        if (e.kind == WindowEvent::Kind::FingerUp) line << "up " << e.finger;
+        using Kind = WindowEvent::Kind;
+        line << (e.kind == Kind::FingerDown ? "down " : e.kind == Kind::FingerMove ? "move " : "up ") << e.finger;
+        if (e.kind != Kind::FingerUp) line << " " << e.position.x << "," << e.position.y;
         lines.push_back(line.str());
     }
     return lines;

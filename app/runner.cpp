@@ -145,6 +145,9 @@ engine::LocalDateTime heldNow() {
 }
 
 int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.window && (options.inputFile || !options.captures.empty())) {
+        return fail(err, "--window plays a person's input; --input and --capture are for headless runs");
+    }
     engine::DataFolder::setCurrent(engine::DataFolder::resolve(options.dataDir.value_or("")));
     engine::Random::seed(options.seed);
     // A held clock is the run's own: the next run in this process starts on the system's.

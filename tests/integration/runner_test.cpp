@@ -118,6 +118,9 @@ TEST(Runner, RefusesBadInputWithOneLineAndCode2) {
         {{"--input", "/no/such/file.txt"}, "/no/such/file.txt"},
         {{"--language", "xx"}, "--language"},
         {{"--stage", "x"}, "--stage"},
+        {{"--window", "--capture", "5"}, "--window"},
+        {{"--window", "--input", badScript}, "--window"},
+        {{"--record", ""}, "--record"},
     };
     for (const Case& c : cases) {
         RunResult r = run(c.args);

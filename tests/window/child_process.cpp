@@ -1,5 +1,6 @@
 #include "child_process.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -17,9 +18,17 @@ namespace tw_test {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
                            const std::string& stdoutFile, const std::string& stderrFile) {
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const bool changed = std::any_of(extraEnv.begin(), extraEnv.end(),
+                                         [&](const std::string& x) { return nameOf(x) == nameOf(entry); });
+        if (!changed) env.push_back(entry);
+    }
+    for (const std::string& x : extraEnv) {
+        if (x.find('=') != std::string::npos) env.push_back(x);
+    }
     std::vector<char*> argp;
     for (const std::string& a : argv) argp.push_back(const_cast<char*>(a.c_str()));
     argp.push_back(nullptr);

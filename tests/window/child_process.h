@@ -11,7 +11,8 @@ namespace tw_test {
 // files. Ended with SIGKILL if the test lets go of it still running.
 class ChildProcess {
 public:
-    // extraEnv: "NAME=value" entries added to the test's own environment.
+    // extraEnv: changes to the test's own environment, "NAME=value" to set
+    // one, a bare "NAME" to leave it out.
     // The child inherits every descriptor not marked close-on-exec.
     ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
                  const std::string& stdoutFile, const std::string& stderrFile);

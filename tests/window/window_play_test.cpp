@@ -91,7 +91,8 @@ protected:
                                      "--data", (mDir / "data").string(), "--record", (mDir / "play.txt").string()},
             env(), (mDir / "live.txt").string(), (mDir / "live-err.txt").string());
     }
-    std::vector<std::string> env() const { return {"DISPLAY=" + mX->display()}; }
+    // Our server only, even on a desktop with a display of its own.
+    std::vector<std::string> env() const { return {"DISPLAY=" + mX->display(), "WAYLAND_DISPLAY"}; }
     bool xdotool(std::vector<std::string> args) {
         args.insert(args.begin(), "xdotool");
         return runToEnd(args, env(), (mDir / "xdotool.txt").string(), (mDir / "xdotool.txt").string(), cBound) == 0;
@@ -210,9 +211,8 @@ TEST(WindowWithoutDisplayTest, SaysSoInOneLineAndFails) {
     std::string pattern = (fs::temp_directory_path() / "tw-nodisplay-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path dir = pattern;
-    const auto code = runToEnd({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", TW_TIDDLEWHIRL, "--window", "--data",
-                                dir.string()},
-                               {}, (dir / "out.txt").string(), (dir / "err.txt").string(), cBound);
+    const auto code = runToEnd({TW_TIDDLEWHIRL, "--window", "--data", dir.string()}, {"DISPLAY", "WAYLAND_DISPLAY"},
+                               (dir / "out.txt").string(), (dir / "err.txt").string(), cBound);
     const std::vector<std::string> err = lines(readText(dir / "err.txt"));
     EXPECT_NE(code, 0);
     ASSERT_EQ(err.size(), 1u) << readText(dir / "err.txt");

@@ -25,7 +25,7 @@ struct FlagSpec {
 
 constexpr FlagSpec cFlags[] = {
     {"--scene", "NAME", "scene to load from assets/scenes/NAME.json (default Title)"},
-    {"--frames", "N", "number of frames to run (default 300)"},
+    {"--frames", "N", "number of frames to run (default 300; a window play runs until it is closed)"},
     {"--input", "FILE", "input script: one event a line keyed by frame number"},
     {"--seed", "S", "seed of the shared random generator (default 0)"},
     {"--data", "DIR", "data folder for the save file and captures"},

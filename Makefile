@@ -1,6 +1,14 @@
-# The front door: `make run` plays a new game from the title, `make test` runs the tests.
-# Both install what is missing and build first.
+# The front door: `make run` plays the game, `make test` runs the tests.
+# Both install what is missing and build first. With a display and neither
+# SCENE nor INPUT given, `make run` opens the game's window at the title for
+# a person to play; otherwise it plays a new game from the title headless.
+# `make play SCENE=...` opens the window at any scene.
 JOBS ?= $(shell nproc)
+# Decided before the defaults below are set, so only a given SCENE or INPUT counts.
+HAVE_DISPLAY := $(if $(DISPLAY)$(WAYLAND_DISPLAY),yes)
+RUN_WINDOW := $(and $(HAVE_DISPLAY),$(filter undefined,$(origin SCENE)),$(filter undefined,$(origin INPUT)))
+# A window play keeps the player's own save unless DATA is given.
+WINDOW_ARGS = --window --scene $(SCENE) $(if $(filter-out file undefined,$(origin DATA)),--data $(DATA))
 SCENE ?= Title
 # Frames a run needs where 300 are not enough, by script or by scene: the
 # ball demo plays the stage intro before its three shots, the heavy toys pass
@@ -46,7 +54,7 @@ NEW_GAME_DATA := build/dev/new-game-data
 DATA ?= $(if $(filter Title scout_demo HomeStage,$(SCENE)),$(NEW_GAME_DATA))
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT)) $(if $(DATA),--data $(DATA))
 
-.PHONY: run test asan fuzz bench deps clean
+.PHONY: run play test asan fuzz bench deps clean
 
 deps:
 	@scripts/install-deps
@@ -56,8 +64,16 @@ build/dev/build.ninja: | deps
 
 run: deps build/dev/build.ninja
 	cmake --build --preset dev -j $(JOBS) --target tiddlewhirl
+ifeq ($(RUN_WINDOW),)
 	$(if $(filter $(NEW_GAME_DATA),$(DATA)),rm -rf $(NEW_GAME_DATA) && mkdir -p $(NEW_GAME_DATA))
 	build/dev/app/tiddlewhirl $(RUN_ARGS)
+else
+	build/dev/app/tiddlewhirl $(WINDOW_ARGS)
+endif
+
+play: deps build/dev/build.ninja
+	cmake --build --preset dev -j $(JOBS) --target tiddlewhirl
+	build/dev/app/tiddlewhirl $(WINDOW_ARGS)
 
 test: deps build/dev/build.ninja
 	cmake --build --preset dev -j $(JOBS)

@@ -25,11 +25,12 @@ struct FlagSpec {
 
 constexpr FlagSpec cFlags[] = {
     {"--scene", "NAME", "scene to load from assets/scenes/NAME.json (default Title)"},
-    {"--frames", "N", "number of frames to run (default 300)"},
+    {"--frames", "N", "number of frames to run (default 300; a window play runs until it is closed)"},
     {"--input", "FILE", "input script: one event a line keyed by frame number"},
     {"--seed", "S", "seed of the shared random generator (default 0)"},
     {"--data", "DIR", "data folder for the save file and captures"},
-    {"--screen", "WxH", "screen size in pixels (default 1080x1920)"},
+    {"--screen", "WxH", "screen size in pixels (default 1080x1920; a window's fits the display)"},
+    {"--record", "FILE", "where a window play writes its input (default play-DATE-TIME.txt in the data folder)"},
     {"--stage", "N", "load the stage map and enter stage N from the title, as a saved game continues"},
     {"--frame-time", "SECONDS", "length of one headless frame (default 1/60)"},
     {"--language", "CODE", "device language: ja, en, ko, zh, fr, es (default en)"},
@@ -92,6 +93,10 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
         if (!size) return bad("a size like 1080x1920");
         o.screenWidth = size->width;
         o.screenHeight = size->height;
+        o.screenGiven = true;
+    } else if (flag == "--record") {
+        if (value.empty()) return bad("a file");
+        o.recordFile = std::string(value);
     } else if (flag == "--language") {
         if (!engine::AppInfo::parseLanguage(value)) return bad("a language code such as ja or en");
         o.language = std::string(value);
@@ -158,6 +163,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
             result.options.showVersion = true;
             continue;
         }
+        if (arg == "--window") {
+            result.options.window = true;
+            continue;
+        }
         if (arg == "--list-characters") {
             result.options.listCharacters = true;
             continue;
@@ -189,11 +198,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
 std::string usageText() {
     std::string text =
         "usage: tiddlewhirl [options]\n"
-        "Plays a scene headless and prints, frame by frame, what a player would notice.\n\n";
+        "Plays a scene headless (or in a window with --window) and prints, frame by frame,\n"
+        "what a player would notice.\n\n";
     for (const FlagSpec& f : cFlags) {
         text += helpLine(engine::format("  {0} {1}", f.name, f.value), f.help);
     }
-    for (auto [name, help] : {std::pair{"--list-characters", "list the characters and their bundles and exit"},
+    for (auto [name, help] : {std::pair{"--window", "play in a window, live, until it is closed; the play is recorded"},
+                              std::pair{"--list-characters", "list the characters and their bundles and exit"},
                               std::pair{"--version", "print the version and exit"},
                               std::pair{"--help", "print this text and exit"}}) {
         text += helpLine(engine::format("  {0}", name), help);

@@ -19,6 +19,7 @@ struct RunOptions {
     std::optional<std::string> language;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    bool screenGiven = false;  // a window picks its own size unless told
     double frameTime = 1.0 / 60.0;  // seconds of real time per headless frame
     std::optional<std::string> character;  // a RumbletID member name to build into the scene
     std::optional<std::string> decor;      // a DecorID member name it wears
@@ -30,6 +31,8 @@ struct RunOptions {
     std::string store = "purchased";       // how the store stand-in answers purchases
     std::optional<std::string> audioOut;   // a WAV file for the whole run's mix
     bool traceSound = false;               // print the audio kit's calls as "sound:" lines
+    bool window = false;                   // play live in a window until it is closed
+    std::optional<std::string> recordFile; // where a window play writes its input script
     bool showHelp = false;
     bool showVersion = false;
     bool listCharacters = false;

@@ -7,6 +7,8 @@
 #include "app/demo_module.h"
 #include "app/game_modules.h"
 #include "app/game_server_stand_in.h"
+#include "app/live_play.h"
+#include "app/live_record.h"
 #include "app/net_trace.h"
 #include "app/run_trace.h"
 #include "app/scene_trace.h"
@@ -15,6 +17,7 @@
 #include "app/traced_input_source.h"
 #include "app/ui_controller_trace.h"
 #include "core/game_utility_scene.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_module.h"
 #include "engine/audio/audio_recorder.h"
 #include "engine/audio/wav_capture.h"
@@ -24,6 +27,7 @@
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/input/live_input_source.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/loop/engine.h"
 #include "engine/net/address_policy.h"
@@ -31,6 +35,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/application.h"
+#include "engine/platform/game_window.h"
 #include "engine/platform/local_notifications.h"
 #include "engine/render/screen_capture.h"
 #include "engine/scene/scene_library.h"
@@ -172,7 +177,17 @@ std::string refuseStage(std::int32_t stage, const engine::SceneLibrary& library)
     return engine::format("--stage {0} has no scene {1} to enter", stage, scene);
 }
 
+// The local clock now, to the second, so a replay's --clock holds it exactly.
+engine::LocalDateTime heldNow() {
+    engine::LocalDateTime now = engine::LocalClock::now();
+    now.subsecondTicks = 0;
+    return now;
+}
+
 int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.window && (options.inputFile || !options.captures.empty() || options.audioOut)) {
+        return fail(err, "--window plays a person's input; --input, --capture and --audio-out are for headless runs");
+    }
     const std::filesystem::path dataFolder = engine::DataFolder::resolve(options.dataDir.value_or(""));
     std::error_code ignored;
     if (std::filesystem::exists(dataFolder, ignored) && !std::filesystem::is_directory(dataFolder, ignored)) {
@@ -189,7 +204,11 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
             if (held) engine::LocalClock::useSystem();
         }
         bool held;
-    } heldClock(options.clock);
+    };
+    // A window play holds the clock where it opens, so its recording replays on the same day.
+    const std::optional<engine::LocalDateTime> clock =
+        options.clock ? options.clock : options.window ? std::optional(heldNow()) : std::nullopt;
+    const HeldClock heldClock(clock);
     engine::Analytics::reset();
     engine::Application::reset();
     engine::AppInfo::reset();
@@ -216,10 +235,22 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     addGameModules(engine);
     engine.add<DemoModule>();
     engine.clock().setFrameTime(options.frameTime);
-    engine::Input::setScreenSize(options.screenWidth, options.screenHeight);
+    std::unique_ptr<engine::GameWindow> window;
+    std::unique_ptr<engine::AudioDevice> speaker;  // goes before the engine whose kit it pulls
+    std::optional<engine::LiveInputSource> live;
+    engine::ScreenSize screen{options.screenWidth, options.screenHeight};
+    if (options.window) {
+        std::string why;
+        window = engine::GameWindow::open(engine, options.screenGiven ? std::optional(screen) : std::nullopt, why);
+        if (!window) return fail(err, "--window: " + why);
+        screen = window->screen();
+        live.emplace();
+        speaker = engine::AudioDevice::open(engine.get<engine::AudioModule>().kit());
+    }
+    engine::Input::setScreenSize(screen.width, screen.height);
 
     RunTrace trace(out, [&engine] { return engine.clock().frameCount(); });
-    TracedInputSource tracedInput(source, trace);
+    TracedInputSource tracedInput(live ? static_cast<engine::InputSource&>(*live) : source, trace);
     TraceHooks hooks(engine, trace, tracedInput, options.traceSound);
     std::optional<engine::WavCapture> audioOut;
     if (options.audioOut) {
@@ -269,6 +300,19 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     capture.setObserver([&trace](const std::string& name, int width, int height) {
         trace.line("capture", engine::format("{0} {1}x{2}", name, width, height));
     });
+    if (window) {
+        const LivePlayCount played = playLive(engine, *window, *live, [&] {
+            settleNet(engine.get<engine::NetModule>().requests(), gameServer);
+            out.flush();  // a person watches the trace as it happens
+        });
+        trace.line("app", "quit");
+        trace.line("run", "ended");
+        writeLiveRecord(options, LiveRecord{.clock = *clock, .screen = screen,
+                                            .frames = played.frames, .events = live->events()},
+                        err);
+        err << engine::format("window: missed {0} of {1} frames\n", played.missed, played.frames);
+        return 0;
+    }
     for (std::int64_t frame = 0; frame < options.frames; ++frame) {
         // The frame about to run is frameCount() + 1, the number its trace lines carry.
         const std::int64_t next = engine.clock().frameCount() + 1;

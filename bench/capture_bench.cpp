@@ -5,6 +5,7 @@
 //   BM_IdleFrame: a frame with the capture module and no request ÷ the same
 //     frame without the module (expected ≈ 1).
 
+#include "bench/against_reference.h"
 #include "engine/base/log.h"
 #include "engine/loop/engine.h"
 #include "engine/render/png_codec.h"
@@ -13,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,25 +39,6 @@ private:
     engine::Engine mEngine;
     engine::ScreenCapture* mCapture = nullptr;
 };
-
-// Times `measured` and `reference` once each per iteration and reports the
-// measured time with the ratio of the two beside it.
-template <class Measured, class Reference>
-void againstReference(benchmark::State& state, Measured measured, Reference reference) {
-    using Clock = std::chrono::steady_clock;
-    std::chrono::duration<double> ours{0}, theirs{0};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        measured();
-        const auto middle = Clock::now();
-        reference();
-        const auto end = Clock::now();
-        ours += middle - start;
-        theirs += end - middle;
-        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
-    }
-    state.counters["ratio"] = benchmark::Counter(ours.count() / theirs.count());
-}
 
 std::filesystem::path benchFolder() {
     const auto folder = std::filesystem::temp_directory_path() / "tw_capture_bench";

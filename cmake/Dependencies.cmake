@@ -8,6 +8,8 @@ find_package(CURL REQUIRED)
 # take its flags from pkg-config.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+# The window, its input and the audio device.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET GLOBAL sdl2)
 if(TW_BENCH)
   find_package(benchmark REQUIRED)
 endif()
@@ -29,7 +31,3 @@ target_link_libraries(tw_osmesa INTERFACE ${OSMESA_LIBRARY})
 # The fonts labels draw with, from fonts-dejavu-core and fonts-vlgothic.
 find_file(TW_FONT_SANS DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
 find_file(TW_FONT_JAPANESE VL-Gothic-Regular.ttf PATHS /usr/share/fonts/truetype/vlgothic REQUIRED NO_DEFAULT_PATH)
-# SDL2 (libsdl2-dev): the audio device for live play, only in engine/audio/detail.
-if(NOT TARGET PkgConfig::SDL2)
-  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET GLOBAL sdl2)
-endif()

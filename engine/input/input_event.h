@@ -24,8 +24,8 @@ struct InputEvent {
     InputEventKind kind = InputEventKind::Back;
     int fingerId = -1;         // touch events
     Vector2 position{0.0f};  // down, move: pixels from the lower-left corner
-    std::string name;          // text: object path; axis: axis name
-    std::string text;          // text
+    std::string name{};        // text: object path; axis: axis name
+    std::string text{};        // text
     float value = 0.0f;        // axis
 };
 

@@ -27,6 +27,9 @@ public:
     explicit ScriptedInputSource(InputScript script);
 
     void produceFrame(std::int64_t frame, InputFrame& out) override;
+    // Adds an event after the last, for a script written while it plays; its
+    // frame is the one about to be asked for or later.
+    void append(InputEvent event) { mScript.events.push_back(std::move(event)); }
 
 private:
     void retireLastFramesTouches();

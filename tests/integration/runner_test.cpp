@@ -127,6 +127,10 @@ TEST(Runner, RefusesBadInputWithOneLineAndCode2) {
         {{"--frames", "10", "--capture", "11", "--data", dir}, "--capture 11 "},
         {{"--data", badScript}, "bad.txt is a file"},
         {{"--trace", "everything"}, "--trace"},
+        {{"--window", "--capture", "5"}, "--window"},
+        {{"--window", "--input", badScript}, "--window"},
+        {{"--window", "--audio-out", "x.wav"}, "--window"},
+        {{"--record", ""}, "--record"},
     };
     for (const Case& c : cases) {
         RunResult r = run(c.args);

@@ -101,14 +101,17 @@ void ComponentPasses::unlistFrom(Walk which, const Component& c) {
 
 template <class Hook>
 void ComponentPasses::walk(Walk which, Hook hook) {
-    const std::vector<Component*>& items = mLive[which];
+    std::vector<Component*>& items = mLive[which];
     mWalking = which;
+    bool foundEmpty = false;
     for (mWalkNext = 0; mWalkNext < items.size();) {
         Component& c = *items[mWalkNext++];
         hook(c);
-        if (hookEmpty(c, which)) unlistFrom(which, c);
+        foundEmpty = foundEmpty || hookEmpty(c, which);
     }
     mWalking = WalkCount;
+    // In one sweep: a scene's first walk finds thousands.
+    if (foundEmpty) std::erase_if(items, [which](const Component* c) { return hookEmpty(*c, which); });
 }
 
 void ComponentPasses::runFixedUpdate() { walk(FixedUpdate, [](Component& c) { ComponentHooks::fixedUpdate(c); }); }

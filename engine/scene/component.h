@@ -85,9 +85,12 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The empty walk hooks mark themselves, so a type that leaves one empty
+    // drops out of that walk after its first call. An override never calls
+    // these.
+    virtual void fixedUpdate() { mEmptyHooks |= cEmptyFixedUpdate; }
+    virtual void update() { mEmptyHooks |= cEmptyUpdate; }
+    virtual void lateUpdate() { mEmptyHooks |= cEmptyLateUpdate; }
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
@@ -111,6 +114,12 @@ private:
     bool mEnabled = true;
     bool mAwoken = false;
     bool mStarted = false;
+    bool mWaitingToStart = false;  // awoken, but not enabled and active at its start pass
+    bool mWalked = false;          // in the walks' lists: started, enabled, active, not destroyed
+    static constexpr std::uint8_t cEmptyFixedUpdate = 1;
+    static constexpr std::uint8_t cEmptyUpdate = 2;
+    static constexpr std::uint8_t cEmptyLateUpdate = 4;
+    std::uint8_t mEmptyHooks = 0;
     bool mEnableNotified = false;  // onEnable ran and onDisable has not
     bool mDestroyed = false;
 };

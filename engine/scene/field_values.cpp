@@ -10,10 +10,19 @@ FieldValues::FieldValues(const nlohmann::json& values) : mValues(std::make_uniqu
 
 FieldValues::FieldValues(const FieldValues& other) : FieldValues(*other) {}
 
+FieldValues::FieldValues(FieldValues&& other) noexcept = default;
+
 FieldValues& FieldValues::operator=(const FieldValues& other) {
-    *mValues = *other;
+    if (this == &other) return *this;
+    if (mValues) {
+        *mValues = *other;
+    } else {
+        mValues = std::make_unique<nlohmann::json>(*other);
+    }
     return *this;
 }
+
+FieldValues& FieldValues::operator=(FieldValues&& other) noexcept = default;
 
 FieldValues::~FieldValues() = default;
 

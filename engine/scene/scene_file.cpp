@@ -73,7 +73,8 @@ public:
            CheckContext& context)
         : mFile(file), mKind(kind), mSources(sources), mError(error), mContext(context) {}
 
-    bool object(const json& j, const std::string& parentPath, ObjectSpec& out) {
+    // Takes the fields out of j: the document is dropped once parsed.
+    bool object(json& j, const std::string& parentPath, ObjectSpec& out) {
         if (!name(j, parentPath, out)) return false;
         const std::string path = joinPath(parentPath, out.name);
         if (j.contains("template")) return instance(j, path, out);
@@ -150,7 +151,7 @@ private:
         return true;
     }
 
-    bool instance(const json& j, const std::string& path, ObjectSpec& out) {
+    bool instance(json& j, const std::string& path, ObjectSpec& out) {
         if (mKind != SceneFile::Kind::Scene) return fail(path, "template", "only scene files place templates");
         const json& reference = j["template"];
         if (!reference.is_string() || reference.get_ref<const std::string&>().empty()) {
@@ -208,7 +209,7 @@ private:
         return true;
     }
 
-    bool components(const json& j, const std::string& path, ObjectSpec& out) {
+    bool components(json& j, const std::string& path, ObjectSpec& out) {
         if (!j.is_array()) return fail(path, "components", "expected an array");
         out.components.resize(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
@@ -219,7 +220,7 @@ private:
 
     // The n-th entry of a type changes the n-th component of that type on
     // the template's root.
-    bool overrides(const json& j, const std::string& path, const Template& placed, ObjectSpec& out) {
+    bool overrides(json& j, const std::string& path, const Template& placed, ObjectSpec& out) {
         if (!j.is_array()) return fail(path, "components", "expected an array");
         const std::vector<ComponentSpec>& own = placed.root().components;
         for (std::size_t i = 0; i < j.size(); ++i) {
@@ -243,7 +244,7 @@ private:
         return true;
     }
 
-    bool component(const json& entry, const std::string& path, std::size_t index, ComponentSpec& spec) {
+    bool component(json& entry, const std::string& path, std::size_t index, ComponentSpec& spec) {
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
             return fail(path, "components[" + std::to_string(index) + "]",
                         "expected {\"type\": NAME, \"enabled\": BOOL, \"fields\": {...}}");
@@ -266,7 +267,7 @@ private:
             for (const auto& [name, field] : value.items()) {
                 if (!spec.type->field(name)) return fail(path, typeName + "." + name, "unknown field");
             }
-            spec.fields = value;
+            *spec.fields = std::move(value);
         }
         return true;
     }
@@ -300,7 +301,7 @@ std::optional<std::vector<ObjectSpec>> SceneFile::parse(std::string_view text, s
         error = std::string(file) + ": expected an object with only \"" + topKey + "\"";
         return std::nullopt;
     }
-    const json& top = (*document)[topKey];
+    json& top = (*document)[topKey];
     std::vector<ObjectSpec> roots;
     CheckContext context(roots, sources);
     Parser parser(file, kind, sources, error, context);

@@ -1,8 +1,8 @@
 #include "engine/scene/scene_file_json.h"
 
 #include <charconv>
-#include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -10,35 +10,39 @@ namespace {
 
 using nlohmann::json;
 
-// Follows the parser's events to know where in the document it is, and keeps
-// the place of the first key an object repeats.
-class DuplicateKeys {
+// Builds the document straight from the parser's events, as the library's
+// own builder does, while it keeps the depth limit and the place of the first
+// key an object repeats. A repeat is found in the object being built, so
+// keys cost no copies of their own.
+class DocumentBuilder {
 public:
-    bool onEvent(int depth, json::parse_event_t event, const json& parsed) {
-        if (depth > SceneFile::cMaxDepth) throw std::length_error("nested deeper than the limit");
-        switch (event) {
-            case json::parse_event_t::object_start:
-            case json::parse_event_t::array_start:
-                mFrames.emplace_back().isObject = event == json::parse_event_t::object_start;
-                break;
-            case json::parse_event_t::key: {
-                Frame& frame = mFrames.back();
-                frame.key = parsed.get<std::string>();
-                if (!frame.keys.insert(frame.key).second && mFirst.empty()) {
-                    for (const Frame& f : mFrames) mFirst.push_back(f.isObject ? f.key : std::to_string(f.index));
-                }
-                break;
-            }
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                mFrames.pop_back();
-                elementDone();
-                break;
-            case json::parse_event_t::value:
-                elementDone();
-                break;
-        }
+    explicit DocumentBuilder(json& document) : mDocument(document) {}
+
+    bool null() { return value(nullptr); }
+    bool boolean(bool v) { return value(v); }
+    bool number_integer(json::number_integer_t v) { return value(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return value(v); }
+    bool number_float(json::number_float_t v, const json::string_t&) { return value(v); }
+    bool string(json::string_t& v) { return value(std::move(v)); }
+    bool binary(json::binary_t& v) { return value(std::move(v)); }
+
+    bool start_object(std::size_t) { return open(json::value_t::object); }
+    bool start_array(std::size_t) { return open(json::value_t::array); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(json::string_t& name) {
+        checkDepth();
+        json::object_t& object = *mOpen.back()->get_ptr<json::object_t*>();
+        auto [at, added] = object.try_emplace(name);
+        if (!added && mFirst.empty()) repeated(name);
+        mSlot = &at->second;
         return true;
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& fault) {
+        throw fault;
     }
 
     // Keys and array indices from the top down to the repeated key; empty
@@ -46,18 +50,63 @@ public:
     const std::vector<std::string>& first() const { return mFirst; }
 
 private:
-    struct Frame {
-        bool isObject = false;
-        std::string key;
-        std::size_t index = 0;
-        std::set<std::string> keys;
-    };
-
-    void elementDone() {
-        if (!mFrames.empty() && !mFrames.back().isObject) ++mFrames.back().index;
+    void checkDepth() const {
+        if (mOpen.size() > std::size_t(SceneFile::cMaxDepth)) throw std::length_error("nested deeper than the limit");
     }
 
-    std::vector<Frame> mFrames;
+    // Where the next value goes: the document, the key just read, or the
+    // end of the open array.
+    json* place(json&& v) {
+        if (mOpen.empty()) {
+            mDocument = std::move(v);
+            return &mDocument;
+        }
+        json& container = *mOpen.back();
+        if (container.is_array()) {
+            json::array_t& array = *container.get_ptr<json::array_t*>();
+            array.push_back(std::move(v));
+            return &array.back();
+        }
+        *mSlot = std::move(v);
+        return mSlot;
+    }
+
+    template <class V>
+    bool value(V&& v) {
+        checkDepth();
+        place(json(std::forward<V>(v)));
+        return true;
+    }
+
+    bool open(json::value_t kind) {
+        checkDepth();
+        mOpen.push_back(place(json(kind)));
+        return true;
+    }
+
+    bool close() {
+        mOpen.pop_back();
+        return true;
+    }
+
+    void repeated(const std::string& name) {
+        for (std::size_t i = 0; i + 1 < mOpen.size(); ++i) {
+            const json& outer = *mOpen[i];
+            const json* inner = mOpen[i + 1];
+            if (outer.is_array()) {
+                mFirst.push_back(std::to_string(outer.size() - 1));
+            } else {
+                for (const auto& [k, v] : outer.items()) {
+                    if (&v == inner) mFirst.push_back(k);
+                }
+            }
+        }
+        mFirst.push_back(name);
+    }
+
+    json& mDocument;
+    std::vector<json*> mOpen;  // the containers being filled, outermost first
+    json* mSlot = nullptr;     // the value of the key just read
     std::vector<std::string> mFirst;
 };
 
@@ -116,13 +165,10 @@ std::optional<json> SceneFileJson::read(std::string_view text, std::string_view 
         error = std::string(file) + ": larger than " + std::to_string(SceneFile::cMaxBytes) + " bytes";
         return std::nullopt;
     }
-    DuplicateKeys duplicates;
-    std::optional<json> document;
+    std::optional<json> document(std::in_place);
+    DocumentBuilder duplicates(*document);
     try {
-        document = json::parse(text.begin(), text.end(), [&duplicates](int depth, json::parse_event_t event,
-                                                                       json& parsed) {
-            return duplicates.onEvent(depth, event, parsed);
-        });
+        json::sax_parse(text.begin(), text.end(), &duplicates);
     } catch (const std::exception& e) {
         error = std::string(file) + ": invalid JSON: " + e.what();
         return std::nullopt;

@@ -343,10 +343,14 @@ void SceneManager::setActive(SceneObject& object, bool active) {
     refreshActivation(object);
 }
 
-void SceneManager::refreshActivation(SceneObject& top) { refreshActivation(std::vector<SceneObject*>{&top}); }
+void SceneManager::refreshActivation(SceneObject& top) {
+    SceneObject* const tops[] = {&top};
+    refreshActivation(tops);
+}
 
-void SceneManager::refreshActivation(const std::vector<SceneObject*>& tops) {
-    std::vector<SceneObject*> changed;
+void SceneManager::refreshActivation(std::span<SceneObject* const> tops) {
+    auto changedLease = mObjectScratch.lease();
+    std::vector<SceneObject*>& changed = *changedLease;
     auto collect = [&](auto& self, SceneObject& object, bool inherited) -> void {
         const bool want = inherited && object.mActiveSelf;
         if (want != object.mActiveInHierarchy) changed.push_back(&object);
@@ -361,6 +365,9 @@ void SceneManager::refreshActivation(const std::vector<SceneObject*>& tops) {
     // Every flag first, so the hooks below see the whole change (a scene's
     // first awake already finds its last object).
     for (SceneObject* object : changed) object->mActiveInHierarchy = !object->mActiveInHierarchy;
+    for (SceneObject* object : changed) {
+        for (auto& c : object->mComponents) mPasses.refresh(*c);
+    }
     // Hooks may change the tree again; each object is re-checked before its turn.
     for (SceneObject* object : changed) {
         if (object->mDestroyed) continue;
@@ -373,15 +380,15 @@ void SceneManager::refreshActivation(const std::vector<SceneObject*>& tops) {
 }
 
 void SceneManager::activate(SceneObject& object) {
-    std::vector<Component*> components;
-    for (auto& c : object.mComponents) components.push_back(c.get());
-    for (Component* c : components) {
+    auto components = mComponentScratch.lease();
+    for (auto& c : object.mComponents) components->push_back(c.get());
+    for (Component* c : *components) {
         if (c->mDestroyed || c->mAwoken || !object.mActiveInHierarchy) continue;
         c->mAwoken = true;
         mPasses.queueStart(*c);
         ComponentHooks::awake(*c);
     }
-    for (Component* c : components) {
+    for (Component* c : *components) {
         if (c->mDestroyed || !c->mEnabled || c->mEnableNotified || !c->mAwoken || !object.mActiveInHierarchy) continue;
         c->mEnableNotified = true;
         ComponentHooks::onEnable(*c);
@@ -389,10 +396,10 @@ void SceneManager::activate(SceneObject& object) {
 }
 
 void SceneManager::deactivate(SceneObject& object) {
-    std::vector<Component*> components;
-    for (auto& c : object.mComponents) components.push_back(c.get());
-    for (Component* c : components) mSequences.stopAll(*c);
-    for (Component* c : components) {
+    auto components = mComponentScratch.lease();
+    for (auto& c : object.mComponents) components->push_back(c.get());
+    for (Component* c : *components) mSequences.stopAll(*c);
+    for (Component* c : *components) {
         if (c->mDestroyed || !c->mEnableNotified || object.mActiveInHierarchy) continue;
         c->mEnableNotified = false;
         ComponentHooks::onDisable(*c);
@@ -411,7 +418,6 @@ Component& SceneManager::attachComponent(SceneObject& object, std::unique_ptr<Co
         c.invalidateRefs();
         return c;
     }
-    mPasses.add(c);
     if (object.mActiveInHierarchy) {
         c.mAwoken = true;
         mPasses.queueStart(c);
@@ -427,6 +433,7 @@ Component& SceneManager::attachComponent(SceneObject& object, std::unique_ptr<Co
 void SceneManager::setEnabled(Component& c, bool enabled) {
     if (c.mEnabled == enabled) return;
     c.mEnabled = enabled;
+    mPasses.refresh(c);
     if (c.mDestroyed || !c.mAwoken || !c.mObject->mActiveInHierarchy) return;
     if (enabled && !c.mEnableNotified) {
         c.mEnableNotified = true;
@@ -440,6 +447,7 @@ void SceneManager::setEnabled(Component& c, bool enabled) {
 void SceneManager::destroy(Component& c) {
     if (c.mDestroyed) return;
     c.mDestroyed = true;
+    mPasses.refresh(c);
     c.invalidateRefs();
     mSequences.stopAll(c);
     c.mObject->mTransform.markChanged();
@@ -456,6 +464,7 @@ void SceneManager::markDestroyed(SceneObject& object) {
     object.mTransform.markChanged();
     for (auto& c : object.mComponents) {
         c->mDestroyed = true;
+        mPasses.refresh(*c);
         c->invalidateRefs();
         mSequences.stopAll(*c);
     }
@@ -553,19 +562,12 @@ SceneObject* SceneManager::findObjectWithTag(std::string_view tag) const {
 template <class Hook>
 void SceneManager::dispatch(SceneObject& target, Hook hook) {
     if (target.mDestroyed || !target.mActiveInHierarchy) return;
-    // The list is copied because hooks may add or remove components. The copy
-    // reuses one buffer, so contacts that stay every step do not allocate; a
-    // hook that dispatches again gets a buffer of its own.
-    std::vector<Component*> nested;
-    std::vector<Component*>& components = mDispatching ? nested : mDispatchBuffer;
-    const bool outermost = !mDispatching;
-    mDispatching = true;
-    components.clear();
-    for (auto& c : target.mComponents) components.push_back(c.get());
-    for (Component* c : components) {
+    // The list is copied because hooks may add or remove components.
+    auto components = mComponentScratch.lease();
+    for (auto& c : target.mComponents) components->push_back(c.get());
+    for (Component* c : *components) {
         if (!c->mDestroyed && c->mEnabled && c->mAwoken && target.mActiveInHierarchy) hook(*c);
     }
-    if (outermost) mDispatching = false;
 }
 
 void SceneManager::sendTriggerEnter(SceneObject& target, Collider& other) {

@@ -6,10 +6,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_observer.h"
 #include "engine/scene/scene_operation.h"
+#include "engine/scene/scratch_lists.h"
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,7 +145,7 @@ private:
     void attachRoot(SceneObject& object, Scene& scene);
     void detach(SceneObject& object);
     void refreshActivation(SceneObject& top);
-    void refreshActivation(const std::vector<SceneObject*>& tops);
+    void refreshActivation(std::span<SceneObject* const> tops);
     void activate(SceneObject& object);
     void deactivate(SceneObject& object);
     void markDestroyed(SceneObject& object);
@@ -166,8 +168,8 @@ private:
     std::vector<PendingChange> mPending;
     int mOperationFrames = 1;
     SceneObserver* mObserver = nullptr;
-    std::vector<Component*> mDispatchBuffer;  // reused by dispatch
-    bool mDispatching = false;
+    ScratchLists<Component*> mComponentScratch;  // hooks may add or remove components meanwhile
+    ScratchLists<SceneObject*> mObjectScratch;
     bool mUnloading = false;  // objects leaving with their scene are not reported one by one
     ComponentPasses mPasses;
     std::map<int, std::unique_ptr<SceneObject>> mObjects;

@@ -27,6 +27,16 @@ protected:
         SaveDataManager::reset();
         SequenceData::GetInstance().LoadData(false);
     }
+    // A later run of the game: the store as the platform keeps it, the hub
+    // booted anew and the window opened by taps.
+    void openInANewRun() {
+        resetStore();
+        boot();
+        world->getRumblet()->setFreeze(true);
+        play(taps(30, 4));
+        open(-1);
+        steps(400);
+    }
 };
 
 TEST_F(ScoutStoreTest, APurchasedAnswerGrantsOnceAndFinishes) {
@@ -114,13 +124,8 @@ TEST_F(ScoutStoreTest, APurchaseLeftUngrantedByAStoppedRunIsGrantedAtTheNextOpen
 
     for (int run = 2; run <= 3; ++run) {
         SCOPED_TRACE(run);
-        resetStore();
-        boot();
         engine::LogCapture log;
-        world->getRumblet()->setFreeze(true);
-        play(taps(30, 4));
-        open(-1);
-        steps(400);
+        openInANewRun();
         ASSERT_TRUE(isOpen());
         EXPECT_EQ(log.contains("[UIScoutWindow] store restored: Purchased dust_100_limited T1"), run == 2);
         EXPECT_TRUE(gotLimitedDust());
@@ -156,12 +161,7 @@ TEST_F(ScoutStoreTest, APurchaseWhoseSaveFailedIsNotGrantedAgainByTheNextWindow)
             ASSERT_TRUE(data().SaveData());
         }
 
-        resetStore();
-        boot();
-        world->getRumblet()->setFreeze(true);
-        play(taps(30, 4));
-        open(-1);
-        steps(400);
+        openInANewRun();
         ASSERT_TRUE(isOpen());
         EXPECT_EQ(data().getMoondustSP(), 100);
         EXPECT_THAT(engine::StoreClient::unfinished(), IsEmpty());
@@ -186,12 +186,7 @@ TEST_F(ScoutStoreTest, APurchaseThatCannotBeRecordedAsGrantedWaitsForTheNextOpen
     EXPECT_EQ(engine::StoreClient::unfinished().size(), 1u);
 
     std::filesystem::remove(granted);
-    resetStore();
-    boot();
-    world->getRumblet()->setFreeze(true);
-    play(taps(30, 4));
-    open(-1);
-    steps(400);
+    openInANewRun();
     ASSERT_TRUE(isOpen());
     EXPECT_TRUE(gotLimitedDust());
     EXPECT_THAT(engine::StoreClient::unfinished(), IsEmpty());

@@ -14,6 +14,8 @@ Mesh Mesh::primitive(MeshShape shape) {
     case MeshShape::Cube: builder.cube(); break;
     case MeshShape::Sphere: builder.sphere(); break;
     case MeshShape::Cylinder: builder.cylinder(); break;
+    case MeshShape::Cone: builder.cone(); break;
+    case MeshShape::Star: builder.star(); break;
     }
     return builder.take();
 }

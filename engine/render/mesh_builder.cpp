@@ -46,6 +46,12 @@ void MeshBuilder::face(Vector3 centre, Vector3 right, Vector3 up) {
     triangle(corners[0], corners[3], corners[2], normal);
 }
 
+void MeshBuilder::facet(Vector3 a, Vector3 b, Vector3 c, Vector3 inside) {
+    Vector3 normal = glm::normalize(glm::cross(b - a, c - a));
+    if (glm::dot(normal, (a + b + c) / 3.0f - inside) < 0.0f) normal = -normal;
+    triangle(vertex(a, normal, {0.0f, 0.0f}), vertex(b, normal, {1.0f, 0.0f}), vertex(c, normal, {0.5f, 1.0f}), normal);
+}
+
 void MeshBuilder::quad() { face(Vector3(0.0f), {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}); }
 
 void MeshBuilder::cube() {
@@ -124,6 +130,36 @@ void MeshBuilder::triangles(const MeshData& data) {
     for (Vector3& n : mMesh.mNormals) {
         const float length = glm::length(n);
         n = length > 0.0f ? n / length : Vector3(0.0f, 1.0f, 0.0f);
+    }
+}
+
+
+void MeshBuilder::cone() {
+    const Vector3 tip{0.0f, 0.5f, 0.0f};
+    const Vector3 base{0.0f, -0.5f, 0.0f};
+    for (int segment = 0; segment < cSegments; ++segment) {
+        const Vector3 a = around(segment, 0.5f, -0.5f);
+        const Vector3 b = around(segment + 1, 0.5f, -0.5f);
+        facet(a, b, tip, Vector3(0.0f));
+        facet(a, b, base, tip);
+    }
+}
+
+void MeshBuilder::star() {
+    constexpr int cPoints = 5;
+    constexpr float cInner = 0.2f;  // radius of the notches between the points
+    const Vector3 front{0.0f, 0.0f, -0.15f};
+    const Vector3 back{0.0f, 0.0f, 0.15f};
+    auto rim = [](int corner) {
+        const float angle = float(corner) / float(2 * cPoints) * glm::two_pi<float>();
+        const float radius = corner % 2 == 0 ? 0.5f : cInner;
+        return Vector3(std::sin(angle) * radius, std::cos(angle) * radius, 0.0f);
+    };
+    for (int corner = 0; corner < 2 * cPoints; ++corner) {
+        const Vector3 a = rim(corner);
+        const Vector3 b = rim(corner + 1);
+        facet(a, b, front, back);
+        facet(a, b, back, front);
     }
 }
 

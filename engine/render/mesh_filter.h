@@ -11,6 +11,8 @@ namespace engine {
 // Holds the mesh its object's renderer draws. Each object has its own mesh
 // instance, built on first access from its triangles when it has some, else
 // from the shape, so rewriting its UV set never reaches another object.
+// Ground and walls take their triangles from the object's MeshCollider
+// instead, so what is drawn is what the ball hits.
 class MeshFilter : public Component {
 public:
     static void describe(FieldRegistrar<MeshFilter>& r);
@@ -25,6 +27,7 @@ public:
 private:
     MeshShape mShape = MeshShape::Quad;
     MeshData mTriangles;  // the mesh collider's format; empty for none
+    bool mFromCollider = false;
     std::optional<Mesh> mMesh;
 };
 

@@ -80,6 +80,24 @@ Color shade(Color base, float light) {
     return {base.r * light, base.g * light, base.b * light, base.a};
 }
 
+// Fades colours into the background with depth, alpha kept.
+class Fog {
+public:
+    explicit Fog(const Camera& camera)
+        : mStart(camera.fogStart()), mSpan(camera.fogEnd() - camera.fogStart()), mColor(camera.backgroundColor()) {}
+    Color apply(Color color, float depth) const {
+        if (!(mSpan > 0.0f)) return color;
+        Color fogged = lerp(color, mColor, (depth - mStart) / mSpan);
+        fogged.a = color.a;
+        return fogged;
+    }
+
+private:
+    float mStart;
+    float mSpan;
+    Color mColor;
+};
+
 struct Sorted {
     float depth;
     DrawBatch batch;
@@ -125,6 +143,7 @@ CameraPass WorldDrawWalk::pass(const Camera& camera, const SceneManager& scenes,
     CameraProjection projection = camera.projection();
     projection.setScreenSize(float(width), float(height));
     const ClipSpace space(projection);
+    const Fog fog(camera);
 
     std::vector<Sorted> transparent;
     for (Renderer* renderer : inDocumentOrder<Renderer>(scenes)) {
@@ -171,7 +190,8 @@ CameraPass WorldDrawWalk::pass(const Camera& camera, const SceneManager& scenes,
                 const float facing = length > 0.0f ? glm::dot(normal / length, cToLight) : 0.0f;
                 light = cAmbient + cDiffuse * std::max(facing, 0.0f);
             }
-            batch.vertices.push_back({space.clip(world), mesh.uv()[index] + offset, shade(color, light)});
+            const Vector4 clip = space.clip(world);
+            batch.vertices.push_back({clip, mesh.uv()[index] + offset, fog.apply(shade(color, light), clip.w)});
         }
         if (batch.blended) {
             transparent.push_back({space.depth(transform.position()), std::move(batch)});

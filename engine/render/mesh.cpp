@@ -26,6 +26,12 @@ Mesh Mesh::fromData(const MeshData& data) {
     return builder.take();
 }
 
+Mesh Mesh::box(Vector3 size, Vector3 centre) {
+    MeshBuilder builder;
+    builder.box(size, centre);
+    return builder.take();
+}
+
 void Mesh::setUv(std::vector<Vector2> uv) {
     if (uv.size() != mVertices.size()) {
         Log::warning("[Mesh] " + std::to_string(uv.size()) + " texture coordinates for " +

@@ -29,6 +29,8 @@ public:
     // vertex, texture coordinates all zero. Drawn from both sides, so ground
     // authored either way round shows.
     static Mesh fromData(const MeshData& data);
+    // A cube of the given edge lengths around the centre.
+    static Mesh box(Vector3 size, Vector3 centre);
 
     const std::vector<Vector3>& vertices() const { return mVertices; }
     int vertexCount() const { return int(mVertices.size()); }

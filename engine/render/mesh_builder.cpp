@@ -35,7 +35,7 @@ void MeshBuilder::triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, Ve
 
 // The four corners in the order their coordinates run (0,0) (1,0) (0,1) (1,1).
 void MeshBuilder::face(Vector3 centre, Vector3 right, Vector3 up) {
-    const Vector3 normal = glm::cross(up, right);
+    const Vector3 normal = glm::normalize(glm::cross(up, right));
     std::uint32_t corners[4];
     for (int corner = 0; corner < 4; ++corner) {
         const float u = float(corner % 2);
@@ -54,16 +54,18 @@ void MeshBuilder::facet(Vector3 a, Vector3 b, Vector3 c, Vector3 inside) {
 
 void MeshBuilder::quad() { face(Vector3(0.0f), {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}); }
 
-void MeshBuilder::cube() {
-    const Vector3 x{1.0f, 0.0f, 0.0f};
-    const Vector3 y{0.0f, 1.0f, 0.0f};
-    const Vector3 z{0.0f, 0.0f, 1.0f};
-    face(-z * 0.5f, x, y);
-    face(z * 0.5f, -x, y);
-    face(x * 0.5f, z, y);
-    face(-x * 0.5f, -z, y);
-    face(y * 0.5f, x, z);
-    face(-y * 0.5f, x, -z);
+void MeshBuilder::cube() { box(Vector3(1.0f), Vector3(0.0f)); }
+
+void MeshBuilder::box(Vector3 size, Vector3 centre) {
+    const Vector3 x{size.x, 0.0f, 0.0f};
+    const Vector3 y{0.0f, size.y, 0.0f};
+    const Vector3 z{0.0f, 0.0f, size.z};
+    face(centre - z * 0.5f, x, y);
+    face(centre + z * 0.5f, -x, y);
+    face(centre + x * 0.5f, z, y);
+    face(centre - x * 0.5f, -z, y);
+    face(centre + y * 0.5f, x, z);
+    face(centre - y * 0.5f, x, -z);
 }
 
 void MeshBuilder::sphere() {

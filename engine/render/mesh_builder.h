@@ -9,6 +9,7 @@ class MeshBuilder {
 public:
     void quad();
     void cube();
+    void box(Vector3 size, Vector3 centre);
     void sphere();
     void cylinder();
     void cone();

@@ -11,8 +11,9 @@ namespace engine {
 // Holds the mesh its object's renderer draws. Each object has its own mesh
 // instance, built on first access from its triangles when it has some, else
 // from the shape, so rewriting its UV set never reaches another object.
-// Ground and walls take their triangles from the object's MeshCollider
-// instead, so what is drawn is what the ball hits.
+// Ground and walls take their shape from the object's collider instead (its
+// MeshCollider's triangles, else its BoxCollider's box), so what is drawn is
+// what the ball hits.
 class MeshFilter : public Component {
 public:
     static void describe(FieldRegistrar<MeshFilter>& r);

@@ -22,6 +22,7 @@ public:
     // Replaces the instance with a fresh one of the new shape.
     void setShape(MeshShape shape);
 
+    bool fromCollider() const { return mFromCollider; }
     Mesh& mesh();
     void setMesh(Mesh mesh) { mMesh = std::move(mesh); }
 

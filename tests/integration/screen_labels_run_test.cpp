@@ -49,7 +49,7 @@ const ScreenMoment cMoments[] = {
     {"score board goals", {"--scene", "results_demo", "--input", script("results_demo")}, 500},
     {"member levels", {"--scene", "menu_demo", "--input", script("menu_demo")}, 660},
     {"character select", {"--scene", "Stage0012", "--input", script("interactions")}, 515},
-    {"snapshot", {"--scene", "snapshot_demo", "--input", script("snapshot_demo")}, 340},
+    {"snapshot", {"--scene", "snapshot_demo", "--input", script("snapshot_demo")}, 346},
     {"scout window", {"--scene", "scout_demo", "--input", script("scout_demo")}, 475},
     {"capsule reveal", {"--scene", "scout_demo", "--input", script("scout_demo")}, 1100},
     {"stage map", {"--stage", "13", "--input", script("stage_map")}, 90},

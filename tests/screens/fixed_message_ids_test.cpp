@@ -102,7 +102,8 @@ std::multimap<int, std::string> screenLabels() {
         const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
         const auto walk = [&](const nlohmann::json& node, const auto& self) -> void {
             if (node.is_object() && node.value("type", "") == "UIAutoMessage") {
-                labels.emplace(node.value("fields", nlohmann::json::object()).value("MessageID", -1), file.filename().string());
+                const nlohmann::json fields = node.value("fields", nlohmann::json::object());
+                labels.emplace(fields.value("MessageID", -1), file.filename().string());
             }
             if (node.is_structured()) {
                 for (const nlohmann::json& child : node) self(child, self);

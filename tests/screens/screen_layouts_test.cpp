@@ -129,7 +129,8 @@ TEST_F(ScreenLayouts, EverySkillDescriptionFitsEachSkillPanel) {
             const engine::SceneObject* object = at(make(panel.root), panel.label);
             ASSERT_NE(object, nullptr) << panel.label;
             const auto& label = *object->getComponent<engine::TextLabel>();
-            const auto lines = int(label.rectTransform()->rect().size().y / (engine::TextLayout::cLineHeight * label.fontSize()));
+            const float lineHeight = engine::TextLayout::cLineHeight * label.fontSize();
+            const auto lines = int(label.rectTransform()->rect().size().y / lineHeight);
             std::vector<std::string> overflowing;
             for (SkillID skill : engine::enumValues<SkillID>()) {
                 if (skill == SkillID::Invalid || skill == SkillID::NoSkill || skill == SkillID::Max) continue;

@@ -184,7 +184,7 @@ engine::LocalDateTime heldNow() {
     return now;
 }
 
-int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
+int play(const RunOptions& options, std::ostream& out, std::ostream& err, const FrameObserver& afterFrame) {
     if (options.window && (options.inputFile || !options.captures.empty() || options.audioOut)) {
         return fail(err, "--window plays a person's input; --input, --capture and --audio-out are for headless runs");
     }
@@ -322,6 +322,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
         engine.step();
         if (audioOut) audioOut->renderThrough(engine.clock().frameCount());
         settleNet(engine.get<engine::NetModule>().requests(), gameServer);
+        if (afterFrame) afterFrame(engine);
         if (engine::Application::quitRequested()) {
             trace.line("app", "quit");
             break;
@@ -334,7 +335,8 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int runTiddlewhirl(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
+int runTiddlewhirl(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,
+                   const FrameObserver& afterFrame) {
     ParsedCommandLine parsed = parseCommandLine(args);
     if (!parsed.error.empty()) return fail(err, parsed.error);
     if (parsed.options.showHelp) {
@@ -353,7 +355,7 @@ int runTiddlewhirl(const std::vector<std::string_view>& args, std::ostream& out,
         listCharacters(out);
         return 0;
     }
-    return play(parsed.options, out, err);
+    return play(parsed.options, out, err, afterFrame);
 }
 
 }  // namespace app

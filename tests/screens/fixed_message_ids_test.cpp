@@ -5,7 +5,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -83,6 +87,55 @@ TEST(FixedMessageIds, TheShopsLabelsKeepOffEveryFixedIdAndOffEachOther) {
         if (labels.count(id) > 1) clashes.push_back(std::to_string(id) + " " + label + " is shared");
     }
     EXPECT_THAT(clashes, IsEmpty());
+}
+
+// Each label a scene or template fills from the table by id, named by its file.
+std::multimap<int, std::string> screenLabels() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(TW_SOURCE_DIR) + "/assets")) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::multimap<int, std::string> labels;
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file);
+        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+        const auto walk = [&](const nlohmann::json& node, const auto& self) -> void {
+            if (node.is_object() && node.value("type", "") == "UIAutoMessage") {
+                const nlohmann::json fields = node.value("fields", nlohmann::json::object());
+                labels.emplace(fields.value("MessageID", -1), file.filename().string());
+            }
+            if (node.is_structured()) {
+                for (const nlohmann::json& child : node) self(child, self);
+            }
+        };
+        walk(json, walk);
+    }
+    return labels;
+}
+
+// A screen's own label takes an id from our range that no shop text holds,
+// or the game's own id of the same words; either way it has its text.
+TEST(FixedMessageIds, TheScreensLabelsKeepToOurRangeOrAGameIdAndHaveTheirTexts) {
+    const std::multimap<int, std::string> labels = screenLabels();
+    ASSERT_FALSE(labels.empty());
+    const std::multimap<int, std::string> shop = shopLabels();
+    std::vector<std::string> faults;
+    for (const auto& [id, file] : labels) {
+        const std::string where = std::to_string(id) + " in " + file;
+        if (id >= 60000 && shop.count(id) > 0) faults.push_back(where + " is the shop's " + shop.find(id)->second);
+        if (id < 60000 && !fixedUse(id)) faults.push_back(where + " is neither ours nor the game's");
+    }
+    UIMessages::reset();
+    for (Language language : {Language::JP, Language::EN}) {
+        ASSERT_TRUE(UIMessages::load(language));
+        engine::LogCapture quiet;
+        for (const auto& [id, file] : labels) {
+            if (UIMessages::getText(id).empty()) faults.push_back(std::to_string(id) + " in " + file + " has no text");
+        }
+    }
+    UIMessages::reset();
+    EXPECT_THAT(faults, IsEmpty());
 }
 
 class BingoGoalTexts : public ::testing::Test {

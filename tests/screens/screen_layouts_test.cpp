@@ -1,17 +1,22 @@
 #include "app/game_modules.h"
+#include "ball/skill_id.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion_math.h"
 #include "engine/loop/engine.h"
+#include "engine/render/text_layout.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "screens/format_utility.h"
+#include "screens/ui_messages.h"
 #include "screens/ui_how_help.h"
 #include "ui/text_type_writer.h"
 #include "ui/ui_button_ex.h"
 #include "ui/ui_controller.h"
+
+#include <gmock/gmock.h>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +108,43 @@ TEST_F(ScreenLayouts, TheMemberLevelScreenHasFiveSlotsOfTenPips) {
             EXPECT_TRUE(has<engine::Image>(screen, slot + "/EXPS/" + StringUtility::format("EXP{0:00}", j))) << j;
         }
     }
+}
+
+// The party info, the scout window's character card and the character
+// select show a skill's description in one label each; a description says
+// what the skill does, on the lines that label has room for.
+TEST_F(ScreenLayouts, EverySkillDescriptionFitsEachSkillPanel) {
+    const struct {
+        const char* root;
+        const char* label;
+    } panels[] = {
+        {"UIRootHome", "PartySelect/Info/SkillEX/SubText"},
+        {"ScoutWindow", "GainCharacter/Info/SkillEX/SubText"},
+        {"UIRoot2D", "CharaSelect/SkillEX/SubText"},
+    };
+    UIMessages::reset();
+    for (Language language : {Language::JP, Language::EN}) {
+        ASSERT_TRUE(UIMessages::load(language));
+        for (const auto& panel : panels) {
+            const engine::SceneObject* object = at(make(panel.root), panel.label);
+            ASSERT_NE(object, nullptr) << panel.label;
+            const auto& label = *object->getComponent<engine::TextLabel>();
+            const float lineHeight = engine::TextLayout::cLineHeight * label.fontSize();
+            const auto lines = int(label.rectTransform()->rect().size().y / lineHeight);
+            std::vector<std::string> overflowing;
+            for (SkillID skill : engine::enumValues<SkillID>()) {
+                if (skill == SkillID::Invalid || skill == SkillID::NoSkill || skill == SkillID::Max) continue;
+                const std::string text = UIMessages::getText(int(skill) + 1000);
+                int breaks = 0;
+                for (char c : text) breaks += c == '\n' ? 1 : 0;
+                if (label.metrics().width(text, label.fontSize()) > label.rectWidth() || breaks >= lines) {
+                    overflowing.push_back(std::string(enumName(skill)) + ": " + text);
+                }
+            }
+            EXPECT_THAT(overflowing, ::testing::IsEmpty()) << enumName(language) << " " << panel.label;
+        }
+    }
+    UIMessages::reset();
 }
 
 TEST_F(ScreenLayouts, ThePrologueSceneHasItsPanelsIllustrationAndButton) {

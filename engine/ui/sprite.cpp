@@ -36,7 +36,7 @@ Result<Sprite> Sprite::parse(std::string name, const nlohmann::json& entry) {
             // A bare file name, so no entry reaches outside the images folder.
             if (sprite.image.empty() || sprite.image.front() == '.' ||
                 sprite.image.find_first_of("/\\") != std::string::npos) {
-                return Parsed::failure("expected an image file name in assets/images/");
+                return Parsed::failure("expected an image file name in the pictures folder");
             }
             continue;
         }

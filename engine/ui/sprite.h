@@ -10,7 +10,7 @@
 namespace engine {
 
 // A named picture, packaged (assets/sprites.json) or carried by a bundle:
-// its pixel size, the picture in assets/images/ a capture draws, and the
+// its pixel size, the picture (in the pictures folder) a capture draws, and the
 // flat colour drawn without one. An empty name is no sprite.
 struct Sprite {
     static constexpr int cMaxPixels = 8192;  // per side

@@ -1,15 +1,14 @@
-#include "app/picture_recipe.h"
+#include "tools/pictures/picture_recipe.h"
 
-#include "engine/base/color.h"
-#include "engine/base/number_parse.h"
+#include "tools/pictures/layer_painter.h"
+#include "tools/pictures/recipe_words.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <sstream>
 #include <vector>
 
-namespace app {
+namespace pictures {
 namespace {
 
 using Rgb = std::array<float, 3>;
@@ -17,42 +16,6 @@ using engine::Frame;
 
 constexpr int cMaxSide = 4096;
 constexpr int cMaxLutSize = 64;  // 64 tiles of 64 x 64 is already 4096 wide
-
-class Words {
-public:
-    explicit Words(std::string_view line) {
-        std::istringstream in{std::string(line)};
-        for (std::string word; in >> word;) mWords.push_back(word);
-    }
-    bool done() const { return mNext >= mWords.size(); }
-    std::optional<std::string> text() {
-        if (done()) return std::nullopt;
-        return mWords[mNext++];
-    }
-    std::optional<int> integer(int min, int max) {
-        auto word = text();
-        auto n = word ? engine::tryParseInt(*word) : std::nullopt;
-        if (!n || *n < min || *n > max) return std::nullopt;
-        return int(*n);
-    }
-    std::optional<float> number() {
-        auto word = text();
-        auto n = word ? engine::tryParseFloat(*word) : std::nullopt;
-        if (!n || !std::isfinite(*n)) return std::nullopt;
-        return *n;
-    }
-    std::optional<Frame::Pixel> color() {
-        auto word = text();
-        auto c = word ? engine::Color::parse(*word) : std::nullopt;
-        if (!c) return std::nullopt;
-        auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-        return Frame::Pixel{byte(c->r), byte(c->g), byte(c->b), byte(c->a)};
-    }
-
-private:
-    std::vector<std::string> mWords;
-    std::size_t mNext = 0;
-};
 
 ParsedRecipe failed(std::string error) { return {std::nullopt, std::move(error)}; }
 
@@ -64,8 +27,6 @@ Frame paint(int width, int height, Paint colourAt) {
     }
     return frame;
 }
-
-std::uint8_t toByte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // The steps of a lut, each a change of one colour.
 struct LutStep {
@@ -98,7 +59,7 @@ struct LutStep {
     }
 };
 
-ParsedRecipe lut(const std::string& name, Words& words) {
+ParsedRecipe lut(const std::string& name, RecipeWords& words) {
     const auto n = words.integer(2, cMaxLutSize);
     if (!n) return failed("lut needs a size from 2 to " + std::to_string(cMaxLutSize));
     std::vector<LutStep> steps;
@@ -135,8 +96,8 @@ ParsedRecipe lut(const std::string& name, Words& words) {
 
 }  // namespace
 
-ParsedRecipe parsePictureRecipe(std::string_view line) {
-    Words words(line);
+ParsedRecipe parsePictureRecipe(std::string_view line, const ShapeTable& shapes) {
+    RecipeWords words(line);
     const auto name = words.text();
     if (!name || name->size() < 5 || !name->ends_with(".png") || name->find('/') != std::string::npos) {
         return failed("a recipe starts with the picture's file name, NAME.png");
@@ -149,12 +110,12 @@ ParsedRecipe parsePictureRecipe(std::string_view line) {
     if (!height) return failed(*kind + " needs a width and height from 1 to " + std::to_string(cMaxSide));
     std::optional<Frame> frame;
     if (*kind == "flat") {
-        const auto c = words.color();
+        const auto c = words.colour();
         if (!c) return failed("flat needs a colour #RRGGBB or #RRGGBBAA");
         frame = paint(*width, *height, [&](int, int) { return *c; });
     } else if (*kind == "halves" || *kind == "circle") {
-        const auto first = words.color();
-        const auto second = first ? words.color() : std::nullopt;
+        const auto first = words.colour();
+        const auto second = first ? words.colour() : std::nullopt;
         if (!second) return failed(*kind + " needs two colours");
         const float cx = float(*width) * 0.5f;
         const float cy = float(*height) * 0.5f;
@@ -164,11 +125,15 @@ ParsedRecipe parsePictureRecipe(std::string_view line) {
             const float dy = (float(y) + 0.5f - cy) / cy;
             return dx * dx + dy * dy <= 1.0f ? *first : *second;
         });
+    } else if (*kind == "draw") {
+        ParsedLayers layers = parseLayers(afterWords(line, 4), shapes);
+        if (!layers.error.empty()) return failed(layers.error);
+        return {PictureRecipe{*name, paintLayers(*width, *height, layers.layers)}, {}};
     } else {
-        return failed("unknown recipe \"" + *kind + "\" (flat, halves, circle, lut)");
+        return failed("unknown recipe \"" + *kind + "\" (flat, halves, circle, draw, lut)");
     }
     if (!words.done()) return failed("more words than " + *kind + " takes");
     return {PictureRecipe{*name, std::move(*frame)}, {}};
 }
 
-}  // namespace app
+}  // namespace pictures

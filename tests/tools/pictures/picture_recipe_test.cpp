@@ -1,7 +1,9 @@
-#include "app/picture_recipe.h"
+#include "tools/pictures/picture_recipe.h"
+#include "tools/pictures/recipe_book.h"
 
 #include "engine/render/lut_grading.h"
 #include "engine/render/png_codec.h"
+#include "engine/render/picture_store.h"
 #include "engine/storage/asset_paths.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +11,13 @@
 #include <fstream>
 #include <iterator>
 
-namespace app {
+namespace pictures {
 namespace {
 
 using engine::Frame;
 
 std::optional<Frame> packaged(const std::string& file) {
-    std::ifstream in(engine::AssetPaths::root() / "images" / file, std::ios::binary);
+    std::ifstream in(engine::PictureStore::defaultFolder() / file, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return engine::decodePng(bytes, 4096).frame;
 }
@@ -72,17 +74,21 @@ TEST(PictureRecipe, BadLinesAreRefusedWithWhy) {
     }
 }
 
-TEST(PictureRecipe, PackagedPicturesAreWhatTheirRecipesMake) {
-    std::ifstream recipes(engine::AssetPaths::root() / "images" / "recipes.txt");
+TEST(PictureRecipe, BuiltPicturesAreWhatTheirRecipesMake) {
+    RecipeBook book;
     int checked = 0;
-    for (std::string line; std::getline(recipes, line);) {
-        if (line.empty() || line.starts_with("# ")) continue;
-        const ParsedRecipe parsed = parsePictureRecipe(line);
-        ASSERT_TRUE(parsed.recipe) << line << ": " << parsed.error;
-        const std::optional<Frame> file = packaged(parsed.recipe->fileName);
-        ASSERT_TRUE(file) << parsed.recipe->fileName;
-        EXPECT_EQ(file->bytes(), parsed.recipe->picture.bytes()) << parsed.recipe->fileName << " is stale";
-        ++checked;
+    for (const char* file : {"recipes.txt", "glyphs.txt", "sprites.txt"}) {
+        std::ifstream recipes(engine::AssetPaths::root() / "images" / file);
+        ASSERT_TRUE(recipes) << file;
+        for (std::string line; std::getline(recipes, line);) {
+            const ParsedRecipe parsed = book.read(line);
+            ASSERT_TRUE(parsed.error.empty()) << line << ": " << parsed.error;
+            if (!parsed.recipe) continue;
+            const std::optional<Frame> built = packaged(parsed.recipe->fileName);
+            ASSERT_TRUE(built) << parsed.recipe->fileName;
+            EXPECT_EQ(built->bytes(), parsed.recipe->picture.bytes()) << parsed.recipe->fileName << " is stale";
+            ++checked;
+        }
     }
     EXPECT_GE(checked, 6);
 }
@@ -105,4 +111,4 @@ TEST(PictureRecipe, NeutralLutMovesNoChannelByMoreThanTwo) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace pictures

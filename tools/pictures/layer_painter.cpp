@@ -89,6 +89,42 @@ float distance(const Layer& layer, const std::vector<Point>& polygon, Point p) {
     return 1e30f;
 }
 
+struct Bounds {
+    int x0, y0, x1, y1;  // pixels, x1 and y1 past the end
+};
+
+// The pixels a shape can touch: its extent, its growth and a pixel of edge.
+Bounds bounds(int width, int height, const Layer& layer, const std::vector<Point>& polygon) {
+    const std::vector<float>& n = layer.numbers;
+    float x0 = 0.0f, y0 = 0.0f, x1 = float(width), y1 = float(height);
+    auto span = [&](float ax, float ay, float bx, float by, float reach) {
+        x0 = std::min(ax, bx) - reach, x1 = std::max(ax, bx) + reach;
+        y0 = std::min(ay, by) - reach, y1 = std::max(ay, by) + reach;
+    };
+    switch (layer.kind) {
+    case Layer::Kind::Box: span(n[0], n[1], n[2], n[3], 0.0f); break;
+    case Layer::Kind::Disc: {
+        const float ry = n.size() > 3 ? n[3] : n[2];
+        span(n[0] - n[2], n[1] - ry, n[0] + n[2], n[1] + ry, 0.0f);
+        break;
+    }
+    case Layer::Kind::Line: span(n[0], n[1], n[2], n[3], n[4] * 0.5f); break;
+    case Layer::Kind::Arc: span(n[0], n[1], n[0], n[1], n[2] + n[5] * 0.5f); break;
+    case Layer::Kind::Poly:
+    case Layer::Kind::Star:
+        span(polygon[0].x, polygon[0].y, polygon[0].x, polygon[0].y, 0.0f);
+        for (const Point& p : polygon) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        break;
+    case Layer::Kind::Text: break;
+    }
+    const float reach = layer.grow + 1.0f;
+    auto clampTo = [](float v, int most) { return std::clamp(int(std::floor(v)), 0, most); };
+    return {clampTo(x0 - reach, width), clampTo(y0 - reach, height), clampTo(x1 + reach + 1.0f, width),
+            clampTo(y1 + reach + 1.0f, height)};
+}
+
 std::vector<float> coverage(int width, int height, const Layer& layer) {
     if (layer.kind == Layer::Kind::Text) {
         const std::vector<float>& n = layer.numbers;
@@ -96,9 +132,10 @@ std::vector<float> coverage(int width, int height, const Layer& layer) {
     }
     const std::vector<Point> polygon =
         layer.kind == Layer::Kind::Poly || layer.kind == Layer::Kind::Star ? corners(layer) : std::vector<Point>{};
-    std::vector<float> cover(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    std::vector<float> cover(std::size_t(width) * std::size_t(height), 0.0f);
+    const Bounds b = bounds(width, height, layer, polygon);
+    for (int y = b.y0; y < b.y1; ++y) {
+        for (int x = b.x0; x < b.x1; ++x) {
             float d = distance(layer, polygon, {float(x) + 0.5f, float(y) + 0.5f}) - layer.grow;
             if (layer.stroke > 0.0f) d = std::max(d, -d - layer.stroke);
             cover[std::size_t(y * width + x)] = std::clamp(0.5f - d, 0.0f, 1.0f);

@@ -14,22 +14,35 @@ struct Ink {
     int left;  // pixels from the word's pen start
 };
 
-// Soft max filter: each pixel takes the strongest cover within `grow`.
+// One cache for every word of a run: reading the fonts is the slow part.
+engine::GlyphCache& glyphCache() {
+    static engine::GlyphCache cache;
+    return cache;
+}
+
+// Soft max filter: each pixel takes the strongest cover within `grow`,
+// spread from the inked pixels only.
 std::vector<float> widened(const std::vector<float>& cover, int width, int height, float grow) {
     const int reach = int(std::ceil(grow + 0.5f));
+    const int side = 2 * reach + 1;
+    std::vector<float> nearness(std::size_t(side * side));
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            nearness[std::size_t((dy + reach) * side + dx + reach)] =
+                std::clamp(grow + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+        }
+    }
     std::vector<float> out(cover.size(), 0.0f);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            float best = 0.0f;
-            for (int dy = -reach; dy <= reach; ++dy) {
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    const int sx = x + dx, sy = y + dy;
-                    if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
-                    const float near = std::clamp(grow + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
-                    best = std::max(best, cover[std::size_t(sy * width + sx)] * near);
+            const float ink = cover[std::size_t(y * width + x)];
+            if (ink <= 0.0f) continue;
+            for (int dy = std::max(-reach, -y); dy <= std::min(reach, height - 1 - y); ++dy) {
+                for (int dx = std::max(-reach, -x); dx <= std::min(reach, width - 1 - x); ++dx) {
+                    float& o = out[std::size_t((y + dy) * width + x + dx)];
+                    o = std::max(o, ink * nearness[std::size_t((dy + reach) * side + dx + reach)]);
                 }
             }
-            out[std::size_t(y * width + x)] = best;
         }
     }
     return out;
@@ -40,7 +53,7 @@ std::vector<float> widened(const std::vector<float>& cover, int width, int heigh
 std::vector<float> letteringCoverage(int width, int height, std::string_view word, float cx, float cy, float em,
                                      float grow) {
     std::vector<float> cover(std::size_t(width) * std::size_t(height), 0.0f);
-    engine::GlyphCache glyphs;
+    engine::GlyphCache& glyphs = glyphCache();
     const int emPixels = std::max(1, int(std::lround(em)));
     std::vector<Ink> inks;
     float pen = 0.0f;

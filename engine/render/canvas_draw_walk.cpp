@@ -9,10 +9,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/plain_text_label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_raycaster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -43,6 +45,26 @@ void hollowBox(const PlacedChar& c, float fontSize, float pixel, const Color& co
     rect.quad({max.x - line, min.y}, max, {}, {}, color, batch);
 }
 
+// Nine quads: the corners at their own size (a sprite pixel to a unit, less
+// when the rect is too small for them), the rims stretched along, the middle
+// both ways.
+void slicedQuads(const Sprite& sprite, const ScreenRect& rect, const Color& color, DrawBatch& batch) {
+    const auto [left, bottom, right, top] = sprite.border;
+    const Vector2 size = rect.size;
+    const float fit = std::min({1.0f, size.x / float(std::max(1, left + right)), size.y / float(std::max(1, bottom + top))});
+    const float w = float(sprite.width), h = float(sprite.height);
+    const std::array<float, 4> xs{0.0f, float(left) * fit, size.x - float(right) * fit, size.x};
+    const std::array<float, 4> ys{0.0f, float(bottom) * fit, size.y - float(top) * fit, size.y};
+    const std::array<float, 4> us{0.0f, float(left) / w, 1.0f - float(right) / w, 1.0f};
+    const std::array<float, 4> vs{0.0f, float(bottom) / h, 1.0f - float(top) / h, 1.0f};
+    for (std::size_t j = 0; j < 3; ++j) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            rect.quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}, color, batch);
+        }
+    }
+}
+
 }  // namespace
 
 void CanvasDrawWalk::canvas(const Canvas& canvas, int width, int height, std::vector<DrawBatch>& out) {
@@ -66,6 +88,11 @@ void CanvasDrawWalk::image(const Image& image, const ScreenRect& rect, std::vect
     const Color color = withAlpha(times(base, image.color()), base.a * image.inheritedAlpha());
     const float fill = image.fillAmount();
     if (fill <= 0.0f) return;
+    if (batch.texture && sprite.sliced() && fill >= 1.0f) {
+        slicedQuads(sprite, rect, color, batch);
+        out.push_back(std::move(batch));
+        return;
+    }
     rect.quad({0.0f, 0.0f}, {rect.size.x * fill, rect.size.y}, {0.0f, 0.0f}, {fill, 1.0f}, color, batch);
     out.push_back(std::move(batch));
 }

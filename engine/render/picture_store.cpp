@@ -2,15 +2,19 @@
 
 #include "engine/base/log.h"
 #include "engine/render/png_codec.h"
-#include "engine/storage/asset_paths.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 namespace engine {
 
-std::filesystem::path PictureStore::defaultFolder() { return AssetPaths::root() / "images"; }
+std::filesystem::path PictureStore::defaultFolder() {
+    const char* fromEnv = std::getenv("TIDDLEWHIRL_PICTURES");
+    if (fromEnv != nullptr && *fromEnv != '\0') return std::filesystem::path(fromEnv);
+    return std::filesystem::path(TW_PICTURE_DIR);
+}
 
 std::shared_ptr<const Frame> PictureStore::picture(const std::string& file, int width, int height) {
     auto found = mPictures.find(file);

@@ -17,7 +17,8 @@ class PictureStore {
 public:
     static constexpr int cMaxSide = 4096;  // pixels
 
-    // assets/images/ of the packaged assets.
+    // Where the picture maker put them at build time, unless env
+    // TIDDLEWHIRL_PICTURES points elsewhere.
     static std::filesystem::path defaultFolder();
 
     explicit PictureStore(std::filesystem::path folder = defaultFolder()) : mFolder(std::move(folder)) {}

@@ -34,11 +34,11 @@ bool readSize(const json& j, Texture& texture, std::string& why) {
     return true;
 }
 
-// A file name inside the images folder: no folders, nothing hidden.
+// A file name inside the pictures folder: no folders, nothing hidden.
 bool readImage(const json& j, std::string& out, std::string& why) {
     const std::string name = j.is_string() ? j.get<std::string>() : std::string();
     if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string::npos) {
-        return refuse(why, "expected a file name in assets/images/");
+        return refuse(why, "expected a file name in the pictures folder");
     }
     out = name;
     return true;

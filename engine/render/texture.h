@@ -6,7 +6,7 @@
 namespace engine {
 
 // A named image asset: the size the game may ask for (pixels) and the
-// picture in assets/images/ a capture draws it with; without one it samples
+// picture (in the pictures folder) a capture draws it with; without one it samples
 // white.
 struct Texture {
     std::string name;

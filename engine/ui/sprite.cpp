@@ -18,6 +18,17 @@ bool readSide(const nlohmann::json& entry, const char* key, int& out) {
     return true;
 }
 
+bool readBorder(const nlohmann::json& value, Sprite& sprite) {
+    if (!value.is_array() || value.size() != 4) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!value[i].is_number_integer()) return false;
+        const std::int64_t side = value[i].get<std::int64_t>();
+        if (side < 0 || side > Sprite::cMaxPixels) return false;
+        sprite.border[i] = int(side);
+    }
+    return sprite.border[0] + sprite.border[2] < sprite.width && sprite.border[1] + sprite.border[3] < sprite.height;
+}
+
 }  // namespace
 
 Result<Sprite> Sprite::parse(std::string name, const nlohmann::json& entry) {
@@ -36,7 +47,13 @@ Result<Sprite> Sprite::parse(std::string name, const nlohmann::json& entry) {
             // A bare file name, so no entry reaches outside the images folder.
             if (sprite.image.empty() || sprite.image.front() == '.' ||
                 sprite.image.find_first_of("/\\") != std::string::npos) {
-                return Parsed::failure("expected an image file name in assets/images/");
+                return Parsed::failure("expected an image file name in the pictures folder");
+            }
+            continue;
+        }
+        if (key == "border") {
+            if (!readBorder(value, sprite)) {
+                return Parsed::failure("expected a border [left, bottom, right, top] of whole pixels inside the sprite");
             }
             continue;
         }

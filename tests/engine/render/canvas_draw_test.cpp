@@ -145,6 +145,35 @@ TEST_F(CanvasDrawTest, SpritePictureIsTintedByTheImageColour) {
     EXPECT_TRUE(near(frame.pixel(42, 32), cBlack)) << "blue times green";
 }
 
+TEST_F(CanvasDrawTest, SlicedSpriteKeepsItsCornersAndRimsAtTheirOwnSize) {
+    // Red corners, green rims, a blue middle, a pixel of each.
+    Frame frame3(3, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const int edges = (x != 1) + (y != 1);
+            frame3.setPixel(x, y, edges == 2 ? Frame::Pixel{255, 0, 0, 255}
+                                  : edges == 1 ? Frame::Pixel{0, 255, 0, 255}
+                                               : Frame::Pixel{0, 0, 255, 255});
+        }
+    }
+    writePicture("frame3.png", frame3);
+    engine.get<UiModule>().sprites().add(
+        {.name = "frame3", .width = 3, .height = 3, .image = "frame3.png", .border = {1, 1, 1, 1}});
+    load("sliced", backdrop() + "," +
+                       canvas("UI", 0, object("Frame", rect(R"("mSizeDelta": [40, 20])") + "," +
+                                                           image(R"("mSprite": "sprite:frame3")"))));
+    const Frame frame = draw(64, 64);  // the rect spans x 12..51, y 22..41
+    const struct {
+        int x, y;
+        Frame::Pixel expected;
+    } points[] = {
+        {12, 22, {255, 0, 0, 255}}, {51, 41, {255, 0, 0, 255}},  // corners
+        {16, 22, {0, 255, 0, 255}}, {12, 30, {0, 255, 0, 255}},  // rims, a few pixels in from the corners
+        {16, 30, {0, 0, 255, 255}}, {48, 38, {0, 0, 255, 255}},  // the middle
+    };
+    for (const auto& p : points) EXPECT_TRUE(near(frame.pixel(p.x, p.y), p.expected)) << p.x << "," << p.y;
+}
+
 TEST_F(CanvasDrawTest, GroupAlphaInactiveImagesAndFillShow) {
     const struct {
         const char* what;

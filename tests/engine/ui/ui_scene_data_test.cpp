@@ -102,6 +102,9 @@ TEST(SpriteTable, AMalformedTableIsRefusedNamingTheEntry) {
         {R"({"a": {"width": 8193, "height": 4}})", "at most 8192"},
         {R"({"a": {"width": 2, "height": 4, "color": "#GG0000"}})", "sprite 'a': expected a colour"},
         {R"({"a": {"width": 2, "height": 4, "tint": "#FF0000"}})", "sprite 'a': unknown key 'tint'"},
+        {R"({"a": {"width": 4, "height": 4, "border": [2, 0, 2, 0]}})", "sprite 'a': expected a border"},
+        {R"({"a": {"width": 4, "height": 4, "border": [1, 1, 1]}})", "sprite 'a': expected a border"},
+        {R"({"a": {"width": 4, "height": 4, "border": [1, -1, 1, 1]}})", "sprite 'a': expected a border"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -116,12 +119,15 @@ TEST(SpriteTable, AMalformedTableIsRefusedNamingTheEntry) {
 TEST(SpriteTable, EntriesKeepTheirSizeAndColour) {
     SpriteTable table;
     std::string error;
-    ASSERT_TRUE(table.parse(R"({"a": {"width": 2, "height": 4, "color": "#00FF00"}, "b": {"width": 1, "height": 1}})",
+    ASSERT_TRUE(table.parse(R"({"a": {"width": 2, "height": 4, "color": "#00FF00"}, "b": {"width": 1, "height": 1},
+                                "c": {"width": 4, "height": 3, "border": [1, 0, 2, 1]}})",
                             "sprites.json", error))
         << error;
     EXPECT_EQ(table.find("a"), (Sprite{"a", 2, 4, Color::fromBytes(0, 255, 0)}));
     EXPECT_EQ(table.find("b")->color, Color::white());
-    EXPECT_FALSE(table.find("c"));
+    EXPECT_FALSE(table.find("b")->sliced());
+    EXPECT_EQ(table.find("c")->border, (std::array<int, 4>{1, 0, 2, 1}));
+    EXPECT_FALSE(table.find("d"));
 }
 
 }  // namespace

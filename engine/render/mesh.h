@@ -22,7 +22,7 @@ public:
     // (towards a default camera behind it); Sphere has diameter 1; Cylinder
     // has diameter 1 and height 2 along y; Cone has a base of diameter 1 and
     // its tip 1 above it along y; Star is five points 1 across, tip up, in
-    // the xy plane, puffed to 0.3 thick at its centre.
+    // the xy plane, puffed to 0.5 thick at its centre.
     static Mesh primitive(MeshShape shape);
     // Triangles in the mesh collider's format, authored clockwise as seen
     // from their front; normals smoothed over the triangles that share a

@@ -150,8 +150,8 @@ void MeshBuilder::cone() {
 void MeshBuilder::star() {
     constexpr int cPoints = 5;
     constexpr float cInner = 0.2f;  // radius of the notches between the points
-    const Vector3 front{0.0f, 0.0f, -0.15f};
-    const Vector3 back{0.0f, 0.0f, 0.15f};
+    const Vector3 front{0.0f, 0.0f, -0.25f};
+    const Vector3 back{0.0f, 0.0f, 0.25f};
     auto rim = [](int corner) {
         const float angle = float(corner) / float(2 * cPoints) * glm::two_pi<float>();
         const float radius = corner % 2 == 0 ? 0.5f : cInner;

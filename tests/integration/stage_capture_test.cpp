@@ -5,6 +5,8 @@
 #include "app/authored_bundle_scene.h"
 #include "app/runner.h"
 #include "ball/rumblet.h"
+#include "engine/base/quaternion_math.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen_capture.h"
@@ -34,6 +36,17 @@ struct Rgb {
 Rgb fromCode(std::uint32_t code) {
     return {float((code >> 16) & 0xFF), float((code >> 8) & 0xFF), float(code & 0xFF)};
 }
+
+// How strongly a surface's colour is lit: a curved body anywhere from the
+// ambient 0.45 to full sun; flat ground facing up 0.45 + 0.55 x 0.808 =
+// 0.894 of its colour, which the haze lightens a little. The walls' darker
+// tone and a shadow fall outside it.
+struct Light {
+    float least, most;
+    float haze;  // how far off the lit colour a pixel may be, per channel step
+};
+constexpr Light cAnyLight{0.4f, 1.15f, 30.0f};
+constexpr Light cGroundLight{0.8f, 1.1f, 20.0f};
 
 // Rows from the bottom, as screen points count them.
 class Picture {
@@ -70,13 +83,13 @@ public:
         }
         return seen.size();
     }
-    // Whether some pixel within `radius` of the point is the colour lit
-    // anywhere from the ambient light alone to full sun, with a little haze.
-    bool showsNear(engine::Vector3 point, int radius, Rgb base) const {
+    // Whether some pixel within `radius` of the point is the colour lit at
+    // one of the given strengths, give or take a little haze.
+    bool showsNear(engine::Vector3 point, int radius, Rgb base, Light light) const {
         if (point.z <= 0.0f) return false;  // behind the camera
         for (int y = int(point.y) - radius; y <= int(point.y) + radius; ++y) {
             for (int x = int(point.x) - radius; x <= int(point.x) + radius; ++x) {
-                if (x >= 0 && y >= 0 && x < width && y < height && isShadeOf(at(x, y), base)) return true;
+                if (x >= 0 && y >= 0 && x < width && y < height && isShadeOf(at(x, y), base, light)) return true;
             }
         }
         return false;
@@ -87,12 +100,12 @@ public:
     std::vector<std::uint8_t> rgb;
 
 private:
-    static bool isShadeOf(std::uint32_t pixel, Rgb base) {
+    static bool isShadeOf(std::uint32_t pixel, Rgb base, Light light) {
         const Rgb p = fromCode(pixel);
         const float k = (p.r * base.r + p.g * base.g + p.b * base.b) / (base.r * base.r + base.g * base.g + base.b * base.b);
-        if (k < 0.4f || k > 1.15f) return false;
+        if (k < light.least || k > light.most) return false;
         const float dr = p.r - k * base.r, dg = p.g - k * base.g, db = p.b - k * base.b;
-        return dr * dr + dg * dg + db * db < 30.0f * 30.0f;
+        return dr * dr + dg * dg + db * db < light.haze * light.haze;
     }
 };
 
@@ -183,18 +196,22 @@ protected:
     void expectGroundAndBall(const Picture& picture, const StageShot& shot, const std::string& moment) {
         Rumblet* rider = ball();
         ASSERT_TRUE(rider) << moment;
-        const engine::Vector3 foot = rider->getPos() - engine::Vector3(0.0f, rider->getRadius(), 0.0f);
-        EXPECT_TRUE(picture.showsNear(onScreen(foot), 40, fromCode(shot.themeColor))) << moment << ": ground under the ball";
+        // Straight down from the ball, wherever it flies.
+        const std::optional<engine::PhysicsHit> ground =
+            engine::Physics::raycast(rider->getPos(), {0.0f, -1.0f, 0.0f}, 30.0f, Rumblet::cGroundMask, engine::QueryTriggers::Ignore);
+        ASSERT_TRUE(ground) << moment << ": no ground under the ball";
+        const engine::Vector3 foot = ground->point;
+        EXPECT_TRUE(picture.showsNear(onScreen(foot), 40, fromCode(shot.themeColor), cGroundLight)) << moment << ": ground under the ball";
         const std::optional<Rgb> body = ballColor();
         ASSERT_TRUE(body) << moment << ": the ball has no drawn body";
-        EXPECT_TRUE(picture.showsNear(onScreen(rider->getPos()), 8, *body)) << moment << ": the ball";
+        EXPECT_TRUE(picture.showsNear(onScreen(rider->getPos()), 8, *body, cAnyLight)) << moment << ": the ball";
     }
 
     app::AuthoredBundleScene mBundle;
     int mHeldFrames = 0;
 };
 
-TEST_P(StageCaptureTest, IntroAndPlayShowTheStageGroundBallAndStar) {
+TEST_P(StageCaptureTest, IntroRestAndRollShowTheStageGroundBallAndStar) {
     const StageShot& shot = GetParam();
     ASSERT_NO_FATAL_FAILURE(open(shot));
     if (shot.hasIntro) {
@@ -204,9 +221,9 @@ TEST_P(StageCaptureTest, IntroAndPlayShowTheStageGroundBallAndStar) {
         const Picture intro = capture("intro.png");
         expectVaried(intro, "intro");
         ASSERT_TRUE(world() && world()->hasStar());
-        EXPECT_TRUE(intro.showsNear(onScreen(world()->getStarPos()), 24, cStarGold)) << "intro: the star";
+        EXPECT_TRUE(intro.showsNear(onScreen(world()->getStarPos()), 24, cStarGold, cAnyLight)) << "intro: the star";
         EXPECT_TRUE(intro.showsNear(onScreen(world()->getStarPos() - engine::Vector3(0.0f, 0.8f, 0.0f)), 40,
-                                    fromCode(shot.themeColor)))
+                                    fromCode(shot.themeColor), cGroundLight))
             << "intro: ground under the star";
     }
     // Once more after a while: a boss takes the ball as its stage starts.

@@ -50,7 +50,7 @@ const ScreenMoment cMoments[] = {
     {"member levels", {"--scene", "menu_demo", "--input", script("menu_demo")}, 660},
     {"character select", {"--scene", "Stage0012", "--input", script("interactions")}, 515},
     {"snapshot", {"--scene", "snapshot_demo", "--input", script("snapshot_demo")}, 346},
-    {"scout window", {"--scene", "scout_demo", "--input", script("scout_demo")}, 475},
+    {"scout window", {"--scene", "scout_demo", "--input", script("scout_demo")}, 486},
     {"capsule reveal", {"--scene", "scout_demo", "--input", script("scout_demo")}, 1100},
     {"stage map", {"--stage", "13", "--input", script("stage_map")}, 90},
     {"home hub", {"--scene", "HomeStage", "--input", script("HomeStage")}, 590},

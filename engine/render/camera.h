@@ -58,10 +58,6 @@ public:
     // lies beyond the start.
     float fogStart() const { return mFogStart; }
     float fogEnd() const { return mFogEnd; }
-    void setFog(float start, float end) {
-        mFogStart = start;
-        mFogEnd = end;
-    }
 
 private:
     FieldOfView mFieldOfView{CameraProjection::cDefaultFieldOfView};

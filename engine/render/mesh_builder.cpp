@@ -135,7 +135,6 @@ void MeshBuilder::triangles(const MeshData& data) {
     }
 }
 
-
 void MeshBuilder::cone() {
     const Vector3 tip{0.0f, 0.5f, 0.0f};
     const Vector3 base{0.0f, -0.5f, 0.0f};

@@ -6,6 +6,8 @@
 #include "app/runner.h"
 #include "ball/rumblet.h"
 #include "engine/base/quaternion_math.h"
+#include "engine/input/input.h"
+#include "engine/input/input_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -22,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace tw::testing {
 namespace {
@@ -134,9 +137,34 @@ const StageShot cShots[] = {
 
 const Rgb cStarGold = fromCode(0xFFD700);
 
+// The back key, and one finger the test puts down, drags and lifts.
+class FingerInput : public engine::InputSource {
+public:
+    void pressBack() { mBack = true; }
+    void touch(engine::TouchPhase phase, engine::Vector2 at) { mTouch = engine::Touch{0, phase, at}; }
+    void produceFrame(std::int64_t, engine::InputFrame& out) override {
+        out.backKeyDown = std::exchange(mBack, false);
+        if (!mTouch) return;
+        out.touches.push_back(*mTouch);
+        if (mTouch->phase == engine::TouchPhase::Ended) {
+            mTouch.reset();
+        } else {
+            mTouch->phase = engine::TouchPhase::Stationary;
+        }
+    }
+
+private:
+    bool mBack = false;
+    std::optional<engine::Touch> mTouch;
+};
+
 class StageCaptureTest : public WorldTest, public ::testing::WithParamInterface<StageShot> {
 protected:
-    StageCaptureTest() { engine.input().setScreen({cWidth, cHeight}); }
+    StageCaptureTest() {
+        engine.input().setScreen({cWidth, cHeight});
+        engine::Input::setSource(&mFinger);
+    }
+    void pressBack() override { mFinger.pressBack(); }
 
     void open(const StageShot& shot) {
         if (*shot.bundle) {
@@ -208,10 +236,11 @@ protected:
     }
 
     app::AuthoredBundleScene mBundle;
+    FingerInput mFinger;
     int mHeldFrames = 0;
 };
 
-TEST_P(StageCaptureTest, IntroRestAndRollShowTheStageGroundBallAndStar) {
+TEST_P(StageCaptureTest, IntroRestAimAndRollShowTheStageGroundBallAndStar) {
     const StageShot& shot = GetParam();
     ASSERT_NO_FATAL_FAILURE(open(shot));
     if (shot.hasIntro) {

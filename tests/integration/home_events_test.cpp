@@ -232,7 +232,7 @@ TEST_F(HomeEventsTest, CodesGrantOnceAndEveryFailureLeavesTheSaveAsItWas) {
     const engine::SequenceHandle during = hub().startSequence(hub().seq_EnterOtherCode("GFTC_JACKPOT"), "code");
     EXPECT_TRUE(during.isDone());
     EXPECT_TRUE(logged("[HomeStage] code entry: ignored"));
-    ASSERT_TRUE(stepUntil([&] { return logged("[HomeStage] code entry: campaign, granted 50 moondust"); }, 600));
+    ASSERT_TRUE(stepUntilWorkEnds([&] { return logged("[HomeStage] code entry: campaign, granted 50 moondust"); }));
     EXPECT_EQ(progress().getMoondust(), before + 50);
     step(200);
     EXPECT_FALSE(run.isDone()) << "shown until a new touch";
@@ -257,7 +257,7 @@ TEST_F(HomeEventsTest, CodesGrantOnceAndEveryFailureLeavesTheSaveAsItWas) {
         log.clear();
         field.setText("typed");
         run = hub().startSequence(hub().seq_EnterOtherCode(c.entered), "code");
-        ASSERT_TRUE(stepUntil([&] { return run.isDone(); }, 600));
+        ASSERT_TRUE(stepUntilWorkEnds([&] { return run.isDone(); }));
         EXPECT_TRUE(logged(std::string("[HomeStage] code entry: ") + c.line));
         EXPECT_EQ(field.text(), c.fieldText ? UIMessages::get(c.fieldText) : "typed");
         EXPECT_FALSE(logged("BIGBELL")) << "the code is never traced";
@@ -277,7 +277,7 @@ TEST_F(HomeEventsTest, ACampaignAnswerWithoutItsNumberFails) {
         log.clear();
         gameServer.script("/pipw/campaign/regist", fault);
         const engine::SequenceHandle run = hub().startSequence(hub().seq_EnterOtherCode("GFTC_JACKPOT"), "code");
-        ASSERT_TRUE(stepUntil([&] { return run.isDone(); }, 600));
+        ASSERT_TRUE(stepUntilWorkEnds([&] { return run.isDone(); }));
         EXPECT_TRUE(logged("[HomeStage] code entry: campaign, failed"));
     }
     EXPECT_EQ(progress().getMoondust(), before);

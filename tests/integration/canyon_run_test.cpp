@@ -3,13 +3,11 @@
 // their proofs, and the hawk beaten on 75.
 #include "app/runner.h"
 
-#include "ball/rumblet_id.h"
-#include "engine/storage/data_folder.h"
 #include "screens/hint_type.h"
-#include "stage/save_data_manager.h"
 #include "stage/score_data.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/support/class_wide_state.h"
+#include "tests/support/new_save.h"
 #include "tests/support/trace_faults.h"
 #include "tests/support/trace_order.h"
 
@@ -27,28 +25,15 @@ namespace {
 // A player back home from a run that flagged stages 1 and 65, who has seen
 // home's hint and the flag's.
 void saveWithTheCanyonFlagged(const std::filesystem::path& dir) {
-    tw::testing::resetClassWideState();
-    engine::DataFolder::setCurrent(dir);
-    ASSERT_TRUE(tw::SaveDataManager::Load(false));
-    tw::ScoreData& save = tw::SaveDataManager::mScoreData;
-    save.mMembers = std::make_shared<tw::ScoreData::MemberSlots>();
-    std::size_t slot = 0;
-    for (const tw::RumbletID id : {tw::RumbletID::Pip, tw::RumbletID::Usa, tw::RumbletID::Tora}) {
-        tw::CharaRecord record;  // the game fills in the table's values as it loads
-        record.id = id;
-        (*save.mOwned)[static_cast<std::size_t>(id)] = record;
-        (*save.mMembers)[slot++] = record;
-    }
-    for (const std::size_t stage : {1u, 65u}) {
-        (*save.mClearedStages)[stage] = true;
-        (*save.mFlaggedStages)[stage] = true;
-    }
-    constexpr std::uint64_t cStarted = 1;
-    save.mProgress = cStarted | tw::hintProgressBit(tw::HintType::Tutorial_Home) |
-                     tw::hintProgressBit(tw::HintType::Tutorial_Flag);
-    ASSERT_TRUE(tw::SaveDataManager::Save(false));
-    engine::DataFolder::resetCurrent();
-    tw::testing::resetClassWideState();
+    tw::testing::writeNewSave(dir, [](tw::ScoreData& save) {
+        for (const std::size_t stage : {1u, 65u}) {
+            (*save.mClearedStages)[stage] = true;
+            (*save.mFlaggedStages)[stage] = true;
+        }
+        constexpr std::uint64_t cStarted = 1;
+        save.mProgress = cStarted | tw::hintProgressBit(tw::HintType::Tutorial_Home) |
+                         tw::hintProgressBit(tw::HintType::Tutorial_Flag);
+    });
 }
 
 std::string playCanyon(const std::filesystem::path& dir) {

@@ -78,10 +78,17 @@ void StageMapBuilder::build(engine::SceneManager& scenes, engine::Transform& map
             continue;
         }
         const std::string name = engine::format("Stage{0:D4}", slotOf(number));
-        engine::Transform* icon = maps.find(name);
-        engine::SceneObject* made =
-            icon ? &icon->sceneObject() : scenes.instantiate(*iconSource, {.parent = &maps, .name = name});
-        if (made) placeIcon(*made, *stage.icon, number);
+        if (number == StageManager::cHomeStage) {
+            if (engine::Transform* home = maps.find(name)) {
+                if (auto* rect = home->sceneObject().getComponent<engine::RectTransform>()) {
+                    rect->setAnchoredPosition(*stage.icon);
+                }
+            }
+            continue;
+        }
+        if (engine::SceneObject* made = scenes.instantiate(*iconSource, {.parent = &maps, .name = name})) {
+            placeIcon(*made, *stage.icon, number);
+        }
     }
     for (const auto& [number, stage] : table.stages()) {
         for (const std::int32_t next : stage.next) {

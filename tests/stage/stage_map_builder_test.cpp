@@ -19,7 +19,9 @@ protected:
         app::addGameModules(engine);
         maps.addComponent<engine::RectTransform>();
         engine.scenes().createObject("Routes", &maps.transform()).addComponent<engine::RectTransform>();
-        engine.scenes().createObject("Stage0000", &maps.transform()).addComponent<engine::RectTransform>();
+        engine::SceneObject& home = engine.scenes().createObject("Stage0000", &maps.transform());
+        home.addComponent<engine::RectTransform>();
+        engine.scenes().createObject("SubText", &home.transform()).addComponent<engine::TextLabel>().setText("HOME");
         engine.scenes().createObject("Pippip", &maps.transform()).addComponent<engine::RectTransform>();
     }
     void build(const char* rows) {
@@ -40,6 +42,7 @@ protected:
 TEST_F(StageMapBuilderTest, IconsStandAtTheirPlacesAndRoutesRunBetweenTheirEdges) {
     build("9999,-10,20,1 301\n1,290,420,1003 9999\n301,,,9999\n1003,290,-80,1\n");
     EXPECT_EQ(rect("Stage0000").anchoredPosition(), engine::Vector2(-10.0f, 20.0f)) << "home's own icon moves";
+    EXPECT_EQ(part("Stage0000/SubText")->getComponent<engine::TextLabel>()->text(), "HOME") << "and keeps its name";
     EXPECT_EQ(rect("Stage0001").anchoredPosition(), engine::Vector2(290.0f, 420.0f));
     EXPECT_EQ(part("Stage0001/SubText")->getComponent<engine::TextLabel>()->text(), "01");
     EXPECT_EQ(part("Stage1003/SubText")->getComponent<engine::TextLabel>()->text(), "03");

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,19 +40,26 @@ std::string playCanyon(const std::filesystem::path& dir) {
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/canyon_hawk.txt";
     const std::string data = dir.string();
     std::ostringstream out, err;
-    EXPECT_EQ(runTiddlewhirl({"--scene", "Title", "--frames", "9000", "--input", script, "--data", data}, out, err), 0)
+    EXPECT_EQ(runTiddlewhirl({"--scene", "Title", "--frames", "5800", "--input", script, "--data", data}, out, err), 0)
         << err.str();
     tw::testing::resetClassWideState();
-    std::ofstream("/tmp/sm/canyon/trace.txt") << out.str();
     return out.str();
 }
 
 TEST(CanyonRun, FromTheFlagOnSixtyFiveThroughTheCanyonToTheHawksDefeat) {
     engine::testing::TempFolder data;
     const std::string trace = playCanyon(data.path() / "canyon");
-    tw::testing::expectInOrder(trace, {"scene: loaded HomeStage", "[HomeStage] next adventure 1 asked",
-                                       "[StageManager] pick a start stage", "[StageManager] stage 65 picked",
-                                       "[StageManager] answer: yes", "scene: loaded Stage0065"});
+    tw::testing::expectInOrder(
+        trace, {"scene: loaded HomeStage", "[HomeStage] next adventure 1 asked", "[StageManager] pick a start stage",
+                "[StageManager] stage 65 picked", "[StageManager] answer: yes", "net: GET /bundles/canyon 200",
+                "scene: loaded Stage0065", "[World] stage 65 starts: theme CanyonOfAdventure", "ball: goal, next stage 66",
+                "[StageManager] route 65 66", "scene: loaded Stage0066", "[World] stage 66 starts",
+                "ball: goal, next stage 75", "[StageManager] route drawn, marker 66 -> 75", "scene: loaded Stage0075",
+                "[World] stage 75 starts", "[BossHawk] releases the ball", "[BossHawk] beaten",
+                "[BossHawk] clears the stage with 9999", "[World] game over on stage 75",
+                "[UIManagerHint] hint Boss_Hawk_Defeat shown", "[UIScoreBoard] results: 75 66 65",
+                "[UIScoreBoard] closed and saved", "scene: loaded HomeStage", "[World] home hub entered"});
+    EXPECT_EQ(trace.find("rescue offered"), std::string::npos) << "the run meets the hawk with stamina to beat it";
     EXPECT_EQ(tw::testing::faultsBesideBundles(trace), "") << trace;
 }
 

@@ -12,9 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace tw {
+// Names the theme in the test's listing.
+inline void PrintTo(StageTheme theme, std::ostream* out) { *out << enumName(theme); }
+}  // namespace tw
 
 namespace app {
 namespace {

@@ -54,7 +54,7 @@ NEW_GAME_DATA := build/dev/new-game-data
 DATA ?= $(if $(filter Title scout_demo HomeStage,$(SCENE)),$(NEW_GAME_DATA))
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT)) $(if $(DATA),--data $(DATA))
 
-.PHONY: run play test asan fuzz bench deps clean
+.PHONY: run play test asan fuzz bench deps clean stages
 
 deps:
 	@scripts/install-deps
@@ -91,6 +91,13 @@ fuzz: deps
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
+
+# Makes the stages no one made by hand and proves every stage clearable,
+# each solved by playing it headless: some minutes on 5 cores (README).
+STAGES_TOOL := build/dev/tools/stages/tw_stages
+stages: deps build/dev/build.ninja
+	cmake --build --preset dev -j $(JOBS) --target tw_stages tiddlewhirl
+	$(STAGES_TOOL) --list | xargs -P $(JOBS) -n 1 $(STAGES_TOOL) --game build/dev/app/tiddlewhirl --assets assets
 
 clean:
 	rm -rf build

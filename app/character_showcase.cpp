@@ -14,8 +14,10 @@
 namespace app {
 namespace {
 
+// The address itself names the stand-in's port, which no trace line may show.
 std::string origin(tw::BundleID bundle) {
-    return tw::BundleManager::getBundleName(bundle) + " at " + tw::BundleManager::getBundleAddress(bundle);
+    const bool packaged = static_cast<int>(bundle) < static_cast<int>(tw::BundleID::_PACKAGED_);
+    return tw::BundleManager::getBundleName(bundle) + (packaged ? " (packaged)" : " (content server)");
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ constexpr FlagSpec cFlags[] = {
     {"--game-server", "MODE",
      "the stand-in game server: serve (default), update (a newer version is out), refused, error, silent, trickled, "
      "cut or garbage"},
+    {"--content-server", "MODE",
+     "the stand-in content server, for the bundles: serve (default), refused, error, silent, trickled, cut or "
+     "garbage"},
     {"--ads", "MODE", "rewarded videos: finished (default), skipped, failed, error or none (never ready)"},
     {"--store", "MODE", "the store's answers to purchases: purchased (default), cancelled, failed or silent (none)"},
     {"--audio-out", "FILE.wav", "write the run's sound, mixed frame by frame, as 16-bit 48 kHz stereo PCM"},
@@ -124,6 +127,12 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
     } else if (flag == "--game-server") {
         if (!GameServerStandIn::parseMode(value)) return bad("serve, update, refused, error, silent, trickled, cut or garbage");
         o.gameServer = std::string(value);
+    } else if (flag == "--content-server") {
+        const std::optional<GameServerFault> fault = GameServerStandIn::parseMode(value);
+        if (!fault || *fault == GameServerFault::NewerVersion) {
+            return bad("serve, refused, error, silent, trickled, cut or garbage");
+        }
+        o.contentServer = std::string(value);
     } else if (flag == "--ads") {
         if (!parseAdsMode(value)) return bad("finished, skipped, failed, error or none");
         o.ads = std::string(value);

@@ -28,6 +28,7 @@ struct RunOptions {
     std::optional<std::int32_t> stage;     // enter it through the stage map, as the title does
     std::optional<engine::LocalDateTime> clock;  // the local clock, held there for the run
     std::string gameServer = "serve";      // how the stand-in game server answers
+    std::string contentServer = "serve";   // how it answers for the bundles
     std::string ads = "finished";          // how the ads client's videos end
     std::string store = "purchased";       // how the store stand-in answers purchases
     std::optional<std::string> audioOut;   // a WAV file for the whole run's mix

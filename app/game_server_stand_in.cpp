@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <array>
 #include <cassert>
 
@@ -25,6 +29,32 @@ std::string garbageBody(GameServerFault fault) {
 
 }  // namespace
 
+// A port of 127.0.0.1 held by a socket that never listens, so every
+// connection to it is refused and no one else takes it meanwhile.
+class GameServerStandIn::ClosedPort {
+public:
+    ClosedPort() : mSocket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (mSocket >= 0 && ::bind(mSocket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            ::getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            mPort = ntohs(address.sin_port);
+        }
+    }
+    ~ClosedPort() {
+        if (mSocket >= 0) ::close(mSocket);
+    }
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+    int port() const { return mPort; }
+
+private:
+    int mSocket;
+    int mPort = 0;
+};
+
 std::optional<GameServerFault> GameServerStandIn::parseMode(std::string_view mode) {
     static constexpr std::array<std::pair<std::string_view, GameServerFault>, 8> cModes = {{
         {"serve", GameServerFault::None},
@@ -42,15 +72,22 @@ std::optional<GameServerFault> GameServerStandIn::parseMode(std::string_view mod
     return std::nullopt;
 }
 
-GameServerStandIn::GameServerStandIn(GameServerRules rules, GameServerFault fault)
-    : mServer(std::make_unique<httplib::Server>()), mFault(fault), mRules(std::move(rules)) {
+GameServerStandIn::GameServerStandIn(GameServerRules rules, GameServerFault fault, std::filesystem::path bundleFolder)
+    : mServer(std::make_unique<httplib::Server>()),
+      mClosedPort(std::make_unique<ClosedPort>()),
+      mFault(fault),
+      mRules(std::move(rules)),
+      mBundleFolder(std::move(bundleFolder)) {
     // One exchange per connection, so stop() never waits on an idle keep-alive.
     mServer->set_keep_alive_max_count(1);
     mServer->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
         respond(request, response);
     });
+    mServer->Get(std::string(cBundlePath) + ".*", [this](const httplib::Request& request, httplib::Response& response) {
+        respondBundle(request, response);
+    });
     mPort = mServer->bind_to_any_port("127.0.0.1");
-    assert(mPort > 0);
+    assert(mPort > 0 && mClosedPort->port() > 0);
     mThread = std::thread([this] { mServer->listen_after_bind(); });
     // stop() is a no-op on a server that has not started listening yet.
     for (int tries = 0; tries < 2000 && !mServer->is_running(); ++tries) std::this_thread::sleep_for(1ms);
@@ -61,14 +98,39 @@ GameServerStandIn::~GameServerStandIn() { stop(); }
 
 std::string GameServerStandIn::baseUrl() const { return "http://127.0.0.1:" + std::to_string(mPort); }
 
+int GameServerStandIn::portFor(std::string_view path) const {
+    std::lock_guard lock(mMutex);
+    return scriptedFault(path) == GameServerFault::Refused ? mClosedPort->port() : mPort;
+}
+
 void GameServerStandIn::script(std::string path, GameServerFault fault) {
     std::lock_guard lock(mMutex);
     mScripts.insert_or_assign(std::move(path), fault);
 }
 
+GameServerFault GameServerStandIn::scriptedFault(std::string_view path) const {
+    if (const auto exact = mScripts.find(path); exact != mScripts.end()) return exact->second;
+    std::size_t longest = 0;
+    GameServerFault fault = mFault;
+    for (const auto& [scripted, scriptedFault] : mScripts) {
+        if (scripted.ends_with('/') && path.starts_with(scripted) && scripted.size() > longest) {
+            longest = scripted.size();
+            fault = scriptedFault;
+        }
+    }
+    return fault;
+}
+
 bool GameServerStandIn::holdsAnswers() const {
     return mFault == GameServerFault::Silent || mFault == GameServerFault::Trickled;
 }
+
+bool GameServerStandIn::holdsAnswersOn(std::string_view path) const {
+    std::lock_guard lock(mMutex);
+    const GameServerFault fault = scriptedFault(path);
+    return fault == GameServerFault::Silent || fault == GameServerFault::Trickled;
+}
+
 
 std::vector<GameServerStandIn::Received> GameServerStandIn::received() const {
     std::lock_guard lock(mMutex);
@@ -88,8 +150,7 @@ void GameServerStandIn::stop() {
 GameServerFault GameServerStandIn::faultFor(const std::string& path, const std::string& body) {
     std::lock_guard lock(mMutex);
     mReceived.push_back({path, body});
-    const auto scripted = mScripts.find(path);
-    GameServerFault fault = scripted != mScripts.end() ? scripted->second : mFault;
+    GameServerFault fault = scriptedFault(path);
     if (fault == GameServerFault::Garbage) fault = cGarbage[mGarbageServed++ % cGarbage.size()];
     return fault;
 }
@@ -106,7 +167,9 @@ void GameServerStandIn::respond(const httplib::Request& request, httplib::Respon
         pause(24h);
         response.status = 503;
         return;
-    case GameServerFault::Trickled: trickle(response, R"({"ver":"12","code":"TW00000000","count":"0"})"); return;
+    case GameServerFault::Trickled:
+        trickle(response, R"({"ver":"12","code":"TW00000000","count":"0"})", "application/json");
+        return;
     case GameServerFault::Cut: {
         const std::string body = R"({"ver":"12","code":"TW00000000","count":"0","campaign_id":"0"})";
         response.set_content_provider(body.size(), "application/json",
@@ -136,8 +199,8 @@ void GameServerStandIn::answerRules(const httplib::Request& request, httplib::Re
     response.set_content(answer.body, answer.status == 200 ? "application/json" : "text/plain");
 }
 
-void GameServerStandIn::trickle(httplib::Response& response, std::string body) {
-    response.set_content_provider(body.size(), "application/json",
+void GameServerStandIn::trickle(httplib::Response& response, std::string body, std::string contentType) {
+    response.set_content_provider(body.size(), contentType,
                                   [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                       if (!pause(1s)) return false;
                                       sink.write(body.data() + offset, 1);

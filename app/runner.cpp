@@ -115,15 +115,18 @@ private:
     NetTrace mNet;
 };
 
+// The content server's host in every run: the stand-in answers for it, and
+// bundles cached under its addresses in one run are found by the next.
+constexpr const char* cContentHost = "content.stand-in.example";
+
 // Points the run's game and content server addresses at the stand-in, and
-// back afterwards. The stand-in keeps no bundles: a character's download
-// fails at once and the same way every run, never reaching the network.
+// back afterwards.
 class ServerAddress {
 public:
-    explicit ServerAddress(const std::string& url) : mBefore(engine::BuildSettings::current()) {
+    explicit ServerAddress(const GameServerStandIn& server) : mBefore(engine::BuildSettings::current()) {
         engine::BuildSettings settings = mBefore;
-        settings.serverUrl = url;
-        settings.bundleServerUrl = url + "/bundles/";
+        settings.serverUrl = server.baseUrl();
+        settings.bundleServerUrl = "http://" + std::string(cContentHost) + std::string(GameServerStandIn::cBundlePath);
         engine::BuildSettings::setCurrent(std::move(settings));
     }
     ~ServerAddress() { engine::BuildSettings::setCurrent(mBefore); }
@@ -148,14 +151,24 @@ private:
 
 // Lets every answer the stand-in is not holding back arrive before the next
 // frame, so it lands in the same frame on every run. The real-time bound
-// keeps a transfer to anywhere else from stalling the run.
-void settleNet(engine::WebRequests& web, const GameServerStandIn& server) {
-    if (server.holdsAnswers()) return;
-    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (web.inFlight() > 0 && std::chrono::steady_clock::now() < bound) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        web.step();
+// keeps a transfer to anywhere else from stalling the run. A held game
+// server answer is not waited for (the game gives up on it in game time);
+// a held bundle is, until the download gives up on its own real-time
+// limits, so that too ends in the same frame on every run. Then what the
+// content server answered is traced.
+void settleNet(engine::WebRequests& web, GameServerStandIn& server, RunTrace& trace) {
+    if (!server.holdsAnswers()) {
+        const std::chrono::seconds patience =
+            server.holdsAnswersOn(GameServerStandIn::cBundlePath)
+                ? std::chrono::seconds(engine::BuildSettings::current().bundleDeadlineSeconds + 10)
+                : std::chrono::seconds(2);
+        const auto bound = std::chrono::steady_clock::now() + patience;
+        while (web.inFlight() > 0 && std::chrono::steady_clock::now() < bound) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            web.step();
+        }
     }
+    for (const std::string& exchange : server.takeBundleExchanges()) trace.line("net", exchange);
 }
 
 int fail(std::ostream& err, std::string_view message) {
@@ -222,7 +235,11 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     scriptStore(parseStoreMode(options.store).value_or(StoreMode::Purchased));
     GameServerStandIn gameServer(GameServerRules::load(GameServerRules::defaultPath()),
                                  GameServerStandIn::parseMode(options.gameServer).value_or(GameServerFault::None));
-    ServerAddress serverAddress(gameServer.baseUrl());
+    if (const auto content = GameServerStandIn::parseMode(options.contentServer);
+        content && *content != GameServerFault::None) {
+        gameServer.script(std::string(GameServerStandIn::cBundlePath), *content);
+    }
+    ServerAddress serverAddress(gameServer);
     LoopbackOnly loopbackOnly;
 
     std::optional<engine::ScriptedInputSource> script;
@@ -240,6 +257,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
     AuthoredBundleScene bundledScene;  // outlives the engine whose library it lends a scene to
     engine::Engine engine;
+    engine.get<engine::NetModule>().requests().standIn(cContentHost, gameServer.portFor(GameServerStandIn::cBundlePath));
     addGameModules(engine);
     engine.add<DemoModule>();
     engine.clock().setFrameTime(options.frameTime);
@@ -310,7 +328,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     });
     if (window) {
         const LivePlayCount played = playLive(engine, *window, *live, [&] {
-            settleNet(engine.get<engine::NetModule>().requests(), gameServer);
+            settleNet(engine.get<engine::NetModule>().requests(), gameServer, trace);
             out.flush();  // a person watches the trace as it happens
         });
         trace.line("app", "quit");
@@ -329,7 +347,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
         }
         engine.step();
         if (audioOut) audioOut->renderThrough(engine.clock().frameCount());
-        settleNet(engine.get<engine::NetModule>().requests(), gameServer);
+        settleNet(engine.get<engine::NetModule>().requests(), gameServer, trace);
         if (engine::Application::quitRequested()) {
             trace.line("app", "quit");
             break;

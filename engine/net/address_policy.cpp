@@ -10,16 +10,6 @@ namespace {
 
 std::atomic<bool> gLoopbackOnly{false};
 
-std::string_view hostOf(std::string_view url) {
-    const std::size_t schemeEnd = url.find("://");
-    if (schemeEnd == std::string_view::npos) return {};
-    std::string_view authority = url.substr(schemeEnd + 3);
-    authority = authority.substr(0, authority.find_first_of("/?#"));
-    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-    if (authority.starts_with('[')) return authority.substr(0, authority.find(']') + 1);
-    return authority.substr(0, authority.find(':'));
-}
-
 // Four dotted decimal parts, the first 127: a name such as "127.0.0.1.example" is no address.
 bool isLoopbackIPv4(std::string_view host) {
     if (!host.starts_with("127.")) return false;
@@ -40,6 +30,16 @@ bool isLoopbackIPv4(std::string_view host) {
 }
 
 }  // namespace
+
+std::string_view AddressPolicy::hostOf(std::string_view url) {
+    const std::size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos) return {};
+    std::string_view authority = url.substr(schemeEnd + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (authority.starts_with('[')) return authority.substr(0, authority.find(']') + 1);
+    return authority.substr(0, authority.find(':'));
+}
 
 void AddressPolicy::setLoopbackOnly(bool only) { gLoopbackOnly = only; }
 

@@ -13,6 +13,8 @@ public:
     static bool loopbackOnly();
     // 127.0.0.0/8, [::1] or localhost, read from an http(s) address's host.
     static bool isLoopback(std::string_view url);
+    // "example.com" of "https://user@example.com:8080/path"; "[::1]" keeps its brackets.
+    static std::string_view hostOf(std::string_view url);
 };
 
 }  // namespace engine

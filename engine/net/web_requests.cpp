@@ -38,6 +38,8 @@ WebRequest WebRequests::post(std::string_view url, const WebForm& form, const Re
     return start(detail::HttpMethod::Post, url, form.encoded(), limits);
 }
 
+void WebRequests::standIn(std::string host, int loopbackPort) { mStandIns.insert_or_assign(std::move(host), loopbackPort); }
+
 void WebRequests::step() { mBackend->perform(); }
 
 std::size_t WebRequests::inFlight() const { return mBackend->inFlight(); }
@@ -51,12 +53,15 @@ WebRequest WebRequests::start(detail::HttpMethod method, std::string_view url, s
         state->finish("not an http or https address");
         return WebRequest(std::move(state));
     }
-    if (AddressPolicy::loopbackOnly() && !AddressPolicy::isLoopback(url)) {
+    const auto standIn = mStandIns.find(AddressPolicy::hostOf(url));
+    if (AddressPolicy::loopbackOnly() && !AddressPolicy::isLoopback(url) && standIn == mStandIns.end()) {
         Log::warning("[WebRequests] refused \"" + state->url + "\": this run reaches no address off this machine");
         state->finish("not an address on this machine");
         return WebRequest(std::move(state));
     }
-    mBackend->start(state, {method, state->url, std::move(formBody), limits});
+    std::string connectTo;
+    if (standIn != mStandIns.end()) connectTo = standIn->first + "::127.0.0.1:" + std::to_string(standIn->second);
+    mBackend->start(state, {method, state->url, std::move(formBody), limits, std::move(connectTo)});
     return WebRequest(std::move(state));
 }
 

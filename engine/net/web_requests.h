@@ -5,7 +5,9 @@
 #include "engine/net/web_request.h"
 
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -35,6 +37,12 @@ public:
     [[nodiscard]] WebRequest head(std::string_view url, const RequestLimits& limits = {});
     [[nodiscard]] WebRequest post(std::string_view url, const WebForm& form, const RequestLimits& limits = {});
 
+    // Requests to HOST, at any port, connect to 127.0.0.1:loopbackPort instead,
+    // as a hosts-file entry would send them there, and count as loopback: a
+    // stand-in server answers at an address that stays the same from run to
+    // run, so what is cached under it is found again. For plain http.
+    void standIn(std::string host, int loopbackPort);
+
     // One non-blocking pass: moves bytes, then marks what completed as done.
     void step();
     std::size_t inFlight() const;
@@ -44,6 +52,7 @@ private:
                      const RequestLimits& limits);
 
     std::unique_ptr<detail::CurlMulti> mBackend;
+    std::map<std::string, int, std::less<>> mStandIns;  // host -> loopback port
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ TEST(CharacterShowcaseRun, BuildsAPackagedCharacterIntoTheScene) {
     ASSERT_EQ(runTiddlewhirl({"--scene", "demo", "--frames", "10", "--data", dir, "--character", "Usa_Noble"}, out, err), 0)
         << err.str();
     const std::string text = out.str();
-    EXPECT_NE(text.find("chara: loading Usa_Noble from usa at jar:file://"), std::string::npos) << text;
+    EXPECT_NE(text.find("chara: loading Usa_Noble from usa (packaged)"), std::string::npos) << text;
     EXPECT_NE(text.find("chara: Usa_Noble loaded"), std::string::npos) << text;
     EXPECT_NE(text.find("chara: ball Pip is now Usa_Noble"), std::string::npos) << text;
 }

@@ -13,6 +13,7 @@ struct CurlTransfer {
     std::shared_ptr<RequestState> state;
     CURL* easy = nullptr;
     curl_slist* requestHeaders = nullptr;
+    curl_slist* connectTo = nullptr;
     std::size_t maxBodyBytes = 0;
     bool overLimit = false;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -23,6 +24,7 @@ struct CurlTransfer {
     ~CurlTransfer() {
         if (easy) curl_easy_cleanup(easy);
         curl_slist_free_all(requestHeaders);
+        curl_slist_free_all(connectTo);
     }
 };
 
@@ -76,6 +78,14 @@ std::string trimmedError(const char* text) {
     return error;
 }
 
+// curl's texts for a refused connection and a time-out name the port and the
+// milliseconds waited, which differ from run to run; a trace must not.
+std::string steadyError(CURLcode result, std::string detail) {
+    if (result == CURLE_COULDNT_CONNECT) return curl_easy_strerror(result);
+    if (result == CURLE_OPERATION_TIMEDOUT && detail.starts_with("Operation timed out")) return "Operation timed out";
+    return detail.empty() ? curl_easy_strerror(result) : detail;
+}
+
 }  // namespace
 
 CurlMulti::CurlMulti() {
@@ -121,6 +131,11 @@ void CurlMulti::start(std::shared_ptr<RequestState> state, TransferSetup setup) 
     if (setup.limits.stallLimit.count() > 0) {
         const long floor = long(std::max<std::size_t>(1, setup.limits.minBytesPerSecond));
         options.set(CURLOPT_LOW_SPEED_LIMIT, floor).set(CURLOPT_LOW_SPEED_TIME, long(setup.limits.stallLimit.count()));
+    }
+    if (!setup.connectTo.empty()) {
+        // A stood-in host is on this machine: no proxy either.
+        transfer->connectTo = curl_slist_append(nullptr, setup.connectTo.c_str());
+        options.set(CURLOPT_CONNECT_TO, transfer->connectTo).set(CURLOPT_NOPROXY, "*");
     }
     switch (setup.method) {
     case HttpMethod::Get:
@@ -186,7 +201,7 @@ void CurlMulti::finish(CURL* easy, CURLcode result) {
     if (transfer.overLimit || result == CURLE_FILESIZE_EXCEEDED) {
         error = "answer is larger than the limit of " + std::to_string(transfer.maxBodyBytes) + " bytes";
     } else if (result != CURLE_OK) {
-        error = transfer.errorText[0] != '\0' ? trimmedError(transfer.errorText) : curl_easy_strerror(result);
+        error = steadyError(result, transfer.errorText[0] != '\0' ? trimmedError(transfer.errorText) : "");
     } else if (code < 200 || code > 299) {
         error = "answered " + state.headers.find(ResponseHeaders::cStatus).value_or("HTTP " + std::to_string(code));
     }

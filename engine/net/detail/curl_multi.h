@@ -21,6 +21,7 @@ struct TransferSetup {
     std::string url;  // already checked to be http or https
     std::string formBody;  // Post only, already encoded
     RequestLimits limits;
+    std::string connectTo;  // curl's "HOST:PORT:CONNECT-TO-HOST:CONNECT-TO-PORT"; empty for none
 };
 
 // The one curl multi handle behind WebRequests. Callbacks run only inside

@@ -340,6 +340,37 @@ TEST(WebRequests, OnLoopbackOnlyAnAddressOffThisMachineFailsInTheCall) {
     EXPECT_EQ(request.body(), "fine");
 }
 
+// A stood-in host is answered on loopback at whatever port is asked, under
+// its own name; any other host stays off limits.
+TEST(WebRequests, AStoodInHostIsAnsweredOnLoopbackUnderItsOwnName) {
+    ASSERT_TRUE(AddressPolicy::loopbackOnly());
+    LoopbackServer server;
+    server.script("/bundles/gao", {.body = "packed"});
+    WebRequests web;
+    web.standIn("content.example", std::stoi(server.url("").substr(server.url("").rfind(':') + 1)));
+
+    const struct {
+        const char* url;
+        const char* host;  // as the request names it
+    } cases[] = {
+        {"http://content.example/bundles/gao", "content.example"},
+        {"http://content.example:8080/bundles/gao", "content.example:8080"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        WebRequest request = web.get(c.url);
+        ASSERT_TRUE(stepUntilDone(web, request));
+        EXPECT_EQ(request.error(), "");
+        EXPECT_EQ(request.body(), "packed");
+        EXPECT_EQ(server.received().back().headers.at("Host"), c.host);
+    }
+    LogCapture log;
+    WebRequest other = web.get("http://other.example/bundles/gao");
+    EXPECT_TRUE(other.isDone());
+    EXPECT_EQ(other.error(), "not an address on this machine");
+    EXPECT_EQ(server.received().size(), 2u);
+}
+
 TEST(WebRequests, ShuttingDownEndsRequestsInFlight) {
     LoopbackServer server;
     server.script("/slow", {.delay = 20s});

@@ -54,7 +54,7 @@ NEW_GAME_DATA := build/dev/new-game-data
 DATA ?= $(if $(filter Title scout_demo HomeStage,$(SCENE)),$(NEW_GAME_DATA))
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT)) $(if $(DATA),--data $(DATA))
 
-.PHONY: run play test asan fuzz bench deps clean stages
+.PHONY: run play test asan fuzz bench captures deps clean stages
 
 deps:
 	@scripts/install-deps
@@ -87,6 +87,21 @@ asan: deps
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
+
+# The pictures of docs/captures.md, taken by the game itself at phone size:
+# stage 1 in play, the home hub once its first visit's hint is read and the
+# news board shut, and the stage map on the way into stage 13.
+CAPTURE_DATA := build/dev/captures
+CAPTURE_RUN = build/dev/app/tiddlewhirl --screen 540x960
+captures: deps build/dev/build.ninja
+	cmake --build --preset dev -j $(JOBS) --target tiddlewhirl
+	rm -rf $(CAPTURE_DATA) && mkdir -p $(CAPTURE_DATA)/stage $(CAPTURE_DATA)/home $(CAPTURE_DATA)/map docs/captures
+	$(CAPTURE_RUN) --scene Stage0001 --frames 400 --capture 399 --data $(CAPTURE_DATA)/stage > /dev/null
+	$(CAPTURE_RUN) --scene HomeStage --frames 480 --input assets/scripts/HomeStage.txt --capture 470 --data $(CAPTURE_DATA)/home > /dev/null
+	$(CAPTURE_RUN) --stage 13 --frames 61 --capture 60 --data $(CAPTURE_DATA)/map > /dev/null
+	cp $(CAPTURE_DATA)/stage/capture_00399.png docs/captures/stage_in_play.png
+	cp $(CAPTURE_DATA)/home/capture_00470.png docs/captures/home_hub.png
+	cp $(CAPTURE_DATA)/map/capture_00060.png docs/captures/stage_map.png
 
 bench: deps
 	cmake --preset release

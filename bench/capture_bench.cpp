@@ -3,11 +3,23 @@
 //   BM_Capture: a whole capture (draw, encode, atomic write) ÷ encoding the
 //     same frame to PNG alone;
 //   BM_IdleFrame: a frame with the capture module and no request ÷ the same
-//     frame without the module (expected ≈ 1).
+//     frame without the module (expected ≈ 1);
+//   BM_StageFrameDraw: drawing stage 1 in play at 540 x 960 (the draw list
+//     built and rasterised, the pixels read back) ÷ drawing an empty frame
+//     of that size; the budget is 4 ms of the 16.7 ms frame.
 
+#include "app/game_modules.h"
+#include "ball/rumblet.h"
 #include "bench/against_reference.h"
+#include "core/game_utility_scene.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/loop/engine.h"
+#include "engine/render/draw_list_builder.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/storage/asset_paths.h"
+#include "engine/ui/ui_module.h"
+#include "engine/ui/ui_raycaster.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/screen_capture.h"
 #include "engine/storage/data_folder.h"
@@ -67,5 +79,51 @@ void BM_IdleFrame(benchmark::State& state) {
     againstReference(state, [&] { with.step(false); }, [&] { without.step(false); });
 }
 BENCHMARK(BM_IdleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Stage 1 as the game plays it, through its intro to the ball at rest.
+class StageInPlay {
+public:
+    StageInPlay() {
+        engine::Random::seed(7);
+        app::addGameModules(mEngine);
+        mEngine.library().setRoot(engine::AssetPaths::root());
+        mEngine.input().setScreen({cWidth, cHeight});
+        std::string error;
+        if (!mEngine.scenes().loadSceneNow("Stage0001", engine::LoadMode::Single, error)) throw std::runtime_error(error);
+        for (int i = 0; i < 600 && !resting(); ++i) mEngine.step();
+        if (!resting()) throw std::runtime_error("stage 1 never came to rest");
+    }
+    engine::DrawList frame() {
+        const auto canvases = engine::UiRaycaster(mEngine.get<engine::UiModule>().canvases(), mEngine.scenes()).drawOrder();
+        return mBuilder.build(mEngine.scenes(), canvases, cWidth, cHeight);
+    }
+
+    static constexpr int cWidth = 540;
+    static constexpr int cHeight = 960;
+
+private:
+    bool resting() {
+        const tw::Rumblet* ball = tw::GameUtility::findComponentIfAny<tw::Rumblet>(mEngine.scenes(), "Pip");
+        return ball && ball->isCharaState(tw::CharaState::Idle);
+    }
+    engine::Engine mEngine;
+    engine::DrawListBuilder mBuilder;
+};
+
+void BM_StageFrameDraw(benchmark::State& state) {
+    engine::Log::setConsoleEnabled(false);
+    benchFolder();
+    StageInPlay stage;
+    engine::FrameRenderer renderer;
+    engine::DrawList empty;
+    empty.width = StageInPlay::cWidth;
+    empty.height = StageInPlay::cHeight;
+    empty.cameras.push_back({});
+    std::string error;
+    againstReference(
+        state, [&] { benchmark::DoNotOptimize(renderer.draw(stage.frame(), error)); },
+        [&] { benchmark::DoNotOptimize(renderer.draw(empty, error)); });
+}
+BENCHMARK(BM_StageFrameDraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "stage/stage_manager.h"
 #include "stage/star_drop.h"
 #include "stage/stock_default_position.h"
+#include "stage/theme_color.h"
 
 namespace tw {
 
@@ -26,6 +27,7 @@ void registerStageComponents(engine::ComponentRegistry& registry) {
     registry.add<GoalStar>("GoalStar");
     registry.add<StarDrop>("StarDrop");
     registry.add<CandyDrops>("CandyDrops");
+    registry.add<ThemeColor>("ThemeColor");
     registry.add<StockDefaultPosition>("StockDefaultPosition");
     registry.add<AttachToGrandparent>("AttachToGrandparent");
     registry.add<ObjParam>("ObjParam");

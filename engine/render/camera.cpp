@@ -43,7 +43,9 @@ void Camera::describe(FieldRegistrar<Camera>& r) {
     r.field("fieldOfView", &Camera::mFieldOfView)
         .field("depth", &Camera::mDepth)
         .field("backgroundColor", &Camera::mBackgroundColor)
-        .field("clearDepthOnly", &Camera::mClearDepthOnly);
+        .field("clearDepthOnly", &Camera::mClearDepthOnly)
+        .field("fogStart", &Camera::mFogStart)
+        .field("fogEnd", &Camera::mFogEnd);
 }
 
 }  // namespace engine

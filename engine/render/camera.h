@@ -53,12 +53,23 @@ public:
     void setBackgroundColor(const Color& color) { mBackgroundColor = color; }
     bool clearDepthOnly() const { return mClearDepthOnly; }
     void setClearDepthOnly(bool depthOnly) { mClearDepthOnly = depthOnly; }
+    // Depths in front of the camera over which what it sees fades into the
+    // background colour, so distance reads at a glance; none unless the end
+    // lies beyond the start.
+    float fogStart() const { return mFogStart; }
+    float fogEnd() const { return mFogEnd; }
+    void setFog(float start, float end) {
+        mFogStart = start;
+        mFogEnd = end;
+    }
 
 private:
     FieldOfView mFieldOfView{CameraProjection::cDefaultFieldOfView};
     float mDepth = 0.0f;
     Color mBackgroundColor = Color::fromBytes(49, 77, 121);
     bool mClearDepthOnly = false;
+    float mFogStart = 0.0f;
+    float mFogEnd = 0.0f;
 };
 
 }  // namespace engine

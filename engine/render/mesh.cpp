@@ -14,6 +14,8 @@ Mesh Mesh::primitive(MeshShape shape) {
     case MeshShape::Cube: builder.cube(); break;
     case MeshShape::Sphere: builder.sphere(); break;
     case MeshShape::Cylinder: builder.cylinder(); break;
+    case MeshShape::Cone: builder.cone(); break;
+    case MeshShape::Star: builder.star(); break;
     }
     return builder.take();
 }
@@ -21,6 +23,12 @@ Mesh Mesh::primitive(MeshShape shape) {
 Mesh Mesh::fromData(const MeshData& data) {
     MeshBuilder builder;
     builder.triangles(data);
+    return builder.take();
+}
+
+Mesh Mesh::box(Vector3 size, Vector3 centre) {
+    MeshBuilder builder;
+    builder.box(size, centre);
     return builder.take();
 }
 

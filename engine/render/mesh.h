@@ -9,7 +9,7 @@
 
 namespace engine {
 
-#define MESH_SHAPE_MEMBERS(X) X(Quad) X(Cube) X(Sphere) X(Cylinder)
+#define MESH_SHAPE_MEMBERS(X) X(Quad) X(Cube) X(Sphere) X(Cylinder) X(Cone) X(Star)
 TW_ENUM(MeshShape, int, MESH_SHAPE_MEMBERS)
 
 // Vertex positions, their normals and the texture coordinates of UV set 0,
@@ -20,13 +20,17 @@ class Mesh {
 public:
     // Centred on the origin. Quad and Cube have unit sides, a quad facing -z
     // (towards a default camera behind it); Sphere has diameter 1; Cylinder
-    // has diameter 1 and height 2 along y.
+    // has diameter 1 and height 2 along y; Cone has a base of diameter 1 and
+    // its tip 1 above it along y; Star is five points 1 across, tip up, in
+    // the xy plane, puffed to 0.3 thick at its centre.
     static Mesh primitive(MeshShape shape);
     // Triangles in the mesh collider's format, authored clockwise as seen
     // from their front; normals smoothed over the triangles that share a
     // vertex, texture coordinates all zero. Drawn from both sides, so ground
     // authored either way round shows.
     static Mesh fromData(const MeshData& data);
+    // A cube of the given edge lengths around the centre.
+    static Mesh box(Vector3 size, Vector3 centre);
 
     const std::vector<Vector3>& vertices() const { return mVertices; }
     int vertexCount() const { return int(mVertices.size()); }

@@ -35,7 +35,7 @@ void MeshBuilder::triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, Ve
 
 // The four corners in the order their coordinates run (0,0) (1,0) (0,1) (1,1).
 void MeshBuilder::face(Vector3 centre, Vector3 right, Vector3 up) {
-    const Vector3 normal = glm::cross(up, right);
+    const Vector3 normal = glm::normalize(glm::cross(up, right));
     std::uint32_t corners[4];
     for (int corner = 0; corner < 4; ++corner) {
         const float u = float(corner % 2);
@@ -46,18 +46,26 @@ void MeshBuilder::face(Vector3 centre, Vector3 right, Vector3 up) {
     triangle(corners[0], corners[3], corners[2], normal);
 }
 
+void MeshBuilder::facet(Vector3 a, Vector3 b, Vector3 c, Vector3 inside) {
+    Vector3 normal = glm::normalize(glm::cross(b - a, c - a));
+    if (glm::dot(normal, (a + b + c) / 3.0f - inside) < 0.0f) normal = -normal;
+    triangle(vertex(a, normal, {0.0f, 0.0f}), vertex(b, normal, {1.0f, 0.0f}), vertex(c, normal, {0.5f, 1.0f}), normal);
+}
+
 void MeshBuilder::quad() { face(Vector3(0.0f), {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}); }
 
-void MeshBuilder::cube() {
-    const Vector3 x{1.0f, 0.0f, 0.0f};
-    const Vector3 y{0.0f, 1.0f, 0.0f};
-    const Vector3 z{0.0f, 0.0f, 1.0f};
-    face(-z * 0.5f, x, y);
-    face(z * 0.5f, -x, y);
-    face(x * 0.5f, z, y);
-    face(-x * 0.5f, -z, y);
-    face(y * 0.5f, x, z);
-    face(-y * 0.5f, x, -z);
+void MeshBuilder::cube() { box(Vector3(1.0f), Vector3(0.0f)); }
+
+void MeshBuilder::box(Vector3 size, Vector3 centre) {
+    const Vector3 x{size.x, 0.0f, 0.0f};
+    const Vector3 y{0.0f, size.y, 0.0f};
+    const Vector3 z{0.0f, 0.0f, size.z};
+    face(centre - z * 0.5f, x, y);
+    face(centre + z * 0.5f, -x, y);
+    face(centre + x * 0.5f, z, y);
+    face(centre - x * 0.5f, -z, y);
+    face(centre + y * 0.5f, x, z);
+    face(centre - y * 0.5f, x, -z);
 }
 
 void MeshBuilder::sphere() {
@@ -124,6 +132,36 @@ void MeshBuilder::triangles(const MeshData& data) {
     for (Vector3& n : mMesh.mNormals) {
         const float length = glm::length(n);
         n = length > 0.0f ? n / length : Vector3(0.0f, 1.0f, 0.0f);
+    }
+}
+
+
+void MeshBuilder::cone() {
+    const Vector3 tip{0.0f, 0.5f, 0.0f};
+    const Vector3 base{0.0f, -0.5f, 0.0f};
+    for (int segment = 0; segment < cSegments; ++segment) {
+        const Vector3 a = around(segment, 0.5f, -0.5f);
+        const Vector3 b = around(segment + 1, 0.5f, -0.5f);
+        facet(a, b, tip, Vector3(0.0f));
+        facet(a, b, base, tip);
+    }
+}
+
+void MeshBuilder::star() {
+    constexpr int cPoints = 5;
+    constexpr float cInner = 0.2f;  // radius of the notches between the points
+    const Vector3 front{0.0f, 0.0f, -0.15f};
+    const Vector3 back{0.0f, 0.0f, 0.15f};
+    auto rim = [](int corner) {
+        const float angle = float(corner) / float(2 * cPoints) * glm::two_pi<float>();
+        const float radius = corner % 2 == 0 ? 0.5f : cInner;
+        return Vector3(std::sin(angle) * radius, std::cos(angle) * radius, 0.0f);
+    };
+    for (int corner = 0; corner < 2 * cPoints; ++corner) {
+        const Vector3 a = rim(corner);
+        const Vector3 b = rim(corner + 1);
+        facet(a, b, front, back);
+        facet(a, b, back, front);
     }
 }
 

@@ -9,8 +9,11 @@ class MeshBuilder {
 public:
     void quad();
     void cube();
+    void box(Vector3 size, Vector3 centre);
     void sphere();
     void cylinder();
+    void cone();
+    void star();
     void triangles(const MeshData& data);
 
     Mesh take() { return std::move(mMesh); }
@@ -21,6 +24,8 @@ private:
     // anticlockwise when seen from that side.
     void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, Vector3 outward);
     void face(Vector3 centre, Vector3 right, Vector3 up);
+    // A triangle with corners of its own, lit flat, facing away from `inside`.
+    void facet(Vector3 a, Vector3 b, Vector3 c, Vector3 inside);
 
     Mesh mMesh;
 };

@@ -7,6 +7,8 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture_store.h"
+#include "engine/render/projector.h"
+#include "engine/render/shadow_decal.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -80,8 +82,37 @@ Color shade(Color base, float light) {
     return {base.r * light, base.g * light, base.b * light, base.a};
 }
 
+// Fades colours into the background with depth, alpha kept.
+class Fog {
+public:
+    explicit Fog(const Camera& camera)
+        : mStart(camera.fogStart()), mSpan(camera.fogEnd() - camera.fogStart()), mColor(camera.backgroundColor()) {}
+    Color apply(Color color, float depth) const {
+        if (!(mSpan > 0.0f)) return color;
+        Color fogged = lerp(color, mColor, (depth - mStart) / mSpan);
+        fogged.a = color.a;
+        return fogged;
+    }
+
+private:
+    float mStart;
+    float mSpan;
+    Color mColor;
+};
+
 struct Sorted {
     float depth;
+    DrawBatch batch;
+};
+
+// Pulls a shadow towards the camera by a sliver of depth, so it wins over
+// the surface it lies on.
+constexpr float cDecalDepthBias = 5e-5f;
+
+// A projector's shadow, gathered from every surface it falls on.
+struct Shadow {
+    ShadowDecal decal;
+    const Projector* projector;
     DrawBatch batch;
 };
 
@@ -125,8 +156,24 @@ CameraPass WorldDrawWalk::pass(const Camera& camera, const SceneManager& scenes,
     CameraProjection projection = camera.projection();
     projection.setScreenSize(float(width), float(height));
     const ClipSpace space(projection);
+    const Fog fog(camera);
+
+    std::vector<Shadow> shadows;
+    for (const Projector* projector : inDocumentOrder<Projector>(scenes)) {
+        if (!projector->enabled() || !projector->material()) continue;
+        DrawBatch batch;
+        batch.depthTested = true;
+        batch.blended = true;
+        const TextureHandle& texture = projector->material()->mainTexture();
+        if (texture && !texture->image.empty()) {
+            batch.texture = mPictures.picture(texture->image, texture->width, texture->height);
+        }
+        shadows.push_back({ShadowDecal(*projector), projector, std::move(batch)});
+    }
 
     std::vector<Sorted> transparent;
+    std::vector<Vector3> corners;  // the world positions of one renderer's triangles
+    std::vector<ShadowDecal::Corner> covered;
     for (Renderer* renderer : inDocumentOrder<Renderer>(scenes)) {
         if (!renderer->enabled()) continue;
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
@@ -162,8 +209,10 @@ CameraPass WorldDrawWalk::pass(const Camera& camera, const SceneManager& scenes,
         }
         const Vector2 offset = material.mainTextureOffset();
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+        corners.clear();
         for (std::uint32_t index : mesh.triangles()) {
             const Vector3 world = Vector3(model * Vector4(mesh.vertices()[index], 1.0f));
+            corners.push_back(world);
             float light = 1.0f;
             if (!sprite) {
                 const Vector3 normal = normalMatrix * mesh.normals()[index];
@@ -171,13 +220,32 @@ CameraPass WorldDrawWalk::pass(const Camera& camera, const SceneManager& scenes,
                 const float facing = length > 0.0f ? glm::dot(normal / length, cToLight) : 0.0f;
                 light = cAmbient + cDiffuse * std::max(facing, 0.0f);
             }
-            batch.vertices.push_back({space.clip(world), mesh.uv()[index] + offset, shade(color, light)});
+            const Vector4 clip = space.clip(world);
+            batch.vertices.push_back({clip, mesh.uv()[index] + offset, fog.apply(shade(color, light), clip.w)});
+        }
+        if (!sprite && !batch.blended && renderer->receiveShadows()) {
+            for (Shadow& shadow : shadows) {
+                const Color tint = shadow.projector->material()->color();
+                covered.clear();
+                for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
+                    shadow.decal.cover({corners[t], corners[t + 1], corners[t + 2]}, mesh.twoSided(), covered);
+                }
+                for (const ShadowDecal::Corner& corner : covered) {
+                    Vector4 clip = space.clip(corner.world);
+                    clip.z -= cDecalDepthBias * clip.w;
+                    shadow.batch.vertices.push_back({clip, corner.uv, fog.apply(tint, clip.w)});
+                }
+            }
         }
         if (batch.blended) {
             transparent.push_back({space.depth(transform.position()), std::move(batch)});
         } else {
             pass.batches.push_back(std::move(batch));
         }
+    }
+    for (Shadow& shadow : shadows) {
+        if (shadow.batch.vertices.empty()) continue;
+        transparent.push_back({space.depth(shadow.projector->transform().position()), std::move(shadow.batch)});
     }
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });

@@ -2,6 +2,9 @@
 #include "core/game_utility_scene.h"
 #include "core/world.h"
 #include "engine/loop/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/storage/asset_paths.h"
@@ -95,6 +98,7 @@ private:
         for (const engine::SceneObject* star : engine.scenes().findObjectsWithTag("ItemStar")) {
             auditGoal(scene, number, *star);
         }
+        auditLooks(scene);
         for (const engine::SceneObject* toy : engine.scenes().findObjectsWithTag("Toy")) {
             if (!toy->getComponent<ToyBase>()) fault(scene, "toy trigger " + toy->name() + " has no toy");
         }
@@ -107,6 +111,31 @@ private:
                     fault(scene, std::string(tag) + " trigger " + trigger->name() + " finds no rail");
                 }
             }
+        }
+    }
+
+    // What the ball rolls on or bumps into is drawn from the shape it hits
+    // (or, like a wall of blocks, by the parts it is made of), and the goal
+    // is drawn at all.
+    void auditLooks(const std::string& scene) {
+        const engine::Scene* loaded = engine.scenes().getSceneByName(scene);
+        if (!loaded) return;
+        for (engine::SceneObject* root : loaded->roots()) {
+            for (const engine::Collider* collider : root->getComponentsInChildren<engine::Collider>(true)) {
+                const engine::SceneObject& solid = collider->sceneObject();
+                if (collider->isTrigger() || (solid.layer() != 9 && solid.layer() != 10)) continue;
+                const engine::MeshFilter* filter = solid.getComponent<engine::MeshFilter>();
+                const engine::MeshRenderer* renderer = solid.getComponent<engine::MeshRenderer>();
+                const bool drawnWhole = filter && filter->fromCollider() && renderer && renderer->enabled();
+                const bool drawnInParts = solid.transform().childCount() > 0 && !renderer &&
+                                          !solid.getComponentsInChildren<engine::MeshRenderer>(false).empty();
+                if (!drawnWhole && !drawnInParts) {
+                    fault(scene, (solid.layer() == 9 ? "ground " : "wall ") + solid.name() + " is not drawn from its collider");
+                }
+            }
+        }
+        for (const engine::SceneObject* star : engine.scenes().findObjectsWithTag("ItemStar")) {
+            if (star->getComponentsInChildren<engine::MeshRenderer>(true).empty()) fault(scene, "star " + star->name() + " is not drawn");
         }
     }
 
@@ -132,33 +161,40 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-TEST(AuthoredStages, EveryStageNamesItselfLeadsToASceneOnTheMapAndFindsItsToys) {
+TEST(AuthoredStages, EveryStageNamesItselfLeadsToASceneOnTheMapFindsItsToysAndIsDrawn) {
     engine::testing::TempFolder data;
     const std::vector<std::string> faults = StageAudit(engine::AssetPaths::root(), data.path()).faults();
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
-// The audit must catch what it is there for: a copy of the assets whose
-// stage 2 goal leads to a stage without a scene.
-TEST(AuthoredStages, AGoalWithoutASceneIsCaught) {
-    engine::testing::TempFolder folder;
-    const std::filesystem::path copy = folder.path() / "assets";
-    std::filesystem::copy(engine::AssetPaths::root(), copy, std::filesystem::copy_options::recursive);
-    const std::filesystem::path stage = copy / "scenes" / "Stage0002.json";
-    std::stringstream text;
-    text << std::ifstream(stage).rdbuf();
-    const std::string original = text.str();
-    std::string edited = original;
-    const std::string goal = "\"mNextStage\": 3";
-    const std::size_t at = edited.find(goal);
-    ASSERT_NE(at, std::string::npos);
-    edited.replace(at, goal.size(), "\"mNextStage\": 77");
-    std::ofstream(stage) << edited;
+// The audit must catch what it is there for: copies of the assets with one
+// fault written into stage 2.
+TEST(AuthoredStages, AFaultWrittenIntoAStageIsCaught) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* fault;
+    } cases[] = {
+        {"\"mNextStage\": 3", "\"mNextStage\": 77", "Stage0002: goal Star leads to 77, which has no scene"},
+        {"\"fromCollider\": true", "\"fromCollider\": false", "Stage0002: ground Ground is not drawn from its collider"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        engine::testing::TempFolder folder;
+        const std::filesystem::path copy = folder.path() / "assets";
+        std::filesystem::copy(engine::AssetPaths::root(), copy, std::filesystem::copy_options::recursive);
+        const std::filesystem::path stage = copy / "scenes" / "Stage0002.json";
+        std::stringstream text;
+        text << std::ifstream(stage).rdbuf();
+        std::string edited = text.str();
+        const std::size_t at = edited.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at, std::string(c.from).size(), c.to);
+        std::ofstream(stage) << edited;
 
-    const std::vector<std::string> faults = StageAudit(copy, folder.path() / "data").faults();
-    EXPECT_NE(std::find(faults.begin(), faults.end(), "Stage0002: goal Star leads to 77, which has no scene"),
-              faults.end())
-        << joined(faults);
+        const std::vector<std::string> faults = StageAudit(copy, folder.path() / "data").faults();
+        EXPECT_NE(std::find(faults.begin(), faults.end(), c.fault), faults.end()) << joined(faults);
+    }
 }
 
 }  // namespace

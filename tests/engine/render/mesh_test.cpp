@@ -17,7 +17,8 @@ TEST(Mesh, PrimitivesFaceOutwardWithUnitNormals) {
     const struct {
         MeshShape shape;
         float radius;  // the farthest vertex from the centre
-    } cases[] = {{MeshShape::Cube, 0.8661f}, {MeshShape::Sphere, 0.5f}, {MeshShape::Cylinder, 1.1181f}};
+    } cases[] = {{MeshShape::Cube, 0.8661f}, {MeshShape::Sphere, 0.5f}, {MeshShape::Cylinder, 1.1181f},
+                 {MeshShape::Cone, 0.7071f}, {MeshShape::Star, 0.5f}};
     for (const auto& c : cases) {
         const Mesh mesh = Mesh::primitive(c.shape);
         ASSERT_EQ(mesh.triangles().size() % 3, 0u);

@@ -6,6 +6,7 @@
 #include "engine/storage/asset_paths.h"
 #include "tests/engine/render/render_scene_fixture.h"
 
+#include <glm/common.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -170,6 +171,36 @@ TEST_F(RendererComponentTest, UnknownAssetNamesAreRefusedAtLoadNamingTheObject) 
         EXPECT_FALSE(loadObjects("bad" + std::to_string(++scene), c.text, &error));
         EXPECT_THAT(error, HasSubstr(c.error));
     }
+}
+
+
+// Ground is drawn from the shape the ball hits: the triangles of its mesh
+// collider, else its box collider's box.
+TEST_F(RendererComponentTest, AFilterTakingItsColliderDrawsTheCollidersShape) {
+    ASSERT_TRUE(loadObjects("ground", R"(
+      {"name": "Slope", "components": [
+        {"type": "MeshCollider", "fields": {"mMesh": {"vertices": [[0, 0, 0], [4, 1, 0], [0, 0, 4]], "triangles": [0, 2, 1]}}},
+        {"type": "MeshFilter", "fields": {"fromCollider": true, "shape": "Sphere"}}]},
+      {"name": "Slab", "components": [
+        {"type": "BoxCollider", "fields": {"mSize": [2, 1, 4], "mCenter": [0, -0.5, 1]}},
+        {"type": "MeshFilter", "fields": {"fromCollider": true}}]},
+      {"name": "Bare", "components": [{"type": "MeshFilter", "fields": {"fromCollider": true, "shape": "Cube"}}]})"));
+    const Mesh& slope = scenes.findObject("Slope")->getComponent<MeshFilter>()->mesh();
+    EXPECT_EQ(slope.vertices(), (std::vector<Vector3>{{0, 0, 0}, {4, 1, 0}, {0, 0, 4}}));
+    EXPECT_EQ(slope.triangles(), (std::vector<std::uint32_t>{0, 2, 1}));
+
+    const Mesh& slab = scenes.findObject("Slab")->getComponent<MeshFilter>()->mesh();
+    Vector3 low(1e9f), high(-1e9f);
+    for (const Vector3& v : slab.vertices()) {
+        low = glm::min(low, v);
+        high = glm::max(high, v);
+    }
+    EXPECT_EQ(low, Vector3(-1.0f, -1.0f, -1.0f));
+    EXPECT_EQ(high, Vector3(1.0f, 0.0f, 3.0f));
+
+    LogCapture log;
+    EXPECT_EQ(scenes.findObject("Bare")->getComponent<MeshFilter>()->mesh().vertexCount(), 24) << "its own cube";
+    EXPECT_TRUE(log.contains("'Bare' takes its mesh from a collider it lacks"));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using testing::reddish;
 constexpr const char* cWorldTable = R"({
   "textures": {"Halves": {"size": [2, 1], "image": "halves.png"}},
   "materials": {"Red": {"color": "#FF0000"}, "Green": {"color": "#00FF00"}, "Blue": {"color": "#0000FF"},
-                "HalfRed": {"color": "#FF000080"}, "White": {"color": "#FFFFFF"},
+                "HalfRed": {"color": "#FF000080"}, "White": {"color": "#FFFFFF"}, "Shadow": {"color": "#000000"},
                 "Halves": {"color": "#FFFFFF", "mainTexture": "Halves"}}
 })";
 
@@ -159,6 +159,48 @@ TEST_F(WorldDrawTest, TriangleDataDrawsFromEitherSide) {
                                                            "triangles": )" + triangles + R"(}}},
                {"type": "MeshRenderer", "fields": {"material": "material:Red"}}]})");
         EXPECT_TRUE(reddish(draw().pixel(32, 32))) << triangles;
+    }
+}
+
+TEST_F(WorldDrawTest, FogFadesWhatTheCameraSeesIntoItsBackgroundWithDepth) {
+    const struct {
+        const char* fog;
+        Frame::Pixel centre;
+    } cases[] = {
+        {R"("fogStart": 0, "fogEnd": 10)", {128, 0, 0, 255}},  // halfway at depth 5
+        {R"("fogStart": 5, "fogEnd": 15)", {255, 0, 0, 255}},  // not yet begun
+        {R"("fogStart": 0, "fogEnd": 4)", {0, 0, 0, 255}},     // all fog beyond its end
+        {R"("fogStart": 8, "fogEnd": 8)", {255, 0, 0, 255}},   // no fog without a span
+    };
+    int scene = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fog);
+        load("fog" + std::to_string(++scene),
+             camera("Cam", std::string(R"("backgroundColor": "#000000", )") + c.fog) + "," + sprite("Card", "Red", "[0, 0, 5]"));
+        EXPECT_TRUE(near(draw().pixel(32, 32), c.centre));
+    }
+}
+
+// A blob shadow: a projector 1 m before a wall, facing it, darkens a square
+// of twice its size on the wall, and only on a renderer that receives shadows.
+TEST_F(WorldDrawTest, AProjectorLaysItsSquareOnSurfacesThatReceiveShadows) {
+    for (const bool receives : {true, false}) {
+        SCOPED_TRACE(receives ? "receives" : "does not receive");
+        load(receives ? "shadowed" : "unshadowed",
+             camera("Cam", R"("backgroundColor": "#000000")") + R"(,
+             {"name": "Wall", "transform": {"position": [0, 0, 5], "scale": [8, 8, 1]}, "components": [
+               {"type": "MeshFilter", "fields": {"shape": "Quad"}},
+               {"type": "MeshRenderer", "fields": {"material": "material:White", "receiveShadows": )" +
+                 (receives ? "true" : "false") + R"(}}]},
+             {"name": "Blob", "transform": {"position": [0, 0, 4]}, "components": [
+               {"type": "Projector", "fields": {"orthographicSize": 0.5, "material": "material:Shadow"}}]})");
+        const Frame frame = draw();
+        // The wall faces the camera: lit at 0.45 + 0.55 x 0.505 of white.
+        const Frame::Pixel lit{186, 186, 186, 255};
+        EXPECT_TRUE(near(frame.pixel(32, 32), receives ? Frame::Pixel{0, 0, 0, 255} : lit, 3));
+        // At 5 m with a 60 degree view, the metre-wide square spans about 11 of the 64 pixels.
+        EXPECT_TRUE(near(frame.pixel(32 + 9, 32), lit, 3)) << "beside the square";
+        EXPECT_TRUE(near(frame.pixel(32, 32 - 9), lit, 3));
     }
 }
 

@@ -176,8 +176,9 @@ int fail(std::ostream& err, std::string_view message) {
     return 2;
 }
 
-// Empty when `stage` names a stage whose scene there is to enter; the map
-// would go elsewhere without a word.
+// Empty when `stage` names a stage whose scene there is to enter, packaged
+// or in its theme's bundle, which the map downloads from the content
+// stand-in; the map would go elsewhere without a word.
 std::string refuseStage(std::int32_t stage, const engine::SceneLibrary& library) {
     if (stage != tw::StageManager::cHomeStage && (stage < 0 || stage >= tw::StageManager::cDebugStage)) {
         return engine::format("--stage {0} is not a stage: 0 to {1}, or {2} for home", stage,
@@ -186,11 +187,8 @@ std::string refuseStage(std::int32_t stage, const engine::SceneLibrary& library)
     const std::string scene = tw::StageManager::getStageSceneName(stage);
     const std::vector<std::string> sceneFiles = library.sceneNames();
     if (std::find(sceneFiles.begin(), sceneFiles.end(), scene) != sceneFiles.end()) return {};
-    const std::string folder = AuthoredBundleScene::findFolder(library.root(), scene);
-    if (!folder.empty()) {
-        return engine::format("--stage {0}: {1} is kept in the bundle folder {2}; play it with --scene {1}", stage,
-                              scene, folder);
-    }
+    const bool downloaded = tw::StageManager::IsNeedBundleLoad(tw::StageManager::GetStageTheme(stage));
+    if (downloaded && !AuthoredBundleScene::findFolder(library.root(), scene).empty()) return {};
     return engine::format("--stage {0} has no scene {1} to enter", stage, scene);
 }
 

@@ -11,11 +11,11 @@
 #include "engine/storage/data_folder.h"
 #include "stage/goal_star.h"
 #include "stage/stage_manager.h"
+#include "stage/stage_route_table.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/support/class_wide_state.h"
 #include "toys/toy_base.h"
 #include "toys/toy_rail.h"
-#include "ui/ui_stage_route.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +45,8 @@ std::optional<int> stageNumber(std::string_view name) {
 }
 
 // Every "StageNNNN" scene under an assets folder, loaded as the game loads
-// it, checked against the scene list and the stage map's routes. Each fault
-// is one line naming the scene.
+// it, checked against the scene list and the route table. Each fault is one
+// line naming the scene.
 class StageAudit {
 public:
     // data: where the stages' start-up may write its save.
@@ -57,7 +57,6 @@ public:
         app::addGameModules(engine);
         engine.library().setRoot(assets);
         for (const std::string& name : engine.library().sceneNames()) scenes.insert(name);
-        readRoutes();
     }
     ~StageAudit() {
         testing::resetClassWideState();
@@ -72,19 +71,6 @@ public:
     }
 
 private:
-    void readRoutes() {
-        std::string error;
-        if (!engine.scenes().loadSceneNow(StageManager::cSceneName, engine::LoadMode::Single, error)) {
-            mFaults.push_back("StageManager: " + error);
-            return;
-        }
-        const engine::SceneObject* root = engine.scenes().findObject(StageManager::cObjectName);
-        if (!root) return mFaults.push_back("StageManager: no _StageManager");
-        for (const UIStageRoute* route : root->getComponentsInChildren<UIStageRoute>(true)) {
-            routes.insert({route->From, route->To});
-        }
-    }
-
     void fault(const std::string& scene, const std::string& text) { mFaults.push_back(scene + ": " + text); }
 
     void audit(const std::string& scene, int number) {
@@ -145,13 +131,15 @@ private:
         const int next = goal->getNextStage();
         const std::string what = "goal " + star.name() + " leads to " + std::to_string(next);
         if (!scenes.contains(StageManager::getStageSceneName(next))) fault(scene, what + ", which has no scene");
-        const int mapTo = next == StageManager::cHomeStage ? 0 : next;
-        if (!routes.contains({number, mapTo})) fault(scene, what + ", which the map has no route to");
+        const StageRouteTable::Stage* row = routes.find(number);
+        if (!row || std::find(row->next.begin(), row->next.end(), next) == row->next.end()) {
+            fault(scene, what + ", which the route table does not give it");
+        }
     }
 
     engine::Engine engine;
     std::set<std::string> scenes;
-    std::set<std::pair<int, int>> routes;
+    const StageRouteTable routes = StageRouteTable::load();
     std::vector<std::string> mFaults;
 };
 

@@ -111,8 +111,9 @@ bench: deps
 # each solved by playing it headless: some minutes on 5 cores (README).
 STAGES_TOOL := build/dev/tools/stages/tw_stages
 stages: deps build/dev/build.ninja
-	cmake --build --preset dev -j $(JOBS) --target tw_stages tiddlewhirl
-	$(STAGES_TOOL) --list | xargs -P $(JOBS) -n 1 $(STAGES_TOOL) --game build/dev/app/tiddlewhirl --assets assets
+	cmake --build --preset dev -j $(JOBS) --target tw_stages tiddlewhirl tw_bundles
+	$(STAGES_TOOL) --list | xargs -P $(JOBS) -L 1 $(STAGES_TOOL) --game build/dev/app/tiddlewhirl \
+	  --packer build/dev/tools/bundles/tw_bundles --bundles build/dev/bundles --assets assets
 
 clean:
 	rm -rf build

@@ -1,19 +1,27 @@
 // Makes the stages of the map that no one made by hand and proves each one
-// clearable: `tw_stages --game TIDDLEWHIRL --assets DIR [--seed S] STAGE...`.
-// A stage made by hand is only proven. Each stage's scene goes to
-// assets/scenes, its winning shots to assets/proofs.
+// clearable, playing it with the game itself: `tw_stages --game TIDDLEWHIRL
+// --packer TW_BUNDLES --bundles PACKED_DIR --assets DIR [--seed S] STAGE...`.
+// A stage made by hand is only proven. Each stage's scene goes where the
+// loader finds it, its winning shots to assets/proofs.
 #include "tools/stages/scene_writer.h"
 #include "tools/stages/search_targets.h"
 #include "tools/stages/shot_search.h"
 #include "tools/stages/stage_plan.h"
 
 #include "engine/base/format.h"
+#include "stage/stage_manager.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,7 +57,43 @@ fs::path handSceneFile(const fs::path& assets, int stage) {
     return plain;
 }
 
-bool makeStage(const stages::TrialRun& run, const fs::path& assets, unsigned seed, int stage) {
+// Packs the bundles again after a bundle stage changed, one maker at a time,
+// so no maker packs a folder another is writing to.
+class BundlePacking {
+public:
+    BundlePacking(std::string packer, fs::path out, fs::path assets)
+        : mPacker(std::move(packer)), mOut(std::move(out)), mAssets(std::move(assets)) {}
+
+    void write(const fs::path& sceneFile, const std::string& text) const {
+        const bool bundled = sceneFile.parent_path().parent_path().parent_path() == mAssets / "bundles";
+        if (!bundled) {
+            writeText(sceneFile, text);
+            return;
+        }
+        const int lock = ::open((mOut.string() + ".lock").c_str(), O_CREAT | O_RDWR, 0644);
+        ::flock(lock, LOCK_EX);
+        writeText(sceneFile, text);
+        const std::string command = "'" + mPacker + "' '" + mOut.string() + "' '" + (mAssets / "bundles").string() + "'";
+        if (std::system(command.c_str()) != 0) std::cerr << "tw_stages: packing the bundles failed\n";
+        ::flock(lock, LOCK_UN);
+        ::close(lock);
+    }
+
+private:
+    std::string mPacker;
+    fs::path mOut;
+    fs::path mAssets;
+};
+
+// The proof played as the tests play it, to its end.
+bool replays(const stages::TrialRun& run, const stages::Solution& solution) {
+    const stages::Proof& proof = solution.proof;
+    const long last = stages::shotEnd(proof.shots.back());
+    return run.play(proof.stage, stages::writeEvents(proof), last + 600, 99).goal.has_value();
+}
+
+bool makeStage(const stages::TrialRun& run, const BundlePacking& packing, const fs::path& assets, unsigned seed,
+               int stage) {
     auto log = [stage](const std::string& text) { std::cout << sceneName(stage) << ": " << text << std::endl; };
     std::optional<stages::Solution> solution;
     int layout = -1;
@@ -61,12 +105,16 @@ bool makeStage(const stages::TrialRun& run, const fs::path& assets, unsigned see
         }
         solution = stages::solveStage(run, stage, *target, log);
     } else {
-        const fs::path sceneFile = assets / "scenes" / (sceneName(stage) + ".json");
+        const fs::path sceneFile = assets / stages::sceneFolder(stage) / (sceneName(stage) + ".json");
         for (int attempt = 0; attempt < cLayoutAttempts && !solution; ++attempt) {
             const stages::StagePlan plan = stages::planStage(stage, seed, attempt);
-            writeText(sceneFile, stages::writeScene(plan));
+            packing.write(sceneFile, stages::writeScene(plan));
             log(engine::format("layout {0}", attempt));
             solution = stages::solveStage(run, stage, stages::targetOf(plan), log);
+            if (solution && !replays(run, *solution)) {
+                log("the proof does not replay");
+                solution.reset();
+            }
             layout = attempt;
         }
     }
@@ -80,10 +128,37 @@ bool makeStage(const stages::TrialRun& run, const fs::path& assets, unsigned see
     return true;
 }
 
+// One job a line: a bundle's stages together, since they share its packing,
+// the longest jobs first so the slowest do not come last.
+void listJobs(std::ostream& out) {
+    std::map<tw::BundleID, std::vector<int>> jobs;
+    std::vector<int> alone;
+    for (const std::span<const int> list : {stages::generatedStages(), stages::provenByHand()}) {
+        for (const int stage : list) {
+            const tw::BundleID bundle = tw::StageManager::Theme2BundleID(tw::StageManager::GetStageTheme(stage));
+            if (bundle == tw::BundleID::Invalid || stages::isHandAuthored(stage)) {
+                alone.push_back(stage);
+            } else {
+                jobs[bundle].push_back(stage);
+            }
+        }
+    }
+    for (const auto& [bundle, list] : jobs) {
+        // No blank at the end: xargs -L would read on into the next line.
+        for (std::size_t i = 0; i < list.size(); ++i) out << (i == 0 ? "" : " ") << list[i];
+        out << '\n';
+    }
+    std::stable_sort(alone.begin(), alone.end(),
+                     [](int a, int b) { return stages::routeLength(a) > stages::routeLength(b); });
+    for (const int stage : alone) out << stage << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string game;
+    std::string packer;
+    fs::path bundles;
     fs::path assets;
     unsigned seed = 0;
     std::vector<int> stageNumbers;
@@ -91,25 +166,24 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--game" && i + 1 < argc) {
             game = argv[++i];
+        } else if (arg == "--packer" && i + 1 < argc) {
+            packer = argv[++i];
+        } else if (arg == "--bundles" && i + 1 < argc) {
+            bundles = argv[++i];
         } else if (arg == "--assets" && i + 1 < argc) {
             assets = argv[++i];
         } else if (arg == "--seed" && i + 1 < argc) {
             seed = unsigned(std::strtoul(argv[++i], nullptr, 10));
         } else if (arg == "--list") {
-            // Longest first, so the slowest do not come last.
-            std::vector<int> all(stages::generatedStages().begin(), stages::generatedStages().end());
-            for (const int stage : stages::provenByHand()) all.push_back(stage);
-            std::stable_sort(all.begin(), all.end(), [](int a, int b) {
-                return stages::routeLength(a) > stages::routeLength(b);
-            });
-            for (const int stage : all) std::cout << stage << '\n';
+            listJobs(std::cout);
             return 0;
         } else {
             stageNumbers.push_back(std::atoi(arg.c_str()));
         }
     }
-    if (game.empty() || assets.empty() || stageNumbers.empty()) {
-        std::cerr << "usage: tw_stages --game TIDDLEWHIRL --assets DIR [--seed S] STAGE... | --list\n";
+    if (game.empty() || packer.empty() || bundles.empty() || assets.empty() || stageNumbers.empty()) {
+        std::cerr << "usage: tw_stages --game TIDDLEWHIRL --packer TW_BUNDLES --bundles PACKED_DIR --assets DIR "
+                     "[--seed S] STAGE... | --list\n";
         return 2;
     }
     std::string work = (fs::temp_directory_path() / "tw_stages_XXXXXX").string();
@@ -118,8 +192,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const stages::TrialRun run(game, work);
+    const BundlePacking packing(packer, bundles, assets);
     int failed = 0;
-    for (const int stage : stageNumbers) failed += makeStage(run, assets, seed, stage) ? 0 : 1;
+    for (const int stage : stageNumbers) failed += makeStage(run, packing, assets, seed, stage) ? 0 : 1;
     fs::remove_all(work);
     return failed == 0 ? 0 : 1;
 }

@@ -10,6 +10,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr float cRouteYaw = 315.0f;  // as worldOf lays the way
+constexpr int cWallLayer = 10;
 
 // Thousandths keep the files short and the same on every machine.
 double rounded(float value) {
@@ -49,8 +50,9 @@ Json cameraRig() {
     Json camera = {{"name", "CameraObj"},
                    {"tag", "MainCamera"},
                    {"transform", {{"position", vec(0, 0, -39)}}},
-                   {"components", Json::array({component("Camera", {{"fieldOfView", 35}}),
-                                               {{"type", "ColorGradingEffect"}, {"enabled", false}}})}};
+                   {"components", Json::array({component("Camera", {{"fieldOfView", 35}, {"fogStart", 30}, {"fogEnd", 110}}),
+                                               {{"type", "ColorGradingEffect"}, {"enabled", false}},
+                                               component("ThemeColor", {{"mTone", "Sky"}})})}};
     return {{"name", "CameraBase"},
             {"components", Json::array({{{"type", "RumbletCam"}}})},
             {"children", Json::array({camera})}};
@@ -66,7 +68,10 @@ Json ball() {
                                         component("RigidBody", {{"mIsKinematic", true}}),
                                         component("SphereCollider", {{"mRadius", 0.5}}),
                                         {{"type", "MeshRenderer"}}})},
-            {"children", Json::array({{{"name", "Body"}},
+            {"children", Json::array({{{"name", "Body"},
+                                       {"components", Json::array({component("MeshFilter", {{"shape", "Sphere"}}),
+                                                                   component("MeshRenderer",
+                                                                             {{"material", "material:Body_Pip"}})})}},
                                       {{"name", "HatPoint"}, {"transform", {{"position", vec(0, 0.55f, 0)}}}}})}};
 }
 
@@ -74,7 +79,10 @@ Json block(const Block& b) {
     return {{"name", b.name},
             {"layer", b.layer},
             {"transform", transform(b.center, b.pitch)},
-            {"components", Json::array({component("BoxCollider", {{"mSize", vec(b.width, b.height, b.length)}})})}};
+            {"components", Json::array({component("BoxCollider", {{"mSize", vec(b.width, b.height, b.length)}}),
+                                        component("MeshFilter", {{"fromCollider", true}}),
+                                        {{"type", "MeshRenderer"}},
+                                        component("ThemeColor", {{"mTone", b.layer == cWallLayer ? "Wall" : "Ground"}})})}};
 }
 
 Json hell(float length) {
@@ -90,9 +98,7 @@ Json hell(float length) {
 Json pool(const RoutePoint& at, int index) {
     return {{"template", "Water"},
             {"name", "Water" + std::to_string(index)},
-            {"transform", {{"position", world({at.u, at.v, 0.02f})},
-                           {"rotation", vec(90, 0, 0)},
-                           {"scale", vec(8, 8, 1)}}}};
+            {"transform", {{"position", world({at.u, at.v, 0.02f})}, {"scale", vec(8, 8, 1)}}}};
 }
 
 // The fields a toy of the way needs beyond its template's.
@@ -134,22 +140,28 @@ Json toy(const ToyPlacement& t) {
 }
 
 Json item(const ItemPlacement& i) {
-    if (i.kind == ItemKind::Candy) {
-        return {{"template", "Candy"}, {"name", i.name}, {"transform", {{"position", world(i.at)}}}};
-    }
-    return {{"name", i.name},
-            {"tag", "ItemApple"},
-            {"layer", 11},
-            {"transform", {{"position", world(i.at)}}},
-            {"components", Json::array({component("BoxCollider", {{"mSize", vec(1.4f, 2.4f, 1.4f)},
-                                                                  {"mIsTrigger", true}})})}};
+    return {{"template", i.kind == ItemKind::Candy ? "Candy" : "FruitApple"},
+            {"name", i.name},
+            {"transform", {{"position", world(i.at)}}}};
 }
 
-Json star(const StagePlan& plan) {
+Json star(const GoalPlacement& goal) {
     return {{"template", "GoalStar"},
-            {"name", "Star"},
-            {"transform", {{"position", world(plan.star)}}},
-            {"components", Json::array({component("GoalStar", {{"mNextStage", plan.nextStage}})})}};
+            {"name", goal.name},
+            {"transform", {{"position", world(goal.at)}}},
+            {"components", Json::array({component("GoalStar", {{"mNextStage", goal.nextStage}})})}};
+}
+
+// The spots a shuffle stage picks its ball's and star's places from.
+Json shuffleSpots(const std::vector<RoutePoint>& spots) {
+    Json children = Json::array();
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        children.push_back({{"name", "Spot" + std::to_string(i + 1)},
+                            {"transform", {{"position", world(spots[i])}}},
+                            {"components", Json::array({component("SphereCollider", {{"mRadius", 0.5},
+                                                                                      {"mIsTrigger", true}})})}});
+    }
+    return {{"name", "FieldObj"}, {"children", std::move(children)}};
 }
 
 }  // namespace
@@ -164,7 +176,8 @@ std::string writeScene(const StagePlan& plan) {
     for (std::size_t i = 0; i < plan.pools.size(); ++i) objects.push_back(pool(plan.pools[i], int(i + 1)));
     for (const ToyPlacement& t : plan.toys) objects.push_back(toy(t));
     for (const ItemPlacement& i : plan.items) objects.push_back(item(i));
-    objects.push_back(star(plan));
+    for (const GoalPlacement& g : plan.stars) objects.push_back(star(g));
+    if (!plan.shuffleSpots.empty()) objects.push_back(shuffleSpots(plan.shuffleSpots));
     return Json{{"objects", std::move(objects)}}.dump(2) + "\n";
 }
 

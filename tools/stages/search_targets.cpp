@@ -10,6 +10,8 @@ namespace {
 
 Position position(const std::array<float, 3>& w) { return {w[0], w[1], w[2]}; }
 
+constexpr int cStarStaysStage = 206;  // its shuffle leaves the star where it is
+
 constexpr std::array<std::string_view, 8> cToyTemplates{"Cannon", "ForcePad", "BezierRail", "RailPair",
                                                          "Activator", "Candle", "Boat", "Lift"};
 
@@ -25,8 +27,10 @@ std::optional<Position> positionOf(const nlohmann::json& object) {
 SearchTarget targetOf(const StagePlan& plan) {
     SearchTarget target;
     target.start = {0.0f, 0.5f, 0.0f};
-    target.star = position(worldOf(plan.star));
+    target.star = position(worldOf(plan.stars.front().at));
     target.tutorial = isTutorial(plan.stage);
+    for (const RoutePoint& spot : plan.shuffleSpots) target.shuffleSpots.push_back(position(worldOf(spot)));
+    target.starStays = plan.stage == cStarStaysStage;
     for (const ToyPlacement& toy : plan.toys) {
         if (toy.onRoute) target.toys.push_back(position(worldOf(toy.at)));
     }

@@ -91,14 +91,24 @@ struct Outcome {
 
 }  // namespace
 
-std::optional<Solution> solveStage(const TrialRun& run, int stage, const SearchTarget& target,
+std::optional<Solution> solveStage(const TrialRun& run, int stage, const SearchTarget& given,
                                    const std::function<void(const std::string&)>& log) {
     Proof proof;
     proof.stage = stage;
     const TrialTrace opening = run.play(stage, "", 600, 1);
     if (opening.tapToStart) proof.startTaps.push_back(*opening.tapToStart + 10);
-    const long started = proof.startTaps.empty() ? 1 : proof.startTaps.back() + 4;
-    const std::optional<long> firstReady = settle(run, stage, Proof{.stage = stage, .layout = 0, .seed = 0, .startTaps = {}, .shots = {}}, proof.startTaps, started);
+    // A shuffle stage places its ball and star once the stage starts.
+    const TrialTrace started = run.play(stage, writeEvents(proof), proof.startTaps.empty() ? 200 : proof.startTaps.back() + 200, 1);
+    SearchTarget target = given;
+    if (started.shuffled && !target.shuffleSpots.empty()) {
+        const auto [ballSpot, starSpot] = *started.shuffled;
+        target.start = target.shuffleSpots.at(std::size_t(ballSpot));
+        if (!target.starStays) target.star = target.shuffleSpots.at(std::size_t(starSpot));
+        log(engine::format("shuffled: the ball at spot {0}, the star at spot {1}", ballSpot, starSpot));
+    }
+    const long tapped = proof.startTaps.empty() ? 1 : proof.startTaps.back() + 4;
+    const Proof bare{.stage = stage, .layout = 0, .seed = 0, .startTaps = {}, .shots = {}};
+    const std::optional<long> firstReady = settle(run, stage, bare, proof.startTaps, tapped);
     if (!firstReady) {
         log("the ball is never ready");
         return std::nullopt;
@@ -111,6 +121,12 @@ std::optional<Solution> solveStage(const TrialRun& run, int stage, const SearchT
 
     for (int shotNumber = 1; shotNumber <= cStamina; ++shotNumber) {
         const bool forToy = !target.tutorial && acted.empty() && toysMet < target.toys.size();
+        if (forToy) {
+            // The nearest toy not tried yet goes first.
+            std::sort(target.toys.begin() + long(toysMet), target.toys.end(), [ball](Position a, Position b) {
+                return flatDistance(ball, a) < flatDistance(ball, b);
+            });
+        }
         const Position aim = forToy ? target.toys[toysMet] : target.star;
         const float baseYaw = yawTo(ball, aim);
         const float distance = flatDistance(ball, target.star);
@@ -125,7 +141,8 @@ std::optional<Solution> solveStage(const TrialRun& run, int stage, const SearchT
                                             shotNumber)};
                 if (int(o.trace.shots.size()) < shotNumber) continue;
                 const TrialTrace::Shot& made = o.trace.shots.back();
-                const bool toyActed = !made.toys.empty() || !acted.empty();
+                // A stage made by hand without toys clears without one.
+                const bool toyActed = !made.toys.empty() || !acted.empty() || target.toys.empty();
                 if (o.trace.goal) {
                     if ((shotNumber >= 2 && toyActed) || target.tutorial) {
                         o.score = -1.0f;

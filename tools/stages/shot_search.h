@@ -14,7 +14,9 @@ namespace stages {
 struct SearchTarget {
     Position start;
     Position star;
-    std::vector<Position> toys;  // the toys of the way, in the order the ball meets them
+    std::vector<Position> toys;  // the toys of the way
+    std::vector<Position> shuffleSpots;  // a shuffle stage's places for its ball and star
+    bool starStays = false;              // its shuffle moves the ball alone
     bool tutorial = false;       // one shot may do, and no toy need act
 };
 

@@ -17,6 +17,7 @@ constexpr float cRunOut = 4.0f;      // ground behind the start and past the sta
 constexpr float cRampLength = 6.0f;
 constexpr float cRampRise = 1.0f;
 constexpr float cWallHeight = 1.5f;
+constexpr float cStarRaise = 0.8f;
 constexpr float cFirstToy = 10.0f;  // a soft shot's roll from the start
 
 // mt19937's numbers are the same everywhere; the library's distributions are not.
@@ -41,7 +42,7 @@ float groundHeightAt(float rampStart, float u) {
     return cRampRise * std::min(1.0f, (u - rampStart) / cRampLength);
 }
 
-void layGround(StagePlan& plan, float width, float rampStart, bool walled) {
+void layGround(StagePlan& plan, float width, float rampStart, bool walled, bool backWall) {
     const float end = plan.length + cRunOut;
     if (rampStart > 0.0f) {
         const float rampEnd = rampStart + cRampLength;
@@ -64,6 +65,10 @@ void layGround(StagePlan& plan, float width, float rampStart, bool walled) {
     const float top = groundHeightAt(rampStart, end);
     plan.blocks.push_back({.name = "EndWall", .center = {end + 0.5f, 0.0f, top + cWallHeight / 2.0f - 0.5f},
                            .length = 1.0f, .width = width, .height = cWallHeight + 1.0f, .layer = 10});
+    if (backWall) {
+        plan.blocks.push_back({.name = "BackWall", .center = {-cRunOut - 0.5f, 0.0f, cWallHeight / 2.0f - 0.5f},
+                               .length = 1.0f, .width = width, .height = cWallHeight + 1.0f, .layer = 10});
+    }
     if (!walled) return;
     for (const float side : {-1.0f, 1.0f}) {
         plan.blocks.push_back({.name = side < 0 ? "WallLeft" : "WallRight",
@@ -90,12 +95,13 @@ StagePlan planStage(int stage, unsigned seed, int attempt) {
 
     StagePlan plan;
     plan.stage = stage;
-    plan.nextStage = nextStage(stage);
     plan.length = routeLength(stage);
     const float width = tutorial ? cWidest : lerp(cWidest, cNarrowest, hard);
     // Later stages of a range climb to their star, and leave the sides open.
     const float rampStart = rule.slopes && hard >= 0.3f ? plan.length * 0.78f : 0.0f;
-    layGround(plan, width, rampStart, hard < 0.5f);
+    // A shuffle may start the ball at the star's end: a wall behind the start then stops it as the end wall does.
+    const bool shuffled = tw::StageManager::IsEventStage(stage) && stage > 201 && stage != 204;
+    layGround(plan, width, rampStart, hard < 0.5f, shuffled);
 
     const int onRoute = tutorial ? (stage % 2) : 1 + int(hard * 2.99f);
     const float spread = width / 4.0f * hard;
@@ -138,8 +144,21 @@ StagePlan planStage(int stage, unsigned seed, int attempt) {
     plan.items.push_back({.name = "Apple", .kind = ItemKind::Apple,
                           .at = {appleU, dice.between(-width / 4.0f, width / 4.0f),
                                  groundHeightAt(rampStart, appleU) + 1.0f}});
-    plan.star = {plan.length, dice.between(-spread, spread) / 2.0f,
-                 groundHeightAt(rampStart, plan.length) + 0.8f};
+    const float top = groundHeightAt(rampStart, plan.length);
+    const std::vector<int> goals = nextStages(stage);
+    plan.stars.push_back({.name = "Star", .at = {plan.length, dice.between(-spread, spread) / 2.0f, top + cStarRaise},
+                          .nextStage = goals.front()});
+    for (std::size_t i = 1; i < goals.size(); ++i) {
+        // Beside the first, across the way.
+        const float side = plan.stars.front().at.v < 0.0f ? 1.0f : -1.0f;
+        plan.stars.push_back({.name = "Star" + std::to_string(i + 1),
+                              .at = {plan.length - 2.0f, side * width / 3.0f, top + cStarRaise},
+                              .nextStage = goals[i]});
+    }
+    if (shuffled) {
+        // Shuffled between the two ends: the way stays as long either way round.
+        plan.shuffleSpots = {{0.0f, 0.0f, 0.5f}, {plan.length, plan.stars.front().at.v, top + 0.5f}};
+    }
     return plan;
 }
 

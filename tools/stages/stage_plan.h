@@ -42,15 +42,22 @@ struct ItemPlacement {
     RoutePoint at;
 };
 
+// A goal and the stage it leads to.
+struct GoalPlacement {
+    std::string name;
+    RoutePoint at;
+    int nextStage = 0;
+};
+
 struct StagePlan {
     int stage = 0;
-    int nextStage = 0;
     float length = 0.0f;  // start to star along u
     std::vector<Block> blocks;
     std::vector<RoutePoint> pools;  // water beside the way
     std::vector<ToyPlacement> toys;
     std::vector<ItemPlacement> items;
-    RoutePoint star;
+    std::vector<GoalPlacement> stars;  // the first ends the way; a second leads elsewhere
+    std::vector<RoutePoint> shuffleSpots;  // where a shuffle stage may put its ball and star
 };
 
 // The world position of a route point: the way runs along yaw 315, the way the

@@ -1,9 +1,12 @@
 #include "tools/stages/stage_rules.h"
 
+#include "online/bundles/bundle_manager.h"
 #include "stage/stage_manager.h"
+#include "stage/stage_route_table.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace stages {
 namespace {
@@ -25,11 +28,12 @@ constexpr std::array<NumberRange, 10> cRanges{{{1, 37},
                                               {300, 320},
                                               {1000, 1010}}};
 constexpr std::array<int, 9> cHandAuthored{1, 2, 3, 12, 13, 75, 80, 300, 1001};
-// The bundle stages among them wait for the content server, the two lesson
-// stages have no goal.
-constexpr std::array<int, 4> cProvenByHand{1, 2, 3, 1001};
-// Stages whose goal leads home, ending a route.
-constexpr std::array<int, 9> cEndStages{17, 25, 30, 34, 59, 75, 89, 119, 222};
+// Not the boss's stage, whose goal comes with the boss's defeat, nor 12 and
+// 13, which have no goal.
+constexpr std::array<int, 6> cProvenByHand{1, 2, 3, 80, 300, 1001};
+constexpr int cFirstLesson = 1001;  // the prologue's, which the lessons follow
+constexpr int cDeepest = 400;       // more goals than any route has
+constexpr float cDeepestLength = 50.0f;  // goals from home to the longest stages
 
 constexpr float cShortest = 38.0f;  // as long as the hand-made stages that open the map
 constexpr float cLongest = 52.0f;  // four full shots, with a toy's help
@@ -53,18 +57,33 @@ std::vector<int> listGenerated() {
     return stages;
 }
 
-// The stage's place among all non-tutorial stages, 0 to 1.
-float adventureOrder(int stage) {
-    int before = 0;
-    int total = 0;
-    for (const NumberRange& r : cRanges) {
-        if (r.first == 1000) continue;
-        for (int s = r.first; s <= r.last; ++s) {
-            if (s < stage) ++before;
-            ++total;
+const tw::StageRouteTable& routes() {
+    static const tw::StageRouteTable cRoutes = tw::StageRouteTable::load();
+    return cRoutes;
+}
+
+// The most goals from `from` to `stage` along the table's routes; 0 when
+// it is not reached.
+int routeDepth(int from, int stage) {
+    std::map<int, int> depth;
+    std::vector<std::pair<int, int>> open{{from, 0}};
+    // Longest paths in a table without cycles: relax until nothing grows.
+    while (!open.empty()) {
+        const auto [at, d] = open.back();
+        open.pop_back();
+        const tw::StageRouteTable::Stage* row = routes().find(at);
+        if (!row) continue;
+        for (const std::int32_t next : row->next) {
+            if (next == tw::StageManager::cHomeStage || next == from) continue;
+            int& known = depth[next];
+            if (d + 1 > known && d + 1 <= cDeepest) {
+                known = d + 1;
+                open.emplace_back(next, d + 1);
+            }
         }
     }
-    return float(before) / float(total - 1);
+    const auto found = depth.find(stage);
+    return found == depth.end() ? 0 : found->second;
 }
 
 }  // namespace
@@ -111,18 +130,19 @@ bool isHandAuthored(int stage) {
 
 bool isTutorial(int stage) { return tw::StageManager::GetStageTheme(stage) == tw::StageTheme::CityOfBeginning; }
 
-int nextStage(int stage) {
-    const NumberRange* range = rangeOf(stage);
-    const bool ends = std::find(cEndStages.begin(), cEndStages.end(), stage) != cEndStages.end();
-    if (!range || ends || stage == range->last) return tw::StageManager::cHomeStage;
-    return stage + 1;
+std::vector<int> nextStages(int stage) {
+    const tw::StageRouteTable::Stage* row = routes().find(stage);
+    if (!row || row->next.empty()) return {tw::StageManager::cHomeStage};
+    return {row->next.begin(), row->next.end()};
 }
 
 float routeLength(int stage) {
     if (isTutorial(stage)) {
-        return cTutorialShortest + (cTutorialLongest - cTutorialShortest) * float(stage - 1000) / 10.0f;
+        const float depth = float(routeDepth(cFirstLesson, stage));
+        return cTutorialShortest + (cTutorialLongest - cTutorialShortest) * depth / 10.0f;
     }
-    return cShortest + (cLongest - cShortest) * adventureOrder(stage);
+    const float depth = float(routeDepth(tw::StageManager::cHomeStage, stage));
+    return cShortest + (cLongest - cShortest) * std::min(depth, cDeepestLength) / cDeepestLength;
 }
 
 float difficulty(int stage) {
@@ -143,6 +163,12 @@ const char* toyTemplate(ToyKind kind) {
     case ToyKind::Lift: return "Lift";
     }
     return "Cannon";
+}
+
+std::string sceneFolder(int stage) {
+    const tw::BundleID bundle = tw::StageManager::Theme2BundleID(tw::StageManager::GetStageTheme(stage));
+    if (bundle == tw::BundleID::Invalid) return "scenes";
+    return "bundles/" + tw::BundleManager::getBundleName(bundle) + "/scenes";
 }
 
 }  // namespace stages

@@ -3,6 +3,7 @@
 #include "stage/stage_theme.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 namespace stages {
@@ -29,12 +30,13 @@ bool isHandAuthored(int stage);
 std::span<const int> provenByHand();
 bool isTutorial(int stage);
 
-// Where a stage's goal leads: on through its number range, home from its end
-// and from the stages that end a route.
-int nextStage(int stage);
+// Where a stage's goals lead, one goal each, as the stage map's route table
+// says.
+std::vector<int> nextStages(int stage);
 
-// Start to star, in world units: it grows along the ranges in the order the
-// adventure opens them, so no later stage is shorter.
+// Start to star, in world units: it grows with the goals on the longest way
+// from home (for a lesson, from the first), so no stage is shorter than one
+// whose goal leads to it.
 float routeLength(int stage);
 
 // 0 at the first stage of its number range, 1 at the last: how hard a stage
@@ -42,5 +44,10 @@ float routeLength(int stage);
 float difficulty(int stage);
 
 const char* toyTemplate(ToyKind kind);
+
+// The folder under assets/ the loader finds a stage's scene in: a bundle
+// theme's stages in their bundle's sources, which the content server hands
+// out once packed.
+std::string sceneFolder(int stage);
 
 }  // namespace stages

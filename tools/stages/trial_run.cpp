@@ -20,6 +20,13 @@ bool has(const std::string& line, const char* text) { return line.find(text) != 
 bool readLine(const std::string& line, int wantedShots, TrialTrace& t) {
     const long frame = std::strtol(line.c_str(), nullptr, 10);
     if (has(line, "[StageManager] tap to start")) t.tapToStart = frame;
+    if (const auto at = line.find("[World] shuffle: the ball starts at spot "); at != std::string::npos) {
+        int ball = 0, of = 0, star = 0;
+        if (std::sscanf(line.c_str() + at, "[World] shuffle: the ball starts at spot %d of %d, the star at spot %d",
+                        &ball, &of, &star) == 3) {
+            t.shuffled = std::pair{ball, star};
+        }
+    }
     if (has(line, " ball: state Idle")) {
         t.idleFrames.push_back(frame);
     } else if (has(line, " ball: state ")) {

@@ -31,6 +31,7 @@ struct TrialTrace {
     };
     std::vector<Shot> shots;
     std::optional<long> goal;
+    std::optional<std::pair<int, int>> shuffled;  // the spots of the ball and the star
 };
 
 // Plays `--stage N --input SCRIPT` with the game itself, on an empty data

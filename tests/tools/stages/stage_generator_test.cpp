@@ -1,7 +1,9 @@
 // The checked-in stages are what the generator makes: one stage of each
 // theme made again from the layout its proof names is the same file, byte
-// for byte; and no stage is shorter, start to star, than the one before it.
+// for byte; and no stage it makes is shorter, start to star, than a stage
+// whose goal leads to it.
 #include "stage/stage_manager.h"
+#include "stage/stage_route_table.h"
 #include "tools/stages/proof_script.h"
 #include "tools/stages/scene_writer.h"
 #include "tools/stages/stage_plan.h"
@@ -10,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,7 +35,7 @@ std::string assetPath(const std::string& folder, int stage, const char* extensio
     return std::string(TW_SOURCE_DIR) + "/assets/" + folder + "/" + name;
 }
 
-std::string sceneFile(int stage) { return assetPath("scenes", stage, "json"); }
+std::string sceneFile(int stage) { return assetPath(sceneFolder(stage), stage, "json"); }
 
 TEST(StageGenerator, MakesTheCheckedInStageOfEachThemeAgain) {
     using enum tw::StageTheme;
@@ -51,29 +55,37 @@ TEST(StageGenerator, MakesTheCheckedInStageOfEachThemeAgain) {
     }
 }
 
-float starDistance(int stage) {
-    const nlohmann::json scene = nlohmann::json::parse(readFile(sceneFile(stage)));
-    float start[2] = {0, 0};
-    float star[2] = {0, 0};
+// Nothing for a stage without a scene of its own or without a star.
+std::optional<float> starDistance(int stage) {
+    const std::string text = readFile(sceneFile(stage));
+    if (text.empty()) return std::nullopt;
+    const nlohmann::json scene = nlohmann::json::parse(text);
+    std::optional<std::array<float, 2>> start, star;
     for (const nlohmann::json& object : scene["objects"]) {
         const std::string name = object.value("name", "");
-        if (name != "Pip" && name != "Star") continue;
+        if ((name != "Pip" && name != "Star") || !object.contains("transform")) continue;
         const nlohmann::json& p = object["transform"]["position"];
-        float* into = name == "Pip" ? start : star;
-        into[0] = p[0].get<float>();
-        into[1] = p[2].get<float>();
+        (name == "Pip" ? start : star) = std::array{p[0].get<float>(), p[2].get<float>()};
     }
-    return std::hypot(star[0] - start[0], star[1] - start[1]);
+    if (!start || !star) return std::nullopt;
+    return std::hypot((*star)[0] - (*start)[0], (*star)[1] - (*start)[1]);
 }
 
-TEST(StageGenerator, NoStageOfARangeIsShorterThanTheOneBefore) {
-    int previous = 0;
-    for (const int stage : generatedStages()) {
-        if (previous != 0 && stage == previous + 1) {
-            EXPECT_GE(starDistance(stage), starDistance(previous) - 0.01f) << "stage " << stage;
+TEST(StageGenerator, NoStageItMakesIsShorterThanOneWhoseGoalLeadsToIt) {
+    const tw::StageRouteTable routes = tw::StageRouteTable::load();
+    int checked = 0;
+    for (const auto& [number, row] : routes.stages()) {
+        const std::optional<float> from = starDistance(number);
+        if (!from) continue;
+        for (const std::int32_t next : row.next) {
+            if (isHandAuthored(next)) continue;
+            const std::optional<float> to = starDistance(next);
+            if (!to) continue;
+            EXPECT_GE(*to, *from - 0.01f) << number << " leads to " << next;
+            ++checked;
         }
-        previous = stage;
     }
+    EXPECT_GT(checked, 150);
 }
 
 }  // namespace

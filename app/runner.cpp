@@ -55,6 +55,10 @@
 namespace app {
 namespace {
 
+// Time after a script's last event for what it set going, a shot's flight to
+// the goal among them.
+constexpr std::int64_t cFramesPastScript = 600;
+
 // An input source that never reports anything, for runs without a script.
 class NoInput : public engine::InputSource {
 public:
@@ -237,9 +241,13 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
     LoopbackOnly loopbackOnly;
 
     std::optional<engine::ScriptedInputSource> script;
+    std::int64_t frames = options.frames;
     if (options.inputFile) {
         engine::InputScriptResult parsed = engine::readInputScript(*options.inputFile);
         if (!parsed.ok()) return fail(err, parsed.error);
+        if (!options.framesGiven && !parsed.script.events.empty()) {
+            frames = std::max(frames, parsed.script.events.back().frame + cFramesPastScript);
+        }
         script.emplace(std::move(parsed.script));
     }
     NoInput noInput;
@@ -329,7 +337,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err) {
         err << engine::format("window: missed {0} of {1} frames\n", played.missed, played.frames);
         return 0;
     }
-    for (std::int64_t frame = 0; frame < options.frames; ++frame) {
+    for (std::int64_t frame = 0; frame < frames; ++frame) {
         // The frame about to run is frameCount() + 1, the number its trace lines carry.
         const std::int64_t next = engine.clock().frameCount() + 1;
         if (std::find(options.captures.begin(), options.captures.end(), next) != options.captures.end()) {

@@ -324,13 +324,13 @@ TEST_F(StageMapTransitionTest, ARetryReloadsTheStageWithoutTheMapAndRestoresTheS
 TEST_F(StageMapTransitionTest, AStageSceneThatCannotLoadIsWarnedAndHomeLoadsInstead) {
     playWithMap(13);
     StageManager& stages = map();
-    stages.enterNextStage(14, 13, false, false);
+    stages.enterNextStage(38, 13, false, false);  // a number with no stage
     script("down 100 0 540 960\nup 102 0");
     ASSERT_TRUE(logged("[StageManager] stage 9999 started"));
-    EXPECT_TRUE(log.contains("[StageManager] seq_loadScene: Stage0014 did not load"));
+    EXPECT_TRUE(log.contains("[StageManager] seq_loadScene: Stage0038 did not load"));
     EXPECT_TRUE(log.contains("[StageManager] home instead"));
     EXPECT_TRUE(loaded("HomeStage"));
-    EXPECT_EQ(route(), (std::vector<std::int32_t>{13, 14})) << "as recorded";
+    EXPECT_EQ(route(), (std::vector<std::int32_t>{13, 38})) << "as recorded";
     EXPECT_FALSE(stages.isLoading());
 }
 
@@ -350,7 +350,7 @@ TEST_F(StageMapTransitionTest, WithoutAHomeToFallBackOnTheChangeEndsWithAnError)
         }
     }
     EXPECT_FALSE(log.contains("[StageManager] stage"));
-    EXPECT_EQ(route(), (std::vector<std::int32_t>{13, 14})) << "as recorded";
+    EXPECT_EQ(route(), (std::vector<std::int32_t>{13, 38})) << "as recorded";
 }
 
 }  // namespace

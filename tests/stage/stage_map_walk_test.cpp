@@ -144,11 +144,11 @@ TEST_F(StageMapWalk, EveryRouteIsAWayOutOfHomeOrAGoalAndJoinsStagesThatHaveScene
     for (const auto& [from, to] : routes) {
         SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to));
         if (from == cHome) {
-            EXPECT_NE(std::find(exits.begin(), exits.end(), to), exits.end());
+            EXPECT_TRUE(std::find(exits.begin(), exits.end(), to) != exits.end()) << "not a way out of home";
         } else {
             ASSERT_TRUE(goals.contains(from)) << "no scene for " << from;
             const std::vector<int>& ways = goals.at(from);
-            EXPECT_NE(std::find(ways.begin(), ways.end(), to), ways.end()) << "no goal of " << from << " leads there";
+            EXPECT_TRUE(std::find(ways.begin(), ways.end(), to) != ways.end()) << "no goal of " << from << " leads there";
         }
         EXPECT_TRUE(goals.contains(to)) << "no scene for " << to;
     }

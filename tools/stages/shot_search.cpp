@@ -131,6 +131,7 @@ std::optional<Solution> solveStage(const TrialRun& run, int stage, const SearchT
         const float baseYaw = yawTo(ball, aim);
         const float distance = flatDistance(ball, target.star);
         std::optional<Outcome> best;
+        std::optional<Outcome> approach;  // nearer the toy, when no shot makes it act yet
         for (const float offset : cYawOffsets) {
             for (const int delay : cDelays) {
                 Proof trial = proof;
@@ -152,13 +153,19 @@ std::optional<Solution> solveStage(const TrialRun& run, int stage, const SearchT
                     continue;
                 }
                 if (made.missed || !made.rest) continue;
-                if (forToy && made.toys.empty()) continue;
+                if (forToy && made.toys.empty()) {
+                    o.score = flatDistance(*made.rest, aim);
+                    if (o.score < flatDistance(ball, aim) - 0.5f && (!approach || o.score < approach->score)) approach = o;
+                    continue;
+                }
                 o.score = flatDistance(*made.rest, target.star);
                 if (!forToy && o.score > distance - 0.5f) continue;
                 if (!best || o.score < best->score) best = o;
             }
             if (best) break;
         }
+        const bool onlyNearer = !best && approach;
+        if (onlyNearer) best = approach;
         if (!best && forToy) {
             // This toy is out of reach from here; the next may not be.
             ++toysMet;
@@ -180,7 +187,7 @@ std::optional<Solution> solveStage(const TrialRun& run, int stage, const SearchT
             log(engine::format("cleared in {0} shots", shotNumber));
             return Solution{.proof = proof, .goalFrame = *best->trace.goal, .toys = acted};
         }
-        if (forToy) ++toysMet;
+        if (forToy && !onlyNearer) ++toysMet;
         ball = *made.rest;
         taps.clear();
         const std::optional<long> next = settle(run, stage, proof, taps, made.restFrame);
@@ -189,7 +196,7 @@ std::optional<Solution> solveStage(const TrialRun& run, int stage, const SearchT
             return std::nullopt;
         }
         ready = *next;
-        log(engine::format("shot {0}: rests {1} from the star", shotNumber, best->score));
+        log(engine::format("shot {0}: rests {1} from the star", shotNumber, flatDistance(ball, target.star)));
     }
     log("the stamina runs out");
     return std::nullopt;

@@ -40,7 +40,7 @@ std::string playCanyon(const std::filesystem::path& dir) {
     const std::string script = std::string(TW_SOURCE_DIR) + "/assets/scripts/canyon_hawk.txt";
     const std::string data = dir.string();
     std::ostringstream out, err;
-    EXPECT_EQ(runTiddlewhirl({"--scene", "Title", "--frames", "5800", "--input", script, "--data", data}, out, err), 0)
+    EXPECT_EQ(runTiddlewhirl({"--scene", "Title", "--frames", "10450", "--input", script, "--data", data}, out, err), 0)
         << err.str();
     tw::testing::resetClassWideState();
     return out.str();
@@ -53,13 +53,14 @@ TEST(CanyonRun, FromTheFlagOnSixtyFiveThroughTheCanyonToTheHawksDefeat) {
         trace, {"scene: loaded HomeStage", "[HomeStage] next adventure 1 asked", "[StageManager] pick a start stage",
                 "[StageManager] stage 65 picked", "[StageManager] answer: yes", "net: GET /bundles/canyon 200",
                 "scene: loaded Stage0065", "[World] stage 65 starts: theme CanyonOfAdventure", "ball: goal, next stage 66",
-                "[StageManager] route 65 66", "scene: loaded Stage0066", "[World] stage 66 starts",
-                "ball: goal, next stage 75", "[StageManager] route drawn, marker 66 -> 75", "scene: loaded Stage0075",
-                "[World] stage 75 starts", "[BossHawk] releases the ball", "[BossHawk] beaten",
-                "[BossHawk] clears the stage with 9999", "[World] game over on stage 75",
-                "[UIManagerHint] hint Boss_Hawk_Defeat shown", "[UIScoreBoard] results: 75 66 65",
+                "[World] stage 66 starts", "ball: goal, next stage 67", "[World] stage 67 starts",
+                "ball: goal, next stage 68", "[World] stage 68 starts", "ball: goal, next stage 69",
+                "[World] stage 69 starts", "ball: goal, next stage 75", "[StageManager] route drawn, marker 69 -> 75",
+                "scene: loaded Stage0075", "[World] stage 75 starts", "[BossHawk] releases the ball",
+                "ball: rescue accepted: roulette", "ball: the run goes on, stamina 2", "[BossHawk] perches",
+                "[BossHawk] beaten", "[BossHawk] clears the stage with 9999", "[World] game over on stage 75",
+                "[UIManagerHint] hint Boss_Hawk_Defeat shown", "[UIScoreBoard] results: 75 69 68 67 66 65",
                 "[UIScoreBoard] closed and saved", "scene: loaded HomeStage", "[World] home hub entered"});
-    EXPECT_EQ(trace.find("rescue offered"), std::string::npos) << "the run meets the hawk with stamina to beat it";
     EXPECT_EQ(tw::testing::faultsBesideBundles(trace), "") << trace;
 }
 

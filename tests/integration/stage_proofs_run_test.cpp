@@ -18,6 +18,8 @@
 namespace stages {
 namespace {
 
+constexpr int cBossWithoutToys = 300;  // made by hand: its boss, its star and nothing else
+
 struct NumberRange {
     int first;
     int last;
@@ -69,6 +71,7 @@ TEST_P(StageProofs, EachProofClearsItsStageAsAPlayerWould) {
         if (isTutorial(stage)) continue;
         const std::string played = trace.substr(0, goal);
         EXPECT_GE(count(played, " ball: shot: "), 2);
+        if (stage == cBossWithoutToys) continue;
         EXPECT_NE(played.find(" toy: "), std::string::npos) << "no toy acts before the goal";
     }
 }

@@ -1,3 +1,4 @@
+#include "app/authored_bundle_scene.h"
 #include "app/game_modules.h"
 #include "core/game_utility_scene.h"
 #include "core/world.h"
@@ -130,7 +131,10 @@ private:
         if (!goal) return fault(scene, "star " + star.name() + " has no GoalStar");
         const int next = goal->getNextStage();
         const std::string what = "goal " + star.name() + " leads to " + std::to_string(next);
-        if (!scenes.contains(StageManager::getStageSceneName(next))) fault(scene, what + ", which has no scene");
+        const std::string nextScene = StageManager::getStageSceneName(next);
+        // A downloaded theme's stage has its scene in a bundle's folder.
+        const bool bundled = !app::AuthoredBundleScene::findFolder(engine.library().root(), nextScene).empty();
+        if (!scenes.contains(nextScene) && !bundled) fault(scene, what + ", which has no scene");
         const StageRouteTable::Stage* row = routes.find(number);
         if (!row || std::find(row->next.begin(), row->next.end(), next) == row->next.end()) {
             fault(scene, what + ", which the route table does not give it");
@@ -163,7 +167,7 @@ TEST(AuthoredStages, AFaultWrittenIntoAStageIsCaught) {
         const char* to;
         const char* fault;
     } cases[] = {
-        {"\"mNextStage\": 3", "\"mNextStage\": 77", "Stage0002: goal Star leads to 77, which has no scene"},
+        {"\"mNextStage\": 3", "\"mNextStage\": 38", "Stage0002: goal Star leads to 38, which has no scene"},
         {"\"fromCollider\": true", "\"fromCollider\": false", "Stage0002: ground Ground is not drawn from its collider"},
     };
     for (const auto& c : cases) {

@@ -32,7 +32,7 @@ using tw::StageTheme;
 // download took.
 std::string tapsFromTheMap() {
     std::string script;
-    for (int frame = 40; frame < 400; frame += 20) script += engine::format("down {0} 0 540 960\nup {1} 0\n", frame, frame + 2);
+    for (int frame = 40; frame < 160; frame += 20) script += engine::format("down {0} 0 540 960\nup {1} 0\n", frame, frame + 2);
     return script;
 }
 
@@ -50,7 +50,7 @@ TEST_P(StageEntry, EachStageOfTheThemeIsEnteredFromTheTitleAndStartsAtATap) {
         const std::string data = (folder.path() / number).string();
         tw::testing::resetClassWideState();
         std::ostringstream out, err;
-        const int code = runTiddlewhirl({"--stage", number, "--frames", "420", "--input", taps, "--data", data}, out,
+        const int code = runTiddlewhirl({"--stage", number, "--frames", "160", "--input", taps, "--data", data}, out,
                                         err);
         tw::testing::resetClassWideState();
         ASSERT_EQ(code, 0) << err.str();

@@ -18,6 +18,8 @@
 namespace tw {
 namespace {
 
+constexpr const char* cHomeIcon = "Stage0000";
+
 int slotOf(int stage) { return stage == StageManager::cHomeStage ? 0 : stage; }
 
 bool hasIconSlot(int stage) {
@@ -34,22 +36,47 @@ const engine::Template* findTemplate(engine::SceneManager& scenes, const char* n
     return found;
 }
 
-void placeIcon(engine::SceneObject& icon, engine::Vector2 at, int stage) {
-    if (auto* rect = icon.getComponent<engine::RectTransform>()) rect->setAnchoredPosition(at);
-    if (engine::Transform* label = icon.transform().find("SubText")) {
-        if (auto* text = label->sceneObject().getComponent<engine::TextLabel>()) {
+// Home's icon is the scene's own, moved; every other icon is made.
+void placeIcon(engine::SceneManager& scenes, engine::Transform& maps, const engine::Template& source, int stage,
+               engine::Vector2 at) {
+    if (!hasIconSlot(stage)) {
+        engine::Log::warning(engine::format("[StageMapBuilder] stage {0} has a place but no icon slot", stage));
+        return;
+    }
+    engine::SceneObject* icon = nullptr;
+    if (stage == StageManager::cHomeStage) {
+        engine::Transform* home = maps.find(cHomeIcon);
+        icon = home ? &home->sceneObject() : nullptr;
+    } else {
+        icon = scenes.instantiate(source, {.parent = &maps, .name = engine::format("Stage{0:D4}", stage)});
+        engine::Transform* label = icon ? icon->transform().find("SubText") : nullptr;
+        if (auto* text = label ? label->sceneObject().getComponent<engine::TextLabel>() : nullptr) {
             text->setText(StageMapBuilder::iconLabel(stage));
         }
     }
+    if (auto* rect = icon ? icon->getComponent<engine::RectTransform>() : nullptr) rect->setAnchoredPosition(at);
 }
 
-void placeRoute(engine::SceneObject& route, engine::Vector2 from, engine::Vector2 to) {
-    const engine::Vector2 along = to - from;
+struct End {
+    int stage;
+    engine::Vector2 at;
+};
+
+void placeRoute(engine::SceneManager& scenes, engine::Transform& routes, const engine::Template& source, End from,
+                End to) {
+    const std::string name = engine::format("Route{0:D4}_{1:D4}", slotOf(from.stage), slotOf(to.stage));
+    engine::SceneObject* made = scenes.instantiate(source, {.parent = &routes, .name = name});
+    if (!made) return;
+    const engine::Vector2 along = to.at - from.at;
     const float length = engine::sqrt(along.x * along.x + along.y * along.y);
-    if (auto* rect = route.getComponent<engine::RectTransform>()) {
-        rect->setAnchoredPosition((from + to) * 0.5f);
+    if (auto* rect = made->getComponent<engine::RectTransform>()) {
+        rect->setAnchoredPosition((from.at + to.at) * 0.5f);
         rect->setSizeDelta({std::max(length - StageMapBuilder::cIconSize, 0.0f), rect->sizeDelta().y});
         rect->setRotationZ(engine::atan2(along.y, along.x) * engine::cRad2Deg);
+    }
+    if (auto* route = made->getComponent<UIStageRoute>()) {
+        route->From = slotOf(from.stage);
+        route->To = slotOf(to.stage);
     }
 }
 
@@ -69,39 +96,16 @@ void StageMapBuilder::build(engine::SceneManager& scenes, engine::Transform& map
     std::vector<engine::Transform*> over;
     for (int i = 0; i < maps.childCount(); ++i) {
         engine::Transform& child = maps.child(i);
-        if (&child != routes && child.sceneObject().name() != engine::format("Stage{0:D4}", 0)) over.push_back(&child);
+        if (&child != routes && child.sceneObject().name() != cHomeIcon) over.push_back(&child);
     }
     for (const auto& [number, stage] : table.stages()) {
-        if (!stage.icon) continue;
-        if (!hasIconSlot(number)) {
-            engine::Log::warning(engine::format("[StageMapBuilder] stage {0} has a place but no icon slot", number));
-            continue;
-        }
-        const std::string name = engine::format("Stage{0:D4}", slotOf(number));
-        if (number == StageManager::cHomeStage) {
-            if (engine::Transform* home = maps.find(name)) {
-                if (auto* rect = home->sceneObject().getComponent<engine::RectTransform>()) {
-                    rect->setAnchoredPosition(*stage.icon);
-                }
-            }
-            continue;
-        }
-        if (engine::SceneObject* made = scenes.instantiate(*iconSource, {.parent = &maps, .name = name})) {
-            placeIcon(*made, *stage.icon, number);
-        }
+        if (stage.icon) placeIcon(scenes, maps, *iconSource, number, *stage.icon);
     }
     for (const auto& [number, stage] : table.stages()) {
         for (const std::int32_t next : stage.next) {
             const StageRouteTable::Stage* to = table.find(next);
-            if (!stage.icon || next == StageManager::cHomeStage || !to || !to->icon) continue;
-            engine::SceneObject* made = scenes.instantiate(
-                *routeSource,
-                {.parent = routes, .name = engine::format("Route{0:D4}_{1:D4}", slotOf(number), slotOf(next))});
-            if (!made) continue;
-            placeRoute(*made, *stage.icon, *to->icon);
-            if (auto* route = made->getComponent<UIStageRoute>()) {
-                route->From = slotOf(number);
-                route->To = slotOf(next);
+            if (stage.icon && next != StageManager::cHomeStage && to && to->icon) {
+                placeRoute(scenes, *routes, *routeSource, {number, *stage.icon}, {next, *to->icon});
             }
         }
     }

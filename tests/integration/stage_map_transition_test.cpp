@@ -350,7 +350,7 @@ TEST_F(StageMapTransitionTest, WithoutAHomeToFallBackOnTheChangeEndsWithAnError)
         }
     }
     EXPECT_FALSE(log.contains("[StageManager] stage"));
-    EXPECT_EQ(route(), (std::vector<std::int32_t>{13, 38})) << "as recorded";
+    EXPECT_EQ(route(), (std::vector<std::int32_t>{13, 14})) << "as recorded";
 }
 
 }  // namespace

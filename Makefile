@@ -54,7 +54,7 @@ NEW_GAME_DATA := build/dev/new-game-data
 DATA ?= $(if $(filter Title scout_demo HomeStage,$(SCENE)),$(NEW_GAME_DATA))
 RUN_ARGS ?= --scene $(SCENE) --frames $(FRAMES) $(if $(wildcard $(INPUT)),--input $(INPUT)) $(if $(DATA),--data $(DATA))
 
-.PHONY: run play test asan fuzz bench captures deps clean
+.PHONY: run play test asan fuzz bench captures deps clean stages
 
 deps:
 	@scripts/install-deps
@@ -106,6 +106,14 @@ captures: deps build/dev/build.ninja
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
+
+# Makes the stages no one made by hand and proves every stage clearable,
+# each solved by playing it headless: some minutes on 5 cores (README).
+STAGES_TOOL := build/dev/tools/stages/tw_stages
+stages: deps build/dev/build.ninja
+	cmake --build --preset dev -j $(JOBS) --target tw_stages tiddlewhirl tw_bundles
+	$(STAGES_TOOL) --list | xargs -P $(JOBS) -L 1 $(STAGES_TOOL) --game build/dev/app/tiddlewhirl \
+	  --packer build/dev/tools/bundles/tw_bundles --bundles build/dev/bundles --assets assets
 
 clean:
 	rm -rf build

@@ -25,7 +25,9 @@ struct FlagSpec {
 
 constexpr FlagSpec cFlags[] = {
     {"--scene", "NAME", "scene to load from assets/scenes/NAME.json (default Title)"},
-    {"--frames", "N", "number of frames to run (default 300; a window play runs until it is closed)"},
+    {"--frames", "N",
+     "number of frames to run (default 300, or with --input 600 past its last event; a window play runs until it "
+     "is closed)"},
     {"--input", "FILE", "input script: one event a line keyed by frame number"},
     {"--seed", "S", "seed of the shared random generator (default 0)"},
     {"--data", "DIR", "data folder for the save file and captures"},
@@ -82,6 +84,7 @@ bool applyFlag(std::string_view flag, std::string_view value, RunOptions& o, std
         auto n = engine::tryParseInt(value);
         if (!n || *n < 0) return bad("a frame count of 0 or more");
         o.frames = *n;
+        o.framesGiven = true;
     } else if (flag == "--input") {
         o.inputFile = std::string(value);
     } else if (flag == "--seed") {

@@ -13,6 +13,7 @@ namespace app {
 struct RunOptions {
     std::string scene = "Title";
     std::int64_t frames = 300;
+    bool framesGiven = false;  // without --frames a script plays to its end and a while past it
     std::optional<std::string> inputFile;
     std::int32_t seed = 0;
     std::optional<std::string> dataDir;

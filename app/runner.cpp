@@ -55,6 +55,10 @@
 namespace app {
 namespace {
 
+// Time after a script's last event for what it set going, a shot's flight to
+// the goal among them.
+constexpr std::int64_t cFramesPastScript = 600;
+
 // An input source that never reports anything, for runs without a script.
 class NoInput : public engine::InputSource {
 public:
@@ -172,8 +176,9 @@ int fail(std::ostream& err, std::string_view message) {
     return 2;
 }
 
-// Empty when `stage` names a stage whose scene there is to enter; the map
-// would go elsewhere without a word.
+// Empty when `stage` names a stage whose scene there is to enter, packaged
+// or in its theme's bundle, which the map downloads from the content
+// stand-in; the map would go elsewhere without a word.
 std::string refuseStage(std::int32_t stage, const engine::SceneLibrary& library) {
     if (stage != tw::StageManager::cHomeStage && (stage < 0 || stage >= tw::StageManager::cDebugStage)) {
         return engine::format("--stage {0} is not a stage: 0 to {1}, or {2} for home", stage,
@@ -182,11 +187,8 @@ std::string refuseStage(std::int32_t stage, const engine::SceneLibrary& library)
     const std::string scene = tw::StageManager::getStageSceneName(stage);
     const std::vector<std::string> sceneFiles = library.sceneNames();
     if (std::find(sceneFiles.begin(), sceneFiles.end(), scene) != sceneFiles.end()) return {};
-    const std::string folder = AuthoredBundleScene::findFolder(library.root(), scene);
-    if (!folder.empty()) {
-        return engine::format("--stage {0}: {1} is kept in the bundle folder {2}; play it with --scene {1}", stage,
-                              scene, folder);
-    }
+    const bool downloaded = tw::StageManager::IsNeedBundleLoad(tw::StageManager::GetStageTheme(stage));
+    if (downloaded && !AuthoredBundleScene::findFolder(library.root(), scene).empty()) return {};
     return engine::format("--stage {0} has no scene {1} to enter", stage, scene);
 }
 
@@ -239,9 +241,13 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err, const 
     LoopbackOnly loopbackOnly;
 
     std::optional<engine::ScriptedInputSource> script;
+    std::int64_t frames = options.frames;
     if (options.inputFile) {
         engine::InputScriptResult parsed = engine::readInputScript(*options.inputFile);
         if (!parsed.ok()) return fail(err, parsed.error);
+        if (!options.framesGiven && !parsed.script.events.empty()) {
+            frames = std::max(frames, parsed.script.events.back().frame + cFramesPastScript);
+        }
         script.emplace(std::move(parsed.script));
     }
     NoInput noInput;
@@ -331,7 +337,7 @@ int play(const RunOptions& options, std::ostream& out, std::ostream& err, const 
         err << engine::format("window: missed {0} of {1} frames\n", played.missed, played.frames);
         return 0;
     }
-    for (std::int64_t frame = 0; frame < options.frames; ++frame) {
+    for (std::int64_t frame = 0; frame < frames; ++frame) {
         // The frame about to run is frameCount() + 1, the number its trace lines carry.
         const std::int64_t next = engine.clock().frameCount() + 1;
         if (std::find(options.captures.begin(), options.captures.end(), next) != options.captures.end()) {

@@ -206,6 +206,8 @@ void World::shuffleStartAndStar() {
     int a = engine::Random::range(0, n);
     const int b = engine::Random::range(0, n);
     if (a == b) a = a < n / 2 ? n - 1 : 0;
+    engine::Log::info(engine::format("[World] shuffle: the ball starts at spot {0} of {1}, the star at spot {2}", a,
+                                     n, b));
     engine::SceneObject& ballSpot = spots[std::size_t(a)]->sceneObject();
     engine::SceneObject& starSpot = spots[std::size_t(b)]->sceneObject();
     if (mRumblet) {

@@ -14,6 +14,8 @@
 #include "stage/save_data_manager.h"
 #include "stage/sequence_data.h"
 #include "stage/stage_manager_warning.h"
+#include "stage/stage_map_builder.h"
+#include "stage/stage_route_table.h"
 #include "ui/ui_stage_route.h"
 
 #include <algorithm>
@@ -35,7 +37,10 @@ void StageManager::awake() {
     mMapRoot = maps ? &maps->sceneObject() : nullptr;
     mBGMask = std::make_unique<UIControllerElement>(root, "Canvas/BGMask");
     mScoreBoard = GameUtility::findComponent<UIScoreBoard>(sceneObject().manager(), "ScoreBoard");
-    if (maps) findIcons(*maps);
+    if (maps) {
+        StageMapBuilder::build(sceneObject().manager(), *maps, StageRouteTable::load());
+        findIcons(*maps);
+    }
     mMarker = std::make_unique<UIElement>(root, "Canvas/Maps/Pippip");
     mFlagAnimation = std::make_unique<UIControllerElement>(root, "Canvas/Maps/FlagAnimation");
     mSelectStartStage = std::make_unique<UIElement>(root, "Canvas/SelectStartStage");

@@ -131,7 +131,10 @@ void SceneManager::placeBuilt(SceneObject& root, SceneObject* parent, Scene* sce
 void SceneManager::placeBuiltScene(const std::vector<SceneObject*>& roots, Scene& scene) {
     // Every object of the scene is in place before the first awake.
     for (SceneObject* root : roots) attachRoot(*root, scene);
+    Scene* const outer = mPlacingScene;
+    mPlacingScene = &scene;
     refreshActivation(roots);
+    mPlacingScene = outer;
 }
 
 SceneObject* SceneManager::place(SceneObject* copy, const Placement& placement) {
@@ -151,7 +154,9 @@ SceneObject* SceneManager::place(SceneObject* copy, const Placement& placement) 
         attachRoot(*copy, targetScene());
     }
     refreshActivation(*copy);
-    if (mObserver && !copy->isDestroyed()) mObserver->objectCreated(*copy);
+    // A tree a scene's own objects build under themselves as it loads is part of that load.
+    const bool partOfLoad = mPlacingScene && placement.parent && copy->scene() == mPlacingScene;
+    if (mObserver && !copy->isDestroyed() && !partOfLoad) mObserver->objectCreated(*copy);
     return copy;
 }
 

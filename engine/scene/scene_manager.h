@@ -168,6 +168,7 @@ private:
     std::vector<PendingChange> mPending;
     int mOperationFrames = 1;
     SceneObserver* mObserver = nullptr;
+    Scene* mPlacingScene = nullptr;  // the scene whose loaded objects are waking
     ScratchLists<Component*> mComponentScratch;  // hooks may add or remove components meanwhile
     ScratchLists<SceneObject*> mObjectScratch;
     bool mUnloading = false;  // objects leaving with their scene are not reported one by one

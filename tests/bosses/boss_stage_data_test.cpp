@@ -33,7 +33,7 @@ TEST_F(BossStageDataTest, StageSeventyFiveHoldsTheHawkItsMarkerCamerasAndACourse
     EXPECT_EQ(world()->getStageID(), 75);
     EXPECT_EQ(app::AuthoredBundleScene::findFolder(engine.library().root(), "Stage0075"), "canyon");
     EXPECT_EQ(app::AuthoredBundleScene::findFolder(engine.library().root(), "Stage0300"), "miyako");
-    EXPECT_EQ(app::AuthoredBundleScene::findFolder(engine.library().root(), "Stage0076"), "");
+    EXPECT_EQ(app::AuthoredBundleScene::findFolder(engine.library().root(), "Stage0038"), "");
     engine::SceneObject* hawk = root("BossHawk");
     ASSERT_NE(hawk, nullptr);
     EXPECT_NE(hawk->getComponent<BossHawk>(), nullptr);

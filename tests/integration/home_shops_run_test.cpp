@@ -1,17 +1,14 @@
 #include "app/runner.h"
-#include "ball/chara_record.h"
-#include "engine/storage/data_folder.h"
-#include "stage/save_data_manager.h"
 #include "stage/score_data.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/support/class_wide_state.h"
+#include "tests/support/new_save.h"
 #include "tests/support/trace_faults.h"
 #include "tests/support/trace_order.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,22 +19,7 @@ namespace {
 
 // A new game's save but for one star drop, as if picked up on the way home.
 void newSaveWithAStarDrop(const std::filesystem::path& dir) {
-    tw::testing::resetClassWideState();
-    engine::DataFolder::setCurrent(dir);
-    ASSERT_TRUE(tw::SaveDataManager::Load(false));
-    tw::ScoreData& save = tw::SaveDataManager::mScoreData;
-    save.mMembers = std::make_shared<tw::ScoreData::MemberSlots>();
-    std::size_t slot = 0;
-    for (const tw::RumbletID id : {tw::RumbletID::Pip, tw::RumbletID::Usa, tw::RumbletID::Tora}) {
-        tw::CharaRecord record;  // the game fills in the table's values as it loads
-        record.id = id;
-        (*save.mOwned)[static_cast<std::size_t>(id)] = record;
-        (*save.mMembers)[slot++] = record;
-    }
-    save.mStardrop = 1;
-    ASSERT_TRUE(tw::SaveDataManager::Save(false));
-    engine::DataFolder::resetCurrent();
-    tw::testing::resetClassWideState();
+    tw::testing::writeNewSave(dir, [](tw::ScoreData& save) { save.mStardrop = 1; });
 }
 
 std::string runShops(const std::filesystem::path& dir) {

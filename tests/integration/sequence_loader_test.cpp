@@ -73,9 +73,9 @@ TEST_F(SequenceLoaderTest, AChangeSwapsTheOneStageSceneBehindThePanel) {
 TEST_F(SequenceLoaderTest, AStageSceneThatDoesNotExistIsLoggedAndLeavesNoStage) {
     SequenceLoader& loader = master();
     ASSERT_TRUE(stageLoaded(loader, 1));
-    loader.enterNextStage(14, true);
+    loader.enterNextStage(38, true);  // a number with no stage
     ASSERT_TRUE(stageLoaded(loader, -1));
-    EXPECT_TRUE(log.contains("[SequenceLoader] Stage0014 did not load: no stage is kept"));
+    EXPECT_TRUE(log.contains("[SequenceLoader] Stage0038 did not load: no stage is kept"));
     EXPECT_FALSE(loaded("Stage0001"));
     loader.enterNextStage(2, true);
     ASSERT_TRUE(stageLoaded(loader, 2)) << "nothing to unload on the way";

@@ -32,7 +32,7 @@ TEST_F(StageMapDisplayTest, TheClosedMapShowsReachedStagesFlagsAndTheRoutesLeavi
     EXPECT_TRUE(shown("Stage0002/Flag"));
     EXPECT_EQ(spriteOf("Stage0002"), "map_closed");
     EXPECT_TRUE(shown("Routes/Route0001_0002"));
-    EXPECT_TRUE(shown("Routes/Route0002_0012"));
+    EXPECT_TRUE(shown("Routes/Route0002_0003"));
     EXPECT_FALSE(shown("Routes/Route0012_0013"));
     EXPECT_FALSE(shown("Routes/Route0000_0001")) << "home is not reached until it is left";
     EXPECT_EQ(stages.getBlinkRoute(), nullptr);
@@ -50,13 +50,13 @@ TEST_F(StageMapDisplayTest, TheRunsStagesOpenTheWaysOnShowAndTheLastRouteBlinks)
     EXPECT_EQ(spriteOf("Routes/Route0000_0001"), "route_hl");
     EXPECT_EQ(spriteOf("Routes/Route0000_0001/Dot"), "route_os_hl");
     EXPECT_EQ(stages.getBlinkRoute(), part("Routes/Route0001_0002")->getComponent<UIStageRoute>());
-    for (const char* way : {"Route0000_0001", "Route0000_0080", "Route0000_0200", "Route0001_0002", "Route0002_0012"}) {
+    for (const char* way : {"Route0000_0001", "Route0000_0080", "Route0000_0006", "Route0000_0200", "Route0001_0002", "Route0002_0003"}) {
         EXPECT_TRUE(shown(std::string("Routes/") + way)) << way;
     }
     EXPECT_FALSE(shown("Routes/Route0012_0013"));
-    EXPECT_TRUE(shown("Stage0012")) << "the end of a way on";
+    EXPECT_TRUE(shown("Stage0003")) << "the end of a way on";
     EXPECT_TRUE(shown("Stage0080"));
-    EXPECT_EQ(spriteOf("Stage0012"), "map_closed");
+    EXPECT_EQ(spriteOf("Stage0003"), "map_closed");
     EXPECT_TRUE(log.contains("[StageManager] route drawn, marker 1 -> 2"));
 }
 
@@ -70,9 +70,9 @@ TEST_F(StageMapDisplayTest, BadEntriesAreWarnedAndSkippedAndAMissingRouteStopsTh
         {{}, nullptr, "marker 0 -> 0"},
         {{5000, 1}, "highlightCurrentRoute: [no] 5000 is invalid.", "marker 0 -> 1"},
         {{-3, 1}, "highlightCurrentRoute: [no] -3 is invalid.", "marker 0 -> 1"},
-        {{5, 1}, nullptr, "marker 0 -> 1"},  // no icon for 5: quietly skipped
+        {{38, 1}, nullptr, "marker 0 -> 1"},  // no icon for 38: quietly skipped
         {{1, 13, 0}, "Invalid Route from last_stage 1 to 13", "marker 0 -> 1"},
-        {{80, 1}, "Route is not found 80", "marker 0 -> 80"},
+        {{17, 1}, "Route is not found 17", "marker 0 -> 17"},  // the way from an end goes home
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.marker + std::string(c.warning ? c.warning : ""));
@@ -85,7 +85,7 @@ TEST_F(StageMapDisplayTest, BadEntriesAreWarnedAndSkippedAndAMissingRouteStopsTh
     }
     draw({1, 13, 0});
     EXPECT_TRUE(shown("Stage0013")) << "opened before its route was looked for";
-    EXPECT_FALSE(shown("Routes/Route0013_0000")) << "the walk stopped before the ways on from 13";
+    EXPECT_FALSE(shown("Routes/Route0013_0014")) << "the walk stopped before the ways on from 13";
 }
 
 TEST_F(StageMapDisplayTest, TheGaugeCountsTheKilobytesLoadedAndGrowsToItsFullWidth) {

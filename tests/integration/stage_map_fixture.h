@@ -41,9 +41,10 @@ private:
     bool mBack = false;
 };
 
-// The authored stage map: home (Stage0000) and the icons of stages 1, 2,
-// 12, 13, 80 and 1001, with the routes 0-1, 1-2, 2-12, 12-13, 0-80 and
-// 13-0. Stage scenes are copies of Stage0012 (WorldTest::stage).
+// The game's stage map, as its route table draws it: among others the
+// routes 0-1, 0-6, 0-80, 0-200, 1-2, 2-3, 12-13, 13-14 and 13-18; stage 17 leads
+// home, and 38 has no icon. Stage scenes are copies of Stage0012
+// (WorldTest::stage).
 class StageMapTest : public WorldTest {
 protected:
     explicit StageMapTest(engine::EngineSettings settings = {}) : WorldTest(std::move(settings)) {

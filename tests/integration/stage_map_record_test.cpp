@@ -50,7 +50,7 @@ TEST_F(StageMapRecordTest, LeavingAStageRecordsRouteReachedFlagCountersAndTheSta
         {"an always-flag stage left hungry", {}, 9999, 13, true, true, 0, {13, 9999}, {13, 9999}, {}},
         {"a tutorial stage", {}, 9999, 1005, true, false, 5, {1005, 9999}, {1005, 9999}, {}},
         {"home left", {}, 1, 9999, false, false, 5, {9999, 1}, {1, 9999}, {}},
-        {"a stage without an icon", {}, 6, 5, false, false, 5, {5, 6}, {5, 6}, {}},
+        {"a stage without an icon", {}, 40, 38, false, false, 5, {38, 40}, {38, 40}, {}},
         {"a next stage past 9999", {}, 10000, 12, false, false, 5, {12, 10000}, {12}, {12}},
         {"a last stage below 0", {}, 13, -5, false, false, 5, {-5, 13}, {13}, {}},
     };

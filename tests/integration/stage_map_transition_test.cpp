@@ -182,8 +182,8 @@ TEST_F(StageMapTransitionTest, LeavingHomeWithFlagsThePlayerPicksAndConfirmsASta
     load("HomeStage");
     StageManager& stages = map();
     flagHintSeen();
-    reach({1, 12, 13});
-    flag({1, 12, 13});
+    reach({1, 3, 13});
+    flag({1, 3, 13});
     stages.resetCurrentRoute();
     stages.enterNextStage(1, 9999, false, false);
     ASSERT_TRUE(logged("[StageManager] pick a start stage"));
@@ -196,25 +196,25 @@ TEST_F(StageMapTransitionTest, LeavingHomeWithFlagsThePlayerPicksAndConfirmsASta
     EXPECT_EQ(stages.getSelectedStage(), -1) << "out of the view around stage 1";
     tapIcon(2);
     EXPECT_EQ(stages.getSelectedStage(), -1) << "no flag";
-    tapIcon(12, true);
+    tapIcon(3, true);
     EXPECT_EQ(stages.getSelectedStage(), -1) << "a flick cancels the pick";
     EXPECT_FALSE(window().isMiniActive());
-    tapIcon(12);
+    tapIcon(3);
     ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
-    EXPECT_TRUE(log.contains("[StageManager] stage 12 picked"));
-    EXPECT_NE(UIMessages::getTextExpanded(44).find("12"), std::string::npos);
+    EXPECT_TRUE(log.contains("[StageManager] stage 3 picked"));
+    EXPECT_NE(UIMessages::getTextExpanded(44).find("03"), std::string::npos);
     back();
     ASSERT_TRUE(logged("[StageManager] answer: no"));
     stepSeconds(0.4f);
 
     log.clear();
-    tapIcon(12);
+    tapIcon(3);
     ASSERT_TRUE(stepUntil([&] { return window().isMiniActive(); }));
     stepSeconds(0.1f);
     tapButton(miniButton(1));
     ASSERT_TRUE(logged("[StageManager] answer: yes"));
-    ASSERT_TRUE(logged("[StageManager] stage 12 started"));
-    EXPECT_EQ(route(), (std::vector<std::int32_t>{12}));
+    ASSERT_TRUE(logged("[StageManager] stage 3 started"));
+    EXPECT_EQ(route(), (std::vector<std::int32_t>{3}));
     EXPECT_FALSE(loaded("HomeStage"));
     EXPECT_FALSE(loaded("Stage0001"));
     EXPECT_FALSE(log.contains("tap to start")) << "picking was the tap";
@@ -242,16 +242,16 @@ TEST_F(StageMapTransitionTest, TheFirstTimeAFlagWaitsOnTheMapItsHintComesBeforeT
 TEST_F(StageMapTransitionTest, TheEventPortalTakesOnlyEventStagesAndTheBackKeyPicksHome) {
     load("HomeStage");
     StageManager& stages = map();
-    reach({80, 200, 203});
-    flag({80, 200, 203});
+    reach({5, 200, 203});
+    flag({5, 200, 203});
     stages.resetCurrentRoute();
     stages.enterNextStage(200, 9999, false, false);
     ASSERT_TRUE(logged("[StageManager] pick a start stage"));
     stepSeconds(2.5f);
 
-    tapIcon(80);
+    tapIcon(5);
     step(2);
-    EXPECT_TRUE(log.contains("[StageManager] stage 80 cannot be picked from here"));
+    EXPECT_TRUE(log.contains("[StageManager] stage 5 cannot be picked from here"));
     EXPECT_FALSE(window().isMiniActive());
     EXPECT_EQ(stages.getSelectedStage(), -1);
 
@@ -324,13 +324,13 @@ TEST_F(StageMapTransitionTest, ARetryReloadsTheStageWithoutTheMapAndRestoresTheS
 TEST_F(StageMapTransitionTest, AStageSceneThatCannotLoadIsWarnedAndHomeLoadsInstead) {
     playWithMap(13);
     StageManager& stages = map();
-    stages.enterNextStage(14, 13, false, false);
+    stages.enterNextStage(38, 13, false, false);  // a number with no stage
     script("down 100 0 540 960\nup 102 0");
     ASSERT_TRUE(logged("[StageManager] stage 9999 started"));
-    EXPECT_TRUE(log.contains("[StageManager] seq_loadScene: Stage0014 did not load"));
+    EXPECT_TRUE(log.contains("[StageManager] seq_loadScene: Stage0038 did not load"));
     EXPECT_TRUE(log.contains("[StageManager] home instead"));
     EXPECT_TRUE(loaded("HomeStage"));
-    EXPECT_EQ(route(), (std::vector<std::int32_t>{13, 14})) << "as recorded";
+    EXPECT_EQ(route(), (std::vector<std::int32_t>{13, 38})) << "as recorded";
     EXPECT_FALSE(stages.isLoading());
 }
 

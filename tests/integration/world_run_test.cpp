@@ -189,6 +189,8 @@ TEST_F(WorldRunTest, TheBossHintsShowOnceOnTheWayHomeAfterAWin) {
         World& hub = play(c.stage);
         // Home seen before, so its own hint does not run on into the next case.
         progress().mProgress = hintProgressBit(HintType::Tutorial_Home) | (c.seen ? hintProgressBit(c.hint) : 0);
+        // Every end's reward given before: 75 is one, and its reward would wait for a tap.
+        SaveDataManager::mScoreData.mFlaggedEnds = ~0;
         // The ball's own mesh, which the ball templates carry; gone with the
         // ball once the way home has left the stage.
         engine::MeshRenderer* own = ball()->sceneObject().getComponent<engine::MeshRenderer>();

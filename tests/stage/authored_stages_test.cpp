@@ -1,3 +1,4 @@
+#include "app/authored_bundle_scene.h"
 #include "app/game_modules.h"
 #include "core/game_utility_scene.h"
 #include "core/world.h"
@@ -11,11 +12,11 @@
 #include "engine/storage/data_folder.h"
 #include "stage/goal_star.h"
 #include "stage/stage_manager.h"
+#include "stage/stage_route_table.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/support/class_wide_state.h"
 #include "toys/toy_base.h"
 #include "toys/toy_rail.h"
-#include "ui/ui_stage_route.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,8 @@ std::optional<int> stageNumber(std::string_view name) {
 }
 
 // Every "StageNNNN" scene under an assets folder, loaded as the game loads
-// it, checked against the scene list and the stage map's routes. Each fault
-// is one line naming the scene.
+// it, checked against the scene list and the route table. Each fault is one
+// line naming the scene.
 class StageAudit {
 public:
     // data: where the stages' start-up may write its save.
@@ -57,7 +58,6 @@ public:
         app::addGameModules(engine);
         engine.library().setRoot(assets);
         for (const std::string& name : engine.library().sceneNames()) scenes.insert(name);
-        readRoutes();
     }
     ~StageAudit() {
         testing::resetClassWideState();
@@ -72,19 +72,6 @@ public:
     }
 
 private:
-    void readRoutes() {
-        std::string error;
-        if (!engine.scenes().loadSceneNow(StageManager::cSceneName, engine::LoadMode::Single, error)) {
-            mFaults.push_back("StageManager: " + error);
-            return;
-        }
-        const engine::SceneObject* root = engine.scenes().findObject(StageManager::cObjectName);
-        if (!root) return mFaults.push_back("StageManager: no _StageManager");
-        for (const UIStageRoute* route : root->getComponentsInChildren<UIStageRoute>(true)) {
-            routes.insert({route->From, route->To});
-        }
-    }
-
     void fault(const std::string& scene, const std::string& text) { mFaults.push_back(scene + ": " + text); }
 
     void audit(const std::string& scene, int number) {
@@ -144,14 +131,19 @@ private:
         if (!goal) return fault(scene, "star " + star.name() + " has no GoalStar");
         const int next = goal->getNextStage();
         const std::string what = "goal " + star.name() + " leads to " + std::to_string(next);
-        if (!scenes.contains(StageManager::getStageSceneName(next))) fault(scene, what + ", which has no scene");
-        const int mapTo = next == StageManager::cHomeStage ? 0 : next;
-        if (!routes.contains({number, mapTo})) fault(scene, what + ", which the map has no route to");
+        const std::string nextScene = StageManager::getStageSceneName(next);
+        // A downloaded theme's stage has its scene in a bundle's folder.
+        const bool bundled = !app::AuthoredBundleScene::findFolder(engine.library().root(), nextScene).empty();
+        if (!scenes.contains(nextScene) && !bundled) fault(scene, what + ", which has no scene");
+        const StageRouteTable::Stage* row = routes.find(number);
+        if (!row || std::find(row->next.begin(), row->next.end(), next) == row->next.end()) {
+            fault(scene, what + ", which the route table does not give it");
+        }
     }
 
     engine::Engine engine;
     std::set<std::string> scenes;
-    std::set<std::pair<int, int>> routes;
+    const StageRouteTable routes = StageRouteTable::load();
     std::vector<std::string> mFaults;
 };
 
@@ -175,7 +167,7 @@ TEST(AuthoredStages, AFaultWrittenIntoAStageIsCaught) {
         const char* to;
         const char* fault;
     } cases[] = {
-        {"\"mNextStage\": 3", "\"mNextStage\": 77", "Stage0002: goal Star leads to 77, which has no scene"},
+        {"\"mNextStage\": 3", "\"mNextStage\": 38", "Stage0002: goal Star leads to 38, which has no scene"},
         {"\"fromCollider\": true", "\"fromCollider\": false", "Stage0002: ground Ground is not drawn from its collider"},
     };
     for (const auto& c : cases) {

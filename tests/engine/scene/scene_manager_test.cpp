@@ -1,5 +1,8 @@
 #include "engine/base/log.h"
+#include "engine/scene/scene_library.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scene_observer.h"
+#include "engine/scene/template.h"
 #include "engine/sequence/sequence.h"
 #include "tests/engine/scene/scene_files_fixture.h"
 
@@ -134,6 +137,38 @@ TEST_F(SceneManagerTest, TagsAreFoundOnActiveObjectsOnly) {
     b.setTag("ItemCandy");
     b.setActive(false);
     EXPECT_THAT(scenes.findObjectsWithTag("ItemCandy"), ::testing::ElementsAre(&a));
+}
+
+// Builds copies of "Leaf" as it wakes: one under itself, one as a root.
+class Grower : public Component {
+protected:
+    void awake() override {
+        const Template& leaf = *sceneObject().manager().library().getTemplate("Leaf");
+        (void)sceneObject().manager().instantiate(leaf, {.parent = &transform(), .name = "Grown"});
+        (void)sceneObject().manager().instantiate(leaf, {.name = "Loose"});
+    }
+};
+
+class CreationLog : public SceneObserver {
+public:
+    void sceneLoaded(const Scene& scene) override { lines.push_back("loaded " + scene.name()); }
+    void objectCreated(const SceneObject& object) override { lines.push_back("created " + object.name()); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(SceneManagerTest, WhatALoadingScenesObjectsGrowUnderThemselvesIsPartOfTheLoad) {
+    engine.components().add<Grower>("Grower");
+    write("templates", "Leaf", R"({"root": {"name": "Leaf"}})");
+    write("scenes", "Garden", R"({"objects": [{"name": "Bed", "components": [{"type": "Grower"}]}]})");
+    CreationLog log;
+    scenes.setObserver(&log);
+    load("Garden");
+    SceneObject& later = scenes.createObject("Later");
+    later.addComponent<Grower>();
+    scenes.setObserver(nullptr);
+    EXPECT_THAT(log.lines, ::testing::ElementsAre("created Loose", "loaded Garden", "created Later", "created Grown",
+                                                  "created Loose"));
+    EXPECT_NE(scenes.findObject("Bed/Grown"), nullptr);
 }
 
 }  // namespace

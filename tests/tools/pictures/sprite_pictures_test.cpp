@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,17 +36,50 @@ void collectSprites(const nlohmann::json& value, std::set<std::string>& out) {
     }
 }
 
-// Every "sprite:NAME" in the authored scenes and templates, bundles' too.
-std::set<std::string> namedSprites() {
-    std::set<std::string> names;
+// Every authored scene and template, bundles' too, with its file's name.
+std::vector<std::pair<std::string, nlohmann::json>> authoredFiles() {
+    std::vector<std::pair<std::string, nlohmann::json>> files;
     for (const char* folder : {"scenes", "templates", "bundles"}) {
         for (const auto& entry : fs::recursive_directory_iterator(AssetPaths::root() / folder)) {
             if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "sprites") continue;
             std::ifstream in(entry.path());
-            collectSprites(nlohmann::json::parse(in, nullptr, false), names);
+            files.emplace_back(entry.path().filename().string(), nlohmann::json::parse(in, nullptr, false));
         }
     }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return files;
+}
+
+// Every "sprite:NAME" in the authored files.
+std::set<std::string> namedSprites() {
+    std::set<std::string> names;
+    for (const auto& [file, json] : authoredFiles()) collectSprites(json, names);
     return names;
+}
+
+// The path of every enabled Image that names no sprite and can be seen: its
+// colour's alpha is not zero (clear catchers of taps are drawn as nothing).
+void collectBareImages(const nlohmann::json& value, const std::string& path, std::vector<std::string>& out) {
+    if (value.is_object()) {
+        const std::string here = value.contains("name") && value["name"].is_string()
+                                     ? path + "/" + value["name"].get<std::string>()
+                                     : path;
+        const nlohmann::json components = value.value("components", nlohmann::json::array());
+        for (const nlohmann::json& component : components.is_array() ? components : nlohmann::json::array()) {
+            if (!component.is_object() || component.value("type", "") != "Image" || !component.value("enabled", true)) {
+                continue;
+            }
+            const nlohmann::json fields = component.value("fields", nlohmann::json::object());
+            const std::string colour = fields.value("mColor", "#FFFFFF");
+            const bool clear = colour.size() == 9 && colour.ends_with("00");
+            if (fields.value("mSprite", "").empty() && !clear) out.push_back(here);
+        }
+        for (const auto& [key, child] : value.items()) {
+            if (key != "components") collectBareImages(child, here, out);
+        }
+    } else if (value.is_array()) {
+        for (const nlohmann::json& child : value) collectBareImages(child, path, out);
+    }
 }
 
 bool bundleCarries(const std::string& name) {
@@ -163,6 +198,16 @@ TEST_F(SpritePicturesTest, EveryNamedSpriteIsAPictureOfItsOwn) {
         const auto [twin, fresh] = seen.emplace(drawn, p.sprite.name);
         EXPECT_TRUE(fresh) << p.sprite.name << " looks the same as " << twin->second;
     }
+}
+
+// A fade or a mask names a flat sprite (fade_black, flash_white), so no
+// visible image is left to draw as a bare white box.
+TEST(AuthoredImages, EveryVisibleImageNamesASprite) {
+    std::vector<std::string> bare;
+    for (const auto& [file, json] : authoredFiles()) collectBareImages(json, file, bare);
+    std::string listed;
+    for (const std::string& path : bare) listed += "\n  " + path;
+    EXPECT_TRUE(bare.empty()) << bare.size() << " images draw as white boxes:" << listed;
 }
 
 }  // namespace

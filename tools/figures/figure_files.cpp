@@ -105,18 +105,21 @@ bool FigureFiles::drawPictures(std::string& error) const {
     ModelEngine models(mBundles);
     FigurePhotographer photographer(models.engine.scenes());
     std::map<std::string, std::shared_ptr<engine::Bundle>> opened;
-    auto bundle = [&](const std::string& name) {
-        auto found = opened.find(name);
-        if (found == opened.end()) found = opened.emplace(name, models.open(name, error)).first;
-        return found->second;
+    // The named model from its bundle, each bundle opened once.
+    auto model = [&](const std::string& bundle, const std::string& name) -> std::shared_ptr<const engine::Template> {
+        auto found = opened.find(bundle);
+        if (found == opened.end()) found = opened.emplace(bundle, models.open(bundle, error)).first;
+        std::shared_ptr<const engine::Template> made = found->second ? found->second->loadTemplate(name) : nullptr;
+        if (!made && error.empty()) error = name + ": no template in " + bundle;
+        return made;
     };
     for (int i = 0; i < RumbletManager::cRumbletMax; ++i) {
         const auto id = static_cast<RumbletID>(i);
         const std::string name(enumName(id));
-        const std::shared_ptr<engine::Bundle> family = bundle(bundleOf(id));
-        const std::shared_ptr<const engine::Template> ball = family ? family->loadTemplate(name) : nullptr;
-        if (!ball) return error.empty() ? (error = name + ": no template", false) : false;
-        if (!writePicture(mPictures, iconFile(name), photographer.character(*ball, FigurePhotographer::cIconSide, error), error) ||
+        const std::shared_ptr<const engine::Template> ball = model(bundleOf(id), name);
+        if (!ball ||
+            !writePicture(mPictures, iconFile(name), photographer.character(*ball, FigurePhotographer::cIconSide, error),
+                          error) ||
             !writePicture(mPictures, pictureFile(name),
                           photographer.character(*ball, FigurePhotographer::cPictureSide, error), error)) {
             return false;
@@ -126,11 +129,9 @@ bool FigureFiles::drawPictures(std::string& error) const {
     for (int i = 0; i < RumbletManager::cDecorMax; ++i) {
         const auto decor = static_cast<DecorID>(i);
         const std::string name(enumName(decor));
-        const std::shared_ptr<engine::Bundle> own = bundle(bundleOf(decor));
-        const std::shared_ptr<const engine::Template> model = own ? own->loadTemplate(name) : nullptr;
-        if (!model) return error.empty() ? (error = name + ": no template", false) : false;
-        if (!writePicture(mPictures, iconFile(name),
-                          photographer.decoration(*model, decor, FigurePhotographer::cIconSide, error), error)) {
+        const std::shared_ptr<const engine::Template> worn = model(bundleOf(decor), name);
+        if (!worn || !writePicture(mPictures, iconFile(name),
+                                   photographer.decoration(*worn, decor, FigurePhotographer::cIconSide, error), error)) {
             return false;
         }
         models.engine.step();

@@ -1,5 +1,10 @@
 #include "tools/figures/figure_photographer.h"
 
+#include "ball/chara_record.h"
+#include "engine/storage/asset_paths.h"
+#include "tools/figures/family_shapes.h"
+#include "tools/figures/model_json.h"
+
 #include "ball/ball_module.h"
 #include "ball/rumblet_manager.h"
 #include "core/core_module.h"
@@ -169,6 +174,17 @@ TEST_F(FigureModelsTest, EachPictureIsItsModelDrawn) {
             << error;
         engine.step();
     }
+}
+
+// The scene's own Pip, the model every failed download falls back to, is
+// the generator's Pip as it makes it now, kept in the assets for the scenes.
+TEST_F(FigurePicturesTest, TheScenesPipIsTheGeneratorsPip) {
+    std::ifstream in(engine::AssetPaths::root() / "templates" / "Pip.json", std::ios::binary);
+    const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const tw::CharaRecord& pip = RumbletManager::GetData(RumbletID::Pip);
+    EXPECT_EQ(kept, characterTemplate(RumbletID::Pip, tw::CharaRecord::getRadius(pip.size),
+                                      familyFigure(pip.family, paletteOf(RumbletID::Pip))))
+        << "regenerate it: cp build/dev/figures/pip/templates/Pip.json assets/templates/";
 }
 
 }  // namespace

@@ -61,9 +61,17 @@ engine::Sequence CharacterShowcase::seq_Show() {
     const tw::BundleID bundle = tw::RumbletManager::Family2BandleID(tw::RumbletManager::GetFamily(mId));
     mReport("loading " + std::string(enumName(mId)) + " from " + origin(bundle));
     co_await manager->seq_LoadRumbletObj(mId, false);
-    const bool lent = mId != tw::RumbletID::Pip &&
-                      manager->getRumbletObj(mId) == manager->getRumbletObj(tw::RumbletID::Pip);
-    mReport(std::string(enumName(mId)) + (lent ? " fell back to Pip's model" : " loaded"));
+    const bool lentModel = mId != tw::RumbletID::Pip &&
+                           manager->getRumbletObj(mId) == manager->getRumbletObj(tw::RumbletID::Pip);
+    const bool lentPicture = mId != tw::RumbletID::Pip &&
+                             manager->getRumbletSpriteBig(mId) == manager->getRumbletSpriteBig(tw::RumbletID::Pip);
+    const std::string picture = manager->getRumbletSpriteBig(mId).image;
+    if (lentModel && lentPicture) {
+        mReport(std::string(enumName(mId)) + " fell back to Pip's model and picture");
+    } else {
+        mReport(std::string(enumName(mId)) + " loaded: " + manager->getRumbletObj(mId)->name() + "'s model, picture " +
+                (picture.empty() ? "none" : picture));
+    }
 
     if (mDecor != tw::DecorID::Invalid) {
         mReport("loading " + std::string(enumName(mDecor)) + " from " +

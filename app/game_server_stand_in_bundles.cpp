@@ -1,6 +1,8 @@
 // The stand-in's content server half: the packed bundles under "/bundles/".
 #include "app/game_server_stand_in.h"
 
+#include "engine/bundles/bundles_module.h"
+
 #include <httplib.h>
 
 #include <fstream>
@@ -31,7 +33,7 @@ std::string garbageBundle(const std::string& bundle, int served) {
 
 }  // namespace
 
-std::filesystem::path GameServerStandIn::packedBundleFolder() { return TW_BUNDLE_DIR; }
+std::filesystem::path GameServerStandIn::packedBundleFolder() { return engine::BundlesModule::packedFolder(); }
 
 std::vector<std::string> GameServerStandIn::takeBundleExchanges() {
     std::lock_guard lock(mMutex);

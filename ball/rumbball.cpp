@@ -108,7 +108,8 @@ void Rumbball::setInnerChara(RumbletID id, DecorID decor) {
     figure->transform().setLocalPosition(engine::Vector3(0.0f));
     figure->transform().setLocalScale(engine::Vector3(CharaRecord::getInnerScale(size)));
     if (decor != DecorID::Invalid) wearDecor(*figure, id, decor);
-    report("figure " + std::string(enumName(id)));
+    // A model that failed to download is Pip's; the line says whose model shows.
+    report("figure " + std::string(enumName(id)) + " in " + manager->getRumbletObj(id)->name() + "'s model");
 }
 
 void Rumbball::wearDecor(engine::SceneObject& figure, RumbletID id, DecorID decor) {

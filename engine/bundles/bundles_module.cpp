@@ -14,13 +14,15 @@ namespace engine {
 namespace {
 
 BundleSettings withDefaults(BundleSettings settings) {
-    if (settings.packageFolder.empty()) settings.packageFolder = AssetPaths::root() / "bundles";
+    if (settings.packageFolder.empty()) settings.packageFolder = BundlesModule::packedFolder();
     if (settings.cacheFolder.empty()) settings.cacheFolder = DataFolder::current() / "bundles";
     if (!settings.limits) settings.limits = BundlesModule::downloadLimits(BuildSettings::current());
     return settings;
 }
 
 }  // namespace
+
+std::filesystem::path BundlesModule::packedFolder() { return TW_BUNDLE_DIR; }
 
 RequestLimits BundlesModule::downloadLimits(const BuildSettings& build) {
     RequestLimits limits;

@@ -23,7 +23,7 @@ struct BuildSettings;
 class WebRequests;
 
 struct BundleSettings {
-    std::filesystem::path packageFolder{};  // empty: <assets root>/bundles
+    std::filesystem::path packageFolder{};  // empty: the build's packed bundles
     std::filesystem::path cacheFolder{};    // empty: <data folder>/bundles
     // Each download; none: downloadLimits of the build's settings.
     std::optional<RequestLimits> limits{};
@@ -43,6 +43,9 @@ public:
 
     // A bundle's size cap, the build's deadline and its slowest rate.
     static RequestLimits downloadLimits(const BuildSettings& build);
+    // Where the build packs the bundles (build/<preset>/bundles): the app's
+    // own ones read from there as from the package.
+    static std::filesystem::path packedFolder();
 
     BundleCache& cache() { return mCache; }
     WebRequests& web() { return mWeb; }

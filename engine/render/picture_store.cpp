@@ -16,6 +16,8 @@ std::filesystem::path PictureStore::defaultFolder() {
     return std::filesystem::path(TW_PICTURE_DIR);
 }
 
+std::filesystem::path PictureStore::generatedFolder() { return TW_PICTURE_DIR; }
+
 std::shared_ptr<const Frame> PictureStore::picture(const std::string& file, int width, int height) {
     auto found = mPictures.find(file);
     if (found == mPictures.end()) found = mPictures.emplace(file, load(file, width, height)).first;
@@ -23,8 +25,11 @@ std::shared_ptr<const Frame> PictureStore::picture(const std::string& file, int 
 }
 
 std::shared_ptr<const Frame> PictureStore::load(const std::string& file, int width, int height) const {
-    const std::filesystem::path path = mFolder / file;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in;
+    for (const std::filesystem::path& folder : mFolders) {
+        in.open(folder / file, std::ios::binary);
+        if (in) break;
+    }
     if (!in) {
         Log::warning("[PictureStore] " + file + ": missing; drawn flat");
         return nullptr;

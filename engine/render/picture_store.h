@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -20,8 +21,12 @@ public:
     // Where the picture maker put them at build time, unless env
     // TIDDLEWHIRL_PICTURES points elsewhere.
     static std::filesystem::path defaultFolder();
+    // Where the build's tools put the pictures they make (build/<preset>/pictures).
+    static std::filesystem::path generatedFolder();
 
-    explicit PictureStore(std::filesystem::path folder = defaultFolder()) : mFolder(std::move(folder)) {}
+    // The packaged pictures, then the made ones.
+    PictureStore() : mFolders{defaultFolder(), generatedFolder()} {}
+    explicit PictureStore(std::filesystem::path folder) : mFolders{std::move(folder)} {}
 
     // Null, with one warning per file, when the file is missing, unreadable,
     // above cMaxSide on a side or unlike the size its entry gives.
@@ -30,7 +35,7 @@ public:
 private:
     std::shared_ptr<const Frame> load(const std::string& file, int width, int height) const;
 
-    std::filesystem::path mFolder;
+    std::vector<std::filesystem::path> mFolders;  // searched in order
     std::map<std::string, std::shared_ptr<const Frame>, std::less<>> mPictures;
 };
 

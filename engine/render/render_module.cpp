@@ -24,6 +24,16 @@ RenderModule::RenderModule(Engine& engine, const std::filesystem::path& table)
             if (std::shared_ptr<Material> found = assets->material(name)) return found;
             return std::nullopt;
         });
+    // "color:#RRGGBB[AA]": a material of that colour alone, for models made
+    // by tools, whose colours no table lists.
+    engine.assets().add<std::shared_ptr<Material>>(
+        "color", [](std::string_view text) -> std::optional<std::shared_ptr<Material>> {
+            const std::optional<Color> color = Color::parse(text);
+            if (!color) return std::nullopt;
+            auto material = std::make_shared<Material>(std::string(text));
+            material->setColor(*color);
+            return material;
+        });
     engine.addModule(*this);
 }
 

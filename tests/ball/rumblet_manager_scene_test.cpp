@@ -29,7 +29,7 @@ protected:
         engine::DataFolder::setCurrent(folder.path());
         engine.add<StageModule>();
         RumbletManager::LoadCharaData();
-        for (const char* name : {"gao", "kero", "yuu", "hat_crown", "angelwing"}) serveAuthored(name);
+        for (const char* name : {"gao", "kero", "yuu", "hat_crown", "angelwing"}) servePacked(name);
         manager = engine.scenes()
                       .instantiate(*engine.library().getTemplate("RumbletManager"))
                       ->getComponent<RumbletManager>();
@@ -131,7 +131,7 @@ TEST_F(RumbletManagerSceneTest, ADecorationTakesTheOrnamentsPlaceOnlyWhenWorn) {
     ASSERT_TRUE(loadDecor(DecorID::Hat_Crown));
     Rumblet* bare = change(RumbletID::Yuu_Smile, DecorID::Invalid);
     ASSERT_NE(bare, nullptr);
-    EXPECT_EQ(bare->transform().childCount(), 3);
+    EXPECT_EQ(bare->transform().childCount(), 4) << "figure, shell, hat point and ornament";
     EXPECT_NE(bare->transform().find("Sankaku"), nullptr);
 
     Rumblet* hatted = change(RumbletID::Yuu_Smile, DecorID::Hat_Crown);
@@ -167,7 +167,7 @@ TEST_F(RumbletManagerSceneTest, ALoadFillsOnlyItsOwnSlotsAndKeepsTheBundleWhenAs
 }
 
 TEST_F(RumbletManagerSceneTest, AFamilyBundleThatCannotLoadLendsPipsTemplateAndPicture) {
-    std::string bundle = testing::authoredBundle("gao");
+    std::string bundle = testing::packedBundle("gao");
     serve("gao", {.body = bundle, .cutAfterBytes = bundle.size() / 3});
 
     engine::LogCapture log;
@@ -183,7 +183,7 @@ TEST_F(RumbletManagerSceneTest, AFamilyBundleThatCannotLoadLendsPipsTemplateAndP
 }
 
 TEST_F(RumbletManagerSceneTest, EveryBrokenDownloadEndsTheWaitWithPipsModel) {
-    std::string bundle = testing::authoredBundle("kero");
+    std::string bundle = testing::packedBundle("kero");
     serve("kero", {.body = "garbage"});
     serve("hyou", {.body = bundle, .delay = 5s});
     serve("mee", {.status = 500});
@@ -199,7 +199,7 @@ TEST_F(RumbletManagerSceneTest, EveryBrokenDownloadEndsTheWaitWithPipsModel) {
 // 8 bytes a second never stops outright; the fixture's deadline ends it, or
 // its stall check when the trickle falls behind on a loaded machine.
 TEST_F(RumbletManagerSceneTest, ATrickledBundleEndsAtItsDeadlineAndTheCharacterFallsBack) {
-    serve("gao", {.body = testing::authoredBundle("gao"), .trickle = {{.bytes = 4, .every = 500ms}}});
+    serve("gao", {.body = testing::packedBundle("gao"), .trickle = {{.bytes = 4, .every = 500ms}}});
     engine::LogCapture log;
     ASSERT_TRUE(loadCharacter(RumbletID::Gao_Red));
     EXPECT_EQ(manager->getRumbletObj(RumbletID::Gao_Red), manager->getRumbletObj(RumbletID::Pip));
@@ -207,14 +207,14 @@ TEST_F(RumbletManagerSceneTest, ATrickledBundleEndsAtItsDeadlineAndTheCharacterF
     EXPECT_TRUE(log.contains("timed out") || log.contains("too slow"));
     EXPECT_TRUE(log.contains("[RumbletManager] Gao_Red: bundle gao did not load; using Pip's template and picture"));
 
-    serveAuthored("gao");
+    servePacked("gao");
     std::shared_ptr<const BundleLoadRecord> fast = BundleManager::GetInstance().LoadAsset(BundleID::Chara_Gao);
     ASSERT_TRUE(stepUntil([&] { return fast->isLoaded(); }));
     EXPECT_TRUE(fast->isSucceed());
 }
 
 TEST_F(RumbletManagerSceneTest, ABundleWithoutTheAssetAlsoFallsBack) {
-    serve("gao", {.body = testing::authoredBundle("kero")});
+    serve("gao", {.body = testing::packedBundle("kero")});
     engine::LogCapture log;
     ASSERT_TRUE(loadCharacter(RumbletID::Gao));
     EXPECT_EQ(manager->getRumbletObj(RumbletID::Gao), manager->getRumbletObj(RumbletID::Pip));
@@ -227,7 +227,7 @@ TEST_F(RumbletManagerSceneTest, AFailedDecorationLeavesItsSlotEmptyUntilALaterTr
     ASSERT_TRUE(stepUntil([&] { return BundleManager::GetInstance().IsLoaded(); }));
     engine.step();
     EXPECT_FALSE(manager->hasDecorObj(DecorID::Hat_Santa));
-    serveAuthored("hat_santa");
+    servePacked("hat_santa");
     EXPECT_TRUE(loadDecor(DecorID::Hat_Santa));
     EXPECT_FALSE(BundleManager::GetInstance().isHeld(BundleID::Hat_Santa));  // always released
 }

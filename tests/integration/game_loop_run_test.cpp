@@ -128,11 +128,11 @@ TEST_F(GameLoopRun, TheSavedGameContinuesWithoutThePrologueIntoStageTwo) {
 
 // A bundle that cannot be had holds up no stage start: the member goes in
 // without it.
-TEST_F(GameLoopRun, AMemberWhoseDecorationHasNoBundleStillContinuesIntoStageTwo) {
+TEST_F(GameLoopRun, AMemberWhoseDecorationCannotBeDownloadedStillContinuesIntoStageTwo) {
     const std::filesystem::path dir = data.path() / "dressed";
     (void)newGame(dir);
     dressFirstMember(dir, tw::DecorID::Hat_Straw);
-    const std::string trace = play(dir.string(), script("game_continue.txt"), "520");
+    const std::string trace = play(dir.string(), script("game_continue.txt"), "520", {"--content-server", "error"});
     expectInOrder(trace, {"scene: loaded Stage0002",
                           "warning: [RumbletManager] decoration 11: its bundle did not load; slot left empty",
                           "[World] stage 2 starts", "ball: state Idle"});

@@ -6,6 +6,7 @@
 #include "engine/storage/asset_paths.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
 #include "screens/ui_element.h"
 #include "tests/engine/storage/temp_folder.h"
 
@@ -18,7 +19,7 @@
 namespace engine {
 namespace {
 
-// Every bundle authored under assets/bundles must load through its package address.
+// Every bundle authored under assets/bundles, packed by the build, loads through its package address.
 TEST(PackagedBundles, EveryAuthoredBundleLoads) {
     const testing::TempFolder cache;
     Engine engine{{.bundles = {.cacheFolder = cache.path()}}};
@@ -39,8 +40,7 @@ TEST(PackagedBundles, EveryAuthoredBundleLoads) {
 }
 
 // The packaged "pip" is the fallback character: a template and a sprite of
-// the same name. Its picture shows in an image and a UI element, and its
-// card template names that picture.
+// the same name. Its picture shows in an image and a UI element.
 class PackagedPip : public ::testing::Test {
 protected:
     PackagedPip() {
@@ -75,13 +75,13 @@ TEST_F(PackagedPip, HoldsItsTemplateAndAPictureThatShowsInAnImageAndAUIElement) 
     EXPECT_EQ(badge.getComponent<RectTransform>()->sizeDelta(), Vector2(picture->width, picture->height));
 }
 
-TEST_F(PackagedPip, ItsCardShowsItsOwnPicture) {
+// The character select shows the packaged picture before the bundle is
+// ever loaded, and the bundle's picture once it is: the two are one.
+TEST_F(PackagedPip, ItsPictureIsThePackagedOne) {
     ASSERT_NE(request.bundle(), nullptr) << request.error();
-    std::shared_ptr<const Template> card = request.bundle()->loadAsset<Template>("Pip_Card");
-    ASSERT_NE(card, nullptr);
-    SceneObject* shown = engine.scenes().instantiate(*card);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->getComponent<Image>()->sprite(), *request.bundle()->loadAsset<Sprite>("Pip"));
+    const std::optional<Sprite> packaged = engine.get<UiModule>().sprites().find("Picture_Pip");
+    ASSERT_TRUE(packaged);
+    EXPECT_EQ(request.bundle()->loadAsset<Sprite>("Pip")->image, packaged->image);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(StageMapBundleTest, ABundledStageShowsTheGaugeLoadsFromTheBundleAndReleasesIt) {
-    const std::string island = testing::authoredBundle("island");
+    const std::string island = testing::packedBundle("island");
     server.script("/bundles/island", {.body = island, .contentType = "application/octet-stream"});
     leaveHomeFor80();
     ASSERT_TRUE(waitFor("[StageManager] gauge "));
@@ -65,7 +65,7 @@ TEST_F(StageMapBundleTest, ABundledStageShowsTheGaugeLoadsFromTheBundleAndReleas
 }
 
 TEST_F(StageMapBundleTest, ARefusedCutOrStalledDownloadEndsWarnedInTheHomeHub) {
-    const std::string island = testing::authoredBundle("island");
+    const std::string island = testing::packedBundle("island");
     const struct {
         const char* name;
         ScriptedAnswer answer;
@@ -103,7 +103,7 @@ TEST_F(StageMapBundleTest, EachBossStageLoadsFromItsThemesBundleAndStartsWithIts
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bundle);
         server.script(std::string("/bundles/") + c.bundle,
-                      {.body = testing::authoredBundle(c.bundle), .contentType = "application/octet-stream"});
+                      {.body = testing::packedBundle(c.bundle), .contentType = "application/octet-stream"});
         load("HomeStage");
         map().continueNextStage(c.stage, 9999);
         ASSERT_TRUE(waitFor("[StageManager] tap to start"));

@@ -96,8 +96,8 @@ TEST_F(BundleManagerTest, APackagedBundleLoadsWithoutAsking) {
 }
 
 TEST_F(BundleManagerTest, AServerBundleIsSizedDownloadedCachedAndThenLoadsFromTheCacheAlone) {
-    const std::string gao = testing::authoredBundle("gao");
-    serveAuthored("gao");
+    const std::string gao = testing::packedBundle("gao");
+    servePacked("gao");
     manager.LoadAsset(BundleID::Chara_Gao);
     std::vector<float> progress;
     ASSERT_TRUE(stepUntil([&] {
@@ -123,7 +123,7 @@ TEST_F(BundleManagerTest, AServerBundleIsSizedDownloadedCachedAndThenLoadsFromTh
 }
 
 TEST_F(BundleManagerTest, EveryBrokenDownloadEndsAsAFailedLoadWithItsReason) {
-    std::string cut = testing::authoredBundle("gao");
+    std::string cut = testing::packedBundle("gao");
     serve("refused/kero", {.status = 403});
     serve("garbage/kero", {.body = "<html>not a bundle</html>"});
     serve("cut/kero", {.body = cut, .cutAfterBytes = cut.size() / 2});
@@ -163,7 +163,7 @@ TEST_F(BundleManagerTest, EveryBrokenDownloadEndsAsAFailedLoadWithItsReason) {
 // Waits watch the load they started: a later, quicker load moves the shared
 // result but not the earlier load's own record.
 TEST_F(BundleManagerTest, EachLoadKeepsItsOwnRecord) {
-    serve("gao", {.body = testing::authoredBundle("gao"), .delay = 100ms});
+    serve("gao", {.body = testing::packedBundle("gao"), .delay = 100ms});
     std::shared_ptr<const BundleLoadRecord> gao = manager.LoadAsset(BundleID::Chara_Gao);
     std::shared_ptr<const BundleLoadRecord> joined = manager.LoadAsset(BundleID::Chara_Gao);
     EXPECT_EQ(gao, joined);  // one download for one bundle
@@ -177,7 +177,7 @@ TEST_F(BundleManagerTest, EachLoadKeepsItsOwnRecord) {
 }
 
 TEST_F(BundleManagerTest, ALoadStoppedWithItsObjectEndsFailed) {
-    serve("gao", {.body = testing::authoredBundle("gao"), .delay = 2s});
+    serve("gao", {.body = testing::packedBundle("gao"), .delay = 2s});
     std::shared_ptr<const BundleLoadRecord> gao = manager.LoadAsset(BundleID::Chara_Gao);
     engine::LogCapture log;
     engine.scenes().destroy(manager.sceneObject());

@@ -2,7 +2,6 @@
 
 #include "ball/ball_module.h"
 #include "core/core_module.h"
-#include "engine/bundles/bundle_folder.h"
 #include "engine/bundles/bundles_module.h"
 #include "engine/loop/engine.h"
 #include "engine/net/net_module.h"
@@ -18,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -27,11 +28,11 @@ namespace tw::testing {
 using engine::testing::LoopbackServer;
 using engine::testing::ScriptedAnswer;
 
-// The packed bytes of an authored bundle folder, as the content server would serve them.
-inline std::string authoredBundle(const std::string& name) {
-    const auto bytes = engine::BundleFolder::pack(engine::AssetPaths::root() / "bundles" / name);
-    EXPECT_TRUE(bytes) << name;
-    return bytes ? std::string(bytes.value().begin(), bytes.value().end()) : std::string();
+// A bundle as the build packed it, the bytes the content server serves.
+inline std::string packedBundle(const std::string& name) {
+    std::ifstream in(engine::BundlesModule::packedFolder() / name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // An engine with the game's ball and online modules, the packaged bundles,
@@ -49,8 +50,8 @@ protected:
     ~GameBundlesTest() override { engine::BuildSettings::resetCurrent(); }
 
     void serve(const std::string& name, ScriptedAnswer answer) { server.script("/bundles/" + name, std::move(answer)); }
-    void serveAuthored(const std::string& name) {
-        serve(name, {.body = authoredBundle(name), .contentType = "application/octet-stream"});
+    void servePacked(const std::string& name) {
+        serve(name, {.body = packedBundle(name), .contentType = "application/octet-stream"});
     }
     int requests(const std::string& method) const {
         int count = 0;

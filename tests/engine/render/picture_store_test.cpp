@@ -42,6 +42,16 @@ TEST_F(PictureStoreTest, UnusablePictureWarnsOnceAndIsNone) {
     EXPECT_EQ(store.picture("good.png", 4, 2), good) << "read once and kept";
 }
 
+// The packaged pictures first, then those the build's tools made.
+TEST(PictureStoreFolders, ThePackagedAndTheMadePicturesAreBothFound) {
+    LogCapture log;
+    PictureStore store;
+    EXPECT_NE(store.picture("Building.png", 256, 256), nullptr) << "from assets/images";
+    EXPECT_NE(store.picture("Icon_Pip.png", 96, 96), nullptr) << "made by the figures";
+    EXPECT_EQ(store.picture("Nowhere.png", 8, 8), nullptr);
+    EXPECT_EQ(log.count(LogLevel::Warning), 1);
+}
+
 TEST_F(PictureStoreTest, TextureWithoutItsPictureDrawsFlat) {
     useTable(R"({"textures": {"Lost": {"size": [8, 8], "image": "lost.png"}},
                  "materials": {"Teal": {"color": "#00FFFF", "mainTexture": "Lost"}}})");

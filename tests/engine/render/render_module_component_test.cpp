@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/color_grading_effect.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/projector.h"
 #include "engine/scene/scene_object.h"
 #include "tests/engine/render/render_scene_fixture.h"
@@ -63,6 +64,27 @@ TEST_F(RenderModuleTest, OutOfRangeValuesAreRefusedAtLoadNamingTheObject) {
                                  std::string(R"({"name": "Fx", "components": [)") + c.component + "]}", &error));
         EXPECT_THAT(error, ::testing::HasSubstr(c.error));
     }
+}
+
+// A tool's model names its colours in place: each such material is its
+// renderer's own and that colour alone; anything not a colour is refused.
+TEST_F(RenderModuleTest, AColourMaterialIsThatColourAlone) {
+    ASSERT_TRUE(loadObjects("coloured", R"(
+      {"name": "Ear", "components": [{"type": "MeshFilter", "fields": {"shape": "Sphere"}},
+          {"type": "MeshRenderer", "fields": {"material": "color:#F0922E"}}]},
+      {"name": "Shell", "components": [{"type": "MeshFilter", "fields": {"shape": "Sphere"}},
+          {"type": "MeshRenderer", "fields": {"material": "color:#F4F8FF40"}}]})"));
+    const auto& ear = scenes.findObject("Ear")->getComponent<MeshRenderer>()->sharedMaterial();
+    const auto& shell = scenes.findObject("Shell")->getComponent<MeshRenderer>()->sharedMaterial();
+    ASSERT_NE(ear, nullptr);
+    EXPECT_EQ(ear->color(), Color::fromBytes(0xF0, 0x92, 0x2E));
+    EXPECT_EQ(shell->color(), Color::fromBytes(0xF4, 0xF8, 0xFF, 0x40));
+    EXPECT_FALSE(ear->mainTexture());
+
+    std::string error;
+    EXPECT_FALSE(loadObjects("uncoloured", R"({"name": "Ear", "components": [{"type": "MeshRenderer",
+        "fields": {"material": "color:orange"}}]})", &error));
+    EXPECT_THAT(error, ::testing::HasSubstr("no color named 'orange'"));
 }
 
 TEST_F(RenderModuleTest, ColourGradingOffACameraWarns) {

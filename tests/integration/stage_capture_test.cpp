@@ -17,6 +17,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -25,6 +26,7 @@
 #include <set>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace tw::testing {
 namespace {
@@ -189,16 +191,19 @@ protected:
         return camera ? camera->worldToScreenPoint(world) : engine::Vector3(0.0f, 0.0f, -1.0f);
     }
 
-    // The ball's body colour, as its character's material gives it.
-    std::optional<Rgb> ballColor() {
+    // The colours of the figure in the ball, as its character's materials
+    // give them; the see-through ball itself is left out.
+    std::vector<Rgb> ballColors() {
+        std::vector<Rgb> colors;
         Rumblet* rider = ball();
-        if (!rider) return std::nullopt;
+        if (!rider) return colors;
         for (engine::MeshRenderer* r : rider->sceneObject().getComponentsInChildren<engine::MeshRenderer>(false)) {
             if (!r->enabled() || !r->sharedMaterial()) continue;
             const engine::Color c = r->sharedMaterial()->color();
-            return Rgb{c.r * 255.0f, c.g * 255.0f, c.b * 255.0f};
+            if (c.a < 1.0f) continue;
+            colors.push_back(Rgb{c.r * 255.0f, c.g * 255.0f, c.b * 255.0f});
         }
-        return std::nullopt;
+        return colors;
     }
 
     // A first visit's or a boss's talk and the hub's news board hold the
@@ -230,9 +235,11 @@ protected:
         ASSERT_TRUE(ground) << moment << ": no ground under the ball";
         const engine::Vector3 foot = ground->point;
         EXPECT_TRUE(picture.showsNear(onScreen(foot), 40, fromCode(shot.themeColor), cGroundLight)) << moment << ": ground under the ball";
-        const std::optional<Rgb> body = ballColor();
-        ASSERT_TRUE(body) << moment << ": the ball has no drawn body";
-        EXPECT_TRUE(picture.showsNear(onScreen(rider->getPos()), 8, *body, cAnyLight)) << moment << ": the ball";
+        const std::vector<Rgb> figure = ballColors();
+        ASSERT_FALSE(figure.empty()) << moment << ": the ball has no drawn figure";
+        EXPECT_TRUE(std::any_of(figure.begin(), figure.end(),
+                                [&](const Rgb& c) { return picture.showsNear(onScreen(rider->getPos()), 8, c, cAnyLight); }))
+            << moment << ": the ball";
     }
 
     app::AuthoredBundleScene mBundle;

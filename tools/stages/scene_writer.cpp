@@ -71,7 +71,7 @@ Json ball() {
             {"children", Json::array({{{"name", "Body"},
                                        {"components", Json::array({component("MeshFilter", {{"shape", "Sphere"}}),
                                                                    component("MeshRenderer",
-                                                                             {{"material", "material:Body_Pip"}})})}},
+                                                                             {{"material", "color:#F2C94C"}})})}},
                                       {{"name", "HatPoint"}, {"transform", {{"position", vec(0, 0.55f, 0)}}}}})}};
 }
 

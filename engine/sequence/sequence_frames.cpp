@@ -34,7 +34,7 @@ void* SequenceFrames::take(std::size_t size) {
 void SequenceFrames::give(void* frame, std::size_t size) noexcept {
     const std::size_t kind = sizeClass(size);
     if (kind >= cSizes) {
-        ::operator delete(frame, size);
+        ::operator delete(frame);
         return;
     }
     tFree[kind] = new (frame) FreeFrame{tFree[kind]};

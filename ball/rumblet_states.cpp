@@ -7,6 +7,7 @@
 #include "core/game_utility_scene.h"
 #include "core/world.h"
 #include "ball/ball_text.h"
+#include "engine/base/log.h"
 #include "engine/base/vector_math.h"
 #include "engine/physics/rigid_body.h"
 #include "home/home_stage.h"
@@ -57,7 +58,10 @@ void Rumblet::setCharaState(CharaState next) {
         default: break;
     }
     mStateTime = 0.0f;
-    if (mLastState != next) report("state " + std::string(enumName(next)));
+    // Trace lines are built only when someone reads them: states change with every shot.
+    if (mLastState != next && engine::Log::printing(engine::LogLevel::Info)) {
+        report("state " + std::string(enumName(next)));
+    }
 }
 
 void Rumblet::onEnterIdle() {
@@ -143,7 +147,7 @@ bool Rumblet::isStaminaOut() const {
 void Rumblet::standup() {
     if (mBody && mBody->velocity() != engine::Vector3(0.0f)) adjustShootRotateFromVelocity();
     fixRigidBody();
-    report("rest at " + shownVector(getPos()));
+    if (engine::Log::printing(engine::LogLevel::Info)) report("rest at " + shownVector(getPos()));
     if (mWorld && mWorld->isReplayMode()) {
         setCharaState(CharaState::Replay);
     } else if (isStaminaOut()) {
@@ -187,7 +191,7 @@ void Rumblet::gameClear(int nextStage) {
 
 void Rumblet::startHell() {
     if (mState == CharaState::Hell) return;
-    report("miss at " + shownVector(getPos()));
+    if (engine::Log::printing(engine::LogLevel::Info)) report("miss at " + shownVector(getPos()));
     setCharaState(CharaState::Hell);
     (void)startSequence(seq_Hell(), "seq_Hell");
 }

@@ -1,6 +1,7 @@
 # Debian packages, installed by scripts/install-deps.
 find_package(GTest REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
+find_package(simdjson REQUIRED)
 find_package(Threads REQUIRED)
 find_package(CURL REQUIRED)
 # cpp-httplib, for the runner's stand-in game server and the tests' loopback

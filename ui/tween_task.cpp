@@ -4,14 +4,14 @@
 
 namespace tw {
 
-bool readValue(const nlohmann::json& j, TweenTask& out, engine::FieldContext& context, std::string& error) {
-    if (!j.is_object()) return engine::detail::fail(error, "expected a task {TaskType, Param}");
+bool readValue(engine::DataValue j, TweenTask& out, engine::FieldContext& context, std::string& error) {
+    if (!j.isObject()) return engine::detail::fail(error, "expected a task {TaskType, Param}");
     if (!j.contains("TaskType")) return engine::detail::fail(error, "a task needs a TaskType");
     TweenTask parsed;
-    for (const auto& [name, value] : j.items()) {
+    for (const auto [name, value] : j.members()) {
         const bool ok = name == "TaskType" ? engine::readValue(value, parsed.TaskType, context, error)
                         : name == "Param"  ? engine::readValue(value, parsed.Param, context, error)
-                                           : engine::detail::fail(error, "unknown task field '" + name + "'");
+                                           : engine::detail::fail(error, "unknown task field '" + std::string(name) + "'");
         if (!ok) return false;
     }
     out = parsed;

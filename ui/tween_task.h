@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/base/enum_names.h"
+#include "engine/scene/data_tree.h"
 #include "engine/scene/field_context.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>
@@ -33,6 +32,6 @@ struct TweenTask {
 
 // Scene data: {"TaskType": "Wait", "Param": 30}; Param may be left out.
 // Found by argument-dependent lookup when a field holds TweenTasks.
-bool readValue(const nlohmann::json& j, TweenTask& out, engine::FieldContext& context, std::string& error);
+bool readValue(engine::DataValue j, TweenTask& out, engine::FieldContext& context, std::string& error);
 
 }  // namespace tw

@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::int32_t cShowHide = 0;
 
-void logLayout(const char* layout) { engine::Log::info(std::string("[UIManager2D] layout ") + layout); }
+void logLayout(const char* layout) {
+    if (engine::Log::printing(engine::LogLevel::Info)) engine::Log::info(std::string("[UIManager2D] layout ") + layout);
+}
 
 }  // namespace
 

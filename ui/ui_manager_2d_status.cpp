@@ -25,6 +25,13 @@ constexpr std::int32_t cLand = 1;
 
 void info(const std::string& text) { engine::Log::info("[UIManager2D] " + text); }
 
+// Formatted only when someone reads the line: slots change with every shot.
+template <class... Args>
+    requires(sizeof...(Args) > 0)
+void info(std::string_view pattern, const Args&... args) {
+    if (engine::Log::printing(engine::LogLevel::Info)) info(engine::format(pattern, args...));
+}
+
 }  // namespace
 
 UIControllerElement* UIManager2D::fruitSlot(int slot, std::string_view operation) {
@@ -69,7 +76,7 @@ void UIManager2D::layoutFruits(int count) {
             fruit.setActive(false);
         }
     }
-    info(engine::format("fruit slots {0} full", std::clamp(count, 0, cSlotCount)));
+    info("fruit slots {0} full", std::clamp(count, 0, cSlotCount));
 }
 
 void UIManager2D::addNewFruit(int slot, FruitKind kind, engine::Vector3 from) {
@@ -86,7 +93,7 @@ void UIManager2D::addNewFruit(int slot, FruitKind kind, engine::Vector3 from) {
     const float ratio = screen.ratio();
     const engine::Vector3 start{from.x * ratio, (from.y - float(engine::Input::screenHeight() / 2)) * ratio + 60.0f,
                                 from.z};
-    info(engine::format("fruit slot {0} shown: {1}", slot, enumName(kind)));
+    info("fruit slot {0} shown: {1}", slot, enumName(kind));
     [[maybe_unused]] engine::SequenceHandle flight =
         startSequence(seq_FruitFly(*fruit, start, mFruitBasePos[std::size_t(slot)]), "seq_FruitFly");
 }
@@ -97,7 +104,7 @@ void UIManager2D::removeFruit(int slot) {
     if (!fruit) return;
     fruit->resetAndPlay(cAppear, true);
     fruit->resetAndPlay(cLand, true);
-    info(engine::format("fruit slot {0} emptied", slot));
+    info("fruit slot {0} emptied", slot);
 }
 
 void UIManager2D::setEventItemNum(int n) {
@@ -131,7 +138,7 @@ void UIManager2D::showSkillInGame(SkillID skill, SkillType timing) {
     mSkillInGame->setColor(HomeUtility::withAlpha(engine::Color::fromBytes(rgb[0], rgb[1], rgb[2]), 0.9f));
     mSkillInGame->setText(UIMessages::getText(int(skill)));
     if (UIElement* tap = mSkillInGame->mChild.get()) tap->setText(UIMessages::getText(60));
-    info(engine::format("skill panel {0} ({1})", enumName(skill), enumName(timing)));
+    info("skill panel {0} ({1})", enumName(skill), enumName(timing));
 }
 
 void UIManager2D::hideSkillInGame() { mSkillInGame->setActive(false); }

@@ -9,6 +9,7 @@
 #include "core/touch_input.h"
 #include "core/world.h"
 #include "ball/ball_text.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/sequence/wait.h"
 #include "screens/ui_manager_ch.h"
@@ -87,8 +88,10 @@ engine::Sequence Rumblet::seq_Shoot(float power) {
     if (mCamera) mCamera->resetAimOffset();
     const float speed = std::sqrt(power) * getPower();
     shoot(ShotMath::launchForce(speed, shotAngle), ShotMath::launchTorque(mData));
-    report("shot: charge " + shownNumber(power) + ", yaw " + shownNumber(engine::eulerAngles(mShootRotate).y) +
-           ", speed " + shownNumber(speed));
+    if (engine::Log::printing(engine::LogLevel::Info)) {
+        report("shot: charge " + shownNumber(power) + ", yaw " + shownNumber(engine::eulerAngles(mShootRotate).y) +
+               ", speed " + shownNumber(speed));
+    }
     mSkillState = SkillState::Ready;
     mOnGround = false;
     playSE(SoundEffect::Shoot0);

@@ -20,6 +20,10 @@ LogState& state() {
     return s;
 }
 
+bool toConsole(const LogState& s, LogLevel level) {
+    return s.consoleEnabled && s.captures == 0 && level >= s.consoleLevel;
+}
+
 }  // namespace
 
 std::string_view logLevelName(LogLevel level) {
@@ -35,9 +39,14 @@ void Log::info(std::string_view message) { write(LogLevel::Info, message); }
 void Log::warning(std::string_view message) { write(LogLevel::Warning, message); }
 void Log::error(std::string_view message) { write(LogLevel::Error, message); }
 
+bool Log::printing(LogLevel level) {
+    const LogState& s = state();
+    return toConsole(s, level) || !s.sinks.empty();
+}
+
 void Log::write(LogLevel level, std::string_view message) {
     LogState& s = state();
-    if (s.consoleEnabled && s.captures == 0 && level >= s.consoleLevel) {
+    if (toConsole(s, level)) {
         std::fprintf(stderr, "%.*s: %.*s\n", int(logLevelName(level).size()), logLevelName(level).data(),
                      int(message.size()), message.data());
     }

@@ -21,6 +21,9 @@ public:
     static void warning(std::string_view message);
     static void error(std::string_view message);
     static void write(LogLevel level, std::string_view message);
+    // Whether a line of this level reaches anyone: a line dearer to build
+    // than to skip asks first.
+    static bool printing(LogLevel level);
 
     // Returns an id for removeSink.
     static int addSink(Sink sink);

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool readValue(const nlohmann::json& j, PositiveFloat& out, FieldContext& context, std::string& error) {
+bool readValue(DataValue j, PositiveFloat& out, FieldContext& context, std::string& error) {
     float value = 0.0f;
     if (!readValue(j, value, context, error)) return false;
     if (!(value > 0.0f)) return detail::fail(error, "must be above zero");
@@ -12,7 +12,7 @@ bool readValue(const nlohmann::json& j, PositiveFloat& out, FieldContext& contex
     return true;
 }
 
-bool readValue(const nlohmann::json& j, PositiveSize& out, FieldContext& context, std::string& error) {
+bool readValue(DataValue j, PositiveSize& out, FieldContext& context, std::string& error) {
     Vector3 value{0.0f};
     if (!readValue(j, value, context, error)) return false;
     if (!(value.x > 0.0f && value.y > 0.0f && value.z > 0.0f)) {
@@ -22,24 +22,26 @@ bool readValue(const nlohmann::json& j, PositiveSize& out, FieldContext& context
     return true;
 }
 
-bool readValue(const nlohmann::json& j, MeshData& out, FieldContext& context, std::string& error) {
-    if (!j.is_object() || j.size() != 2 || !j.contains("vertices") || !j.contains("triangles") ||
-        !j["vertices"].is_array() || !j["triangles"].is_array()) {
+bool readValue(DataValue j, MeshData& out, FieldContext& context, std::string& error) {
+    const DataValue vertices = j.find("vertices");
+    const DataValue triangles = j.find("triangles");
+    if (!j.isObject() || j.size() != 2 || !vertices.isArray() || !triangles.isArray()) {
         return detail::fail(error, "expected {\"vertices\": [[x, y, z], ...], \"triangles\": [i, j, k, ...]}");
     }
     MeshData mesh;
-    for (const nlohmann::json& vertex : j["vertices"]) {
+    mesh.vertices.reserve(vertices.size());
+    for (DataValue vertex : vertices.elements()) {
         mesh.vertices.emplace_back(0.0f);
         if (!readValue(vertex, mesh.vertices.back(), context, error)) {
             error.insert(0, "a vertex: ");
             return false;
         }
     }
-    const nlohmann::json& triangles = j["triangles"];
     if (triangles.empty() || triangles.size() % 3 != 0) {
         return detail::fail(error, "a mesh needs at least one triangle, three indices each");
     }
-    for (const nlohmann::json& entry : triangles) {
+    mesh.triangles.reserve(triangles.size());
+    for (DataValue entry : triangles.elements()) {
         int index = 0;
         if (!readValue(entry, index, context, error)) {
             error.insert(0, "a triangle index: ");

@@ -2,9 +2,8 @@
 
 #include "engine/base/math_types.h"
 #include "engine/render/ranged_float.h"
+#include "engine/scene/data_tree.h"
 #include "engine/scene/field_context.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>
@@ -40,8 +39,8 @@ struct MeshData {
     std::vector<std::uint32_t> triangles;
 };
 
-bool readValue(const nlohmann::json& j, PositiveFloat& out, FieldContext& context, std::string& error);
-bool readValue(const nlohmann::json& j, PositiveSize& out, FieldContext& context, std::string& error);
-bool readValue(const nlohmann::json& j, MeshData& out, FieldContext& context, std::string& error);
+bool readValue(DataValue j, PositiveFloat& out, FieldContext& context, std::string& error);
+bool readValue(DataValue j, PositiveSize& out, FieldContext& context, std::string& error);
+bool readValue(DataValue j, MeshData& out, FieldContext& context, std::string& error);
 
 }  // namespace engine

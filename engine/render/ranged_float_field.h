@@ -8,7 +8,7 @@ namespace engine {
 // Found by argument-dependent lookup from the field registrar; more
 // specialised than the general readValue, so it wins for these fields.
 template <class Bounds>
-bool readValue(const nlohmann::json& j, RangedFloat<Bounds>& out, FieldContext&, std::string& error) {
+bool readValue(DataValue j, RangedFloat<Bounds>& out, FieldContext&, std::string& error) {
     float parsed = 0.0f;
     if (!detail::readFloat(j, parsed, error)) return false;
     if (!RangedFloat<Bounds>::admits(parsed)) {

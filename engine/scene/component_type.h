@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/data_tree.h"
 #include "engine/scene/field_context.h"
 #include "engine/scene/object_remap.h"
 
-#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>
@@ -19,7 +19,7 @@ class Component;
 // A settable field of a registered component type.
 struct FieldDescriptor {
     std::string name;
-    std::function<bool(Component&, const nlohmann::json&, FieldContext&, std::string& error)> assign;
+    std::function<bool(Component&, DataValue, FieldContext&, std::string& error)> assign;
     std::function<void(const Component&, Component&, const ObjectRemap&)> copy;
 };
 

@@ -19,7 +19,7 @@ public:
     FieldRegistrar& field(std::string name, T C::*member) {
         mType.fields.push_back(
             {std::move(name),
-             [member](Component& target, const nlohmann::json& value, FieldContext& context, std::string& error) {
+             [member](Component& target, DataValue value, FieldContext& context, std::string& error) {
                  // Parse into a scratch value so a refused field leaves the member alone.
                  T parsed{};
                  if (!readValue(value, parsed, context, error)) return false;

@@ -2,19 +2,19 @@
 
 namespace engine::detail {
 
-bool readCurve(const nlohmann::json& j, KeyedCurve& out, std::string& error) {
-    if (!j.is_array()) return fail(error, "expected an array of curve keys");
+bool readCurve(DataValue j, KeyedCurve& out, std::string& error) {
+    if (!j.isArray()) return fail(error, "expected an array of curve keys");
     std::vector<CurveKey> keys;
-    for (const nlohmann::json& key : j) {
-        if (!key.is_object()) return fail(error, "expected a curve key {time, value, inTangent, outTangent}");
+    for (DataValue key : j.elements()) {
+        if (!key.isObject()) return fail(error, "expected a curve key {time, value, inTangent, outTangent}");
         CurveKey parsed;
-        for (const auto& [name, value] : key.items()) {
+        for (const auto [name, value] : key.members()) {
             float* slot = name == "time"         ? &parsed.time
                           : name == "value"      ? &parsed.value
                           : name == "inTangent"  ? &parsed.inTangent
                           : name == "outTangent" ? &parsed.outTangent
                                                  : nullptr;
-            if (!slot) return fail(error, "unknown curve key field '" + name + "'");
+            if (!slot) return fail(error, "unknown curve key field '" + std::string(name) + "'");
             if (!readFloat(value, *slot, error)) return false;
         }
         if (!key.contains("time") || !key.contains("value")) return fail(error, "a curve key needs time and value");
@@ -24,10 +24,10 @@ bool readCurve(const nlohmann::json& j, KeyedCurve& out, std::string& error) {
     return true;
 }
 
-bool readReference(const nlohmann::json& j, std::string_view prefix, std::string& target, std::string& error) {
-    if (!j.is_string()) return fail(error, "expected \"" + std::string(prefix) + "...\"");
-    const std::string& text = j.get_ref<const std::string&>();
-    if (text.rfind(prefix, 0) != 0 || text.size() == prefix.size()) {
+bool readReference(DataValue j, std::string_view prefix, std::string& target, std::string& error) {
+    if (!j.isString()) return fail(error, "expected \"" + std::string(prefix) + "...\"");
+    const std::string_view text = j.asString();
+    if (!text.starts_with(prefix) || text.size() == prefix.size()) {
         return fail(error, "expected \"" + std::string(prefix) + "...\"");
     }
     target = text.substr(prefix.size());

@@ -6,11 +6,10 @@
 #include "engine/base/math_types.h"
 #include "engine/base/ref.h"
 #include "engine/scene/asset_resolvers.h"
+#include "engine/scene/data_tree.h"
 #include "engine/scene/field_context.h"
 #include "engine/scene/object_remap.h"
 #include "engine/scene/scene_object.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdint>
@@ -51,9 +50,9 @@ inline bool fail(std::string& error, std::string text) {
     return false;
 }
 
-inline bool readFloat(const nlohmann::json& j, float& out, std::string& error) {
-    if (!j.is_number()) return fail(error, "expected a number");
-    const double value = j.get<double>();
+inline bool readFloat(DataValue j, float& out, std::string& error) {
+    if (!j.isNumber()) return fail(error, "expected a number");
+    const double value = j.asNumber();
     if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) {
         return fail(error, "number out of float range");
     }
@@ -61,8 +60,8 @@ inline bool readFloat(const nlohmann::json& j, float& out, std::string& error) {
     return true;
 }
 
-bool readCurve(const nlohmann::json& j, KeyedCurve& out, std::string& error);
-bool readReference(const nlohmann::json& j, std::string_view prefix, std::string& target, std::string& error);
+bool readCurve(DataValue j, KeyedCurve& out, std::string& error);
+bool readReference(DataValue j, std::string_view prefix, std::string& target, std::string& error);
 
 }  // namespace detail
 
@@ -73,52 +72,54 @@ bool readReference(const nlohmann::json& j, std::string_view prefix, std::string
 // ("template:NAME"), and anything else through the asset resolvers
 // ("sprite:NAME", ...).
 template <class T>
-bool readValue(const nlohmann::json& j, T& out, FieldContext& context, std::string& error) {
+bool readValue(DataValue j, T& out, FieldContext& context, std::string& error) {
     using detail::fail;
     if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) return fail(error, "expected true or false");
-        out = j.get<bool>();
+        if (!j.isBool()) return fail(error, "expected true or false");
+        out = j.asBool();
     } else if constexpr (std::is_same_v<T, int>) {
-        if (!j.is_number_integer()) return fail(error, "expected a whole number");
-        if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())
-                                   : (j.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                                      j.get<std::int64_t>() > std::numeric_limits<int>::max())) {
+        if (!j.isInteger()) return fail(error, "expected a whole number");
+        if (j.isUnsigned() || j.asInteger() < std::numeric_limits<int>::min() ||
+            j.asInteger() > std::numeric_limits<int>::max()) {
             return fail(error, "whole number out of int range");
         }
-        out = int(j.get<std::int64_t>());
+        out = int(j.asInteger());
     } else if constexpr (std::is_same_v<T, float>) {
         return detail::readFloat(j, out, error);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j.is_string()) return fail(error, "expected a string");
-        out = j.get<std::string>();
+        if (!j.isString()) return fail(error, "expected a string");
+        out = j.asString();
     } else if constexpr (std::is_enum_v<T>) {
-        if (!j.is_string()) return fail(error, "expected a member name");
-        const auto value = enumFromName<T>(j.get<std::string>());
-        if (!value) return fail(error, "no member named '" + j.get<std::string>() + "'");
+        if (!j.isString()) return fail(error, "expected a member name");
+        const auto value = enumFromName<T>(j.asString());
+        if (!value) return fail(error, "no member named '" + std::string(j.asString()) + "'");
         out = *value;
     } else if constexpr (detail::cLanes<T> > 0) {
         constexpr int lanes = detail::cLanes<T>;
-        if (!j.is_array() || j.size() != std::size_t(lanes)) {
+        if (!j.isArray() || j.size() != std::size_t(lanes)) {
             return fail(error, "expected an array of " + std::to_string(lanes) + " numbers");
         }
-        for (int i = 0; i < lanes; ++i) {
-            if (!detail::readFloat(j[std::size_t(i)], out[i], error)) return false;
+        int i = 0;
+        for (DataValue lane : j.elements()) {
+            if (!detail::readFloat(lane, out[i++], error)) return false;
         }
     } else if constexpr (std::is_same_v<T, Color>) {
-        if (!j.is_string()) return fail(error, "expected a colour \"#RRGGBB\"");
-        const auto colour = Color::parse(j.get<std::string>());
+        if (!j.isString()) return fail(error, "expected a colour \"#RRGGBB\"");
+        const auto colour = Color::parse(j.asString());
         if (!colour) return fail(error, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
         out = *colour;
     } else if constexpr (std::is_same_v<T, KeyedCurve>) {
         return detail::readCurve(j, out, error);
     } else if constexpr (detail::IsVector<T>::value) {
-        if (!j.is_array()) return fail(error, "expected an array");
+        if (!j.isArray()) return fail(error, "expected an array");
         T values(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!readValue(j[i], values[i], context, error)) {
+        std::size_t i = 0;
+        for (DataValue element : j.elements()) {
+            if (!readValue(element, values[i], context, error)) {
                 error = "[" + std::to_string(i) + "]: " + error;
                 return false;
             }
+            ++i;
         }
         out = std::move(values);
     } else if constexpr (detail::IsRef<T>::value) {
@@ -142,8 +143,8 @@ bool readValue(const nlohmann::json& j, T& out, FieldContext& context, std::stri
         if (!found) return false;
         out = found;
     } else {
-        if (!j.is_string()) return fail(error, "expected an asset reference \"kind:NAME\"");
-        return context.assets().resolve(j.get<std::string>(), out, error);
+        if (!j.isString()) return fail(error, "expected an asset reference \"kind:NAME\"");
+        return context.assets().resolve(j.asString(), out, error);
     }
     return true;
 }

@@ -1,33 +1,25 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/scene/data_tree.h"
 
 #include <memory>
 
 namespace engine {
 
-// A component's authored field values as parsed, a JSON object. Boxed so
-// the headers that carry scene data stay clear of the JSON library, which
-// every component would otherwise parse. Moving hands the box over, so
-// scene data moves without copying its JSON; a moved-from one may only be
-// assigned to or destroyed.
+// A component's authored field values as parsed: an object of its file's
+// tree, which it keeps alive. Copies share the tree; none read as no fields.
 class FieldValues {
 public:
-    FieldValues();
-    FieldValues(const nlohmann::json& values);
-    FieldValues(const FieldValues& other);
-    FieldValues(FieldValues&& other) noexcept;
-    FieldValues& operator=(const FieldValues& other);
-    FieldValues& operator=(FieldValues&& other) noexcept;
-    ~FieldValues();
+    FieldValues() = default;
+    FieldValues(std::shared_ptr<const DataTree> tree, DataValue object)
+        : mTree(std::move(tree)), mObject(object) {}
 
-    nlohmann::json& operator*() { return *mValues; }
-    const nlohmann::json& operator*() const { return *mValues; }
-    nlohmann::json* operator->() { return mValues.get(); }
-    const nlohmann::json* operator->() const { return mValues.get(); }
+    DataRange<true> members() const { return mObject.members(); }
+    bool empty() const { return mObject.empty(); }
 
 private:
-    std::unique_ptr<nlohmann::json> mValues;  // null only once moved from
+    std::shared_ptr<const DataTree> mTree;
+    DataValue mObject;
 };
 
 }  // namespace engine

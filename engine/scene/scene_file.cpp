@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-using nlohmann::json;
-
 std::vector<std::string_view> split(std::string_view path) {
     std::vector<std::string_view> segments;
     std::size_t begin = 0;
@@ -69,16 +67,16 @@ private:
 
 class Parser {
 public:
-    Parser(std::string_view file, SceneFile::Kind kind, const SceneFile::Sources& sources, std::string& error,
-           CheckContext& context)
-        : mFile(file), mKind(kind), mSources(sources), mError(error), mContext(context) {}
+    Parser(std::shared_ptr<const DataTree> document, std::string_view file, SceneFile::Kind kind,
+           const SceneFile::Sources& sources, std::string& error, CheckContext& context)
+        : mDocument(std::move(document)), mFile(file), mKind(kind), mSources(sources), mError(error),
+          mContext(context) {}
 
-    // Takes the fields out of j: the document is dropped once parsed.
-    bool object(json& j, const std::string& parentPath, ObjectSpec& out) {
+    bool object(DataValue j, const std::string& parentPath, ObjectSpec& out) {
         if (!name(j, parentPath, out)) return false;
         const std::string path = joinPath(parentPath, out.name);
-        if (j.contains("template")) return instance(j, path, out);
-        for (const auto& [key, value] : j.items()) {
+        if (const DataValue reference = j.find("template"); reference.exists()) return instance(j, reference, path, out);
+        for (const auto [key, value] : j.members()) {
             std::string message;
             bool ok = true;
             if (key == "name") {
@@ -95,10 +93,11 @@ public:
             } else if (key == "components") {
                 if (!components(value, path, out)) return false;
             } else if (key == "children") {
-                if (!value.is_array()) return fail(path, key, "expected an array");
+                if (!value.isArray()) return fail(path, key, "expected an array");
                 out.children.resize(value.size());
-                for (std::size_t i = 0; i < value.size(); ++i) {
-                    if (!object(value[i], path, out.children[i])) return false;
+                std::size_t i = 0;
+                for (DataValue child : value.elements()) {
+                    if (!object(child, path, out.children[i++])) return false;
                 }
             } else {
                 ok = setMessage(message, "unknown key");
@@ -124,9 +123,9 @@ public:
         return true;
     }
 
-    bool fail(const std::string& path, const std::string& field, const std::string& message) {
-        mError = std::string(mFile) + ": object '" + path + "'" + (field.empty() ? "" : ", field '" + field + "'") +
-                 ": " + message;
+    bool fail(const std::string& path, std::string_view field, const std::string& message) {
+        mError = std::string(mFile) + ": object '" + path + "'" +
+                 (field.empty() ? "" : ", field '" + std::string(field) + "'") + ": " + message;
         return false;
     }
 
@@ -136,14 +135,12 @@ private:
         return false;
     }
 
-    bool name(const json& j, const std::string& parentPath, ObjectSpec& out) {
+    bool name(DataValue j, const std::string& parentPath, ObjectSpec& out) {
         const std::string unnamed = joinPath(parentPath, "?");
-        if (!j.is_object()) return fail(unnamed, "", "expected an object");
-        const auto found = j.find("name");
-        if (found == j.end() || !found->is_string() || found->get_ref<const std::string&>().empty()) {
-            return fail(unnamed, "name", "expected a non-empty name");
-        }
-        out.name = found->get<std::string>();
+        if (!j.isObject()) return fail(unnamed, "", "expected an object");
+        const DataValue found = j.find("name");
+        if (!found.isString() || found.asString().empty()) return fail(unnamed, "name", "expected a non-empty name");
+        out.name = found.asString();
         // Path lookups split at "/" and would never reach these.
         if (out.name.find('/') != std::string::npos || out.name == "..") {
             return fail(unnamed, "name", "'" + out.name + "' cannot name an object: it contains '/' or is '..'");
@@ -151,14 +148,13 @@ private:
         return true;
     }
 
-    bool instance(json& j, const std::string& path, ObjectSpec& out) {
+    bool instance(DataValue j, DataValue reference, const std::string& path, ObjectSpec& out) {
         if (mKind != SceneFile::Kind::Scene) return fail(path, "template", "only scene files place templates");
-        const json& reference = j["template"];
-        if (!reference.is_string() || reference.get_ref<const std::string&>().empty()) {
+        if (!reference.isString() || reference.asString().empty()) {
             return fail(path, "template", "expected a template name");
         }
         std::string message;
-        const Template* placed = mSources.findTemplate(reference.get<std::string>(), message);
+        const Template* placed = mSources.findTemplate(reference.asString(), message);
         if (!placed) return fail(path, "template", message);
         const ObjectSpec& root = placed->root();
         out.templateName = placed->name();
@@ -168,7 +164,7 @@ private:
         out.position = root.position;
         out.rotation = root.rotation;
         out.scale = root.scale;
-        for (const auto& [key, value] : j.items()) {
+        for (const auto [key, value] : j.members()) {
             if (key == "name" || key == "template") continue;
             if (key == "active") {
                 if (!readValue(value, out.active, mContext, message)) return fail(path, key, message);
@@ -183,9 +179,9 @@ private:
         return true;
     }
 
-    bool transform(const json& j, const std::string& path, ObjectSpec& out) {
-        if (!j.is_object()) return fail(path, "transform", "expected an object");
-        for (const auto& [key, value] : j.items()) {
+    bool transform(DataValue j, const std::string& path, ObjectSpec& out) {
+        if (!j.isObject()) return fail(path, "transform", "expected an object");
+        for (const auto [key, value] : j.members()) {
             std::string message;
             bool ok = true;
             if (key == "position") {
@@ -196,7 +192,7 @@ private:
                 out.rotation = euler(degrees);
             } else if (key == "scale") {
                 float uniform = 1.0f;
-                if (value.is_number() && readValue(value, uniform, mContext, message)) {
+                if (value.isNumber() && readValue(value, uniform, mContext, message)) {
                     out.scale = Vector3(uniform);
                 } else {
                     ok = readValue(value, out.scale, mContext, message);
@@ -204,28 +200,32 @@ private:
             } else {
                 ok = setMessage(message, "unknown key");
             }
-            if (!ok) return fail(path, "transform." + key, message);
+            if (!ok) return fail(path, "transform." + std::string(key), message);
         }
         return true;
     }
 
-    bool components(json& j, const std::string& path, ObjectSpec& out) {
-        if (!j.is_array()) return fail(path, "components", "expected an array");
+    bool components(DataValue j, const std::string& path, ObjectSpec& out) {
+        if (!j.isArray()) return fail(path, "components", "expected an array");
         out.components.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!component(j[i], path, i, out.components[i])) return false;
+        std::size_t i = 0;
+        for (DataValue entry : j.elements()) {
+            if (!component(entry, path, i, out.components[i])) return false;
+            ++i;
         }
         return true;
     }
 
     // The n-th entry of a type changes the n-th component of that type on
     // the template's root.
-    bool overrides(json& j, const std::string& path, const Template& placed, ObjectSpec& out) {
-        if (!j.is_array()) return fail(path, "components", "expected an array");
+    bool overrides(DataValue j, const std::string& path, const Template& placed, ObjectSpec& out) {
+        if (!j.isArray()) return fail(path, "components", "expected an array");
         const std::vector<ComponentSpec>& own = placed.root().components;
-        for (std::size_t i = 0; i < j.size(); ++i) {
+        out.overrides.reserve(j.size());
+        std::size_t i = 0;
+        for (DataValue entry : j.elements()) {
             ComponentOverride override;
-            if (!component(j[i], path, i, override.change)) return false;
+            if (!component(entry, path, i, override.change)) return false;
             const ComponentType* type = override.change.type;
             int wanted = 0;
             for (const ComponentOverride& o : out.overrides) wanted += o.change.type == type ? 1 : 0;
@@ -238,51 +238,58 @@ private:
                 return fail(path, "components[" + std::to_string(i) + "]",
                             "template '" + placed.name() + "' has " + count + " '" + type->name + "' on its root");
             }
-            if (!j[i].contains("enabled")) override.change.enabled = own[std::size_t(override.index)].enabled;
+            if (!entry.contains("enabled")) override.change.enabled = own[std::size_t(override.index)].enabled;
             out.overrides.push_back(std::move(override));
+            ++i;
         }
         return true;
     }
 
-    bool component(json& entry, const std::string& path, std::size_t index, ComponentSpec& spec) {
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+    bool component(DataValue entry, const std::string& path, std::size_t index, ComponentSpec& spec) {
+        const DataValue type = entry.find("type");
+        if (!entry.isObject() || !type.isString()) {
             return fail(path, "components[" + std::to_string(index) + "]",
                         "expected {\"type\": NAME, \"enabled\": BOOL, \"fields\": {...}}");
         }
-        const std::string typeName = entry["type"].get<std::string>();
+        const std::string_view typeName = type.asString();
         spec.type = mSources.registry.find(typeName);
         if (!spec.type) {
             return fail(path, "components[" + std::to_string(index) + "]",
-                        "unknown component type '" + typeName + "'");
+                        "unknown component type '" + std::string(typeName) + "'");
         }
-        for (const auto& [key, value] : entry.items()) {
+        for (const auto [key, value] : entry.members()) {
             std::string message;
             if (key == "type") continue;
             if (key == "enabled") {
-                if (!readValue(value, spec.enabled, mContext, message)) return fail(path, typeName + ".enabled", message);
+                if (!readValue(value, spec.enabled, mContext, message)) return fail(path, where(typeName, key), message);
                 continue;
             }
-            if (key != "fields") return fail(path, typeName + "." + key, "unknown key");
-            if (!value.is_object()) return fail(path, typeName + ".fields", "expected an object");
-            for (const auto& [name, field] : value.items()) {
-                if (!spec.type->field(name)) return fail(path, typeName + "." + name, "unknown field");
+            if (key != "fields") return fail(path, where(typeName, key), "unknown key");
+            if (!value.isObject()) return fail(path, where(typeName, key), "expected an object");
+            for (const auto [name, field] : value.members()) {
+                if (!spec.type->field(name)) return fail(path, where(typeName, name), "unknown field");
             }
-            *spec.fields = std::move(value);
+            spec.fields = FieldValues(mDocument, value);
         }
         return true;
     }
 
     bool checkFields(const ComponentSpec& component, const std::string& path) {
         std::unique_ptr<Component> scratch = component.type->create();
-        for (const auto& [name, value] : component.fields->items()) {
+        for (const auto [name, value] : component.fields.members()) {
             std::string message;
             if (!component.type->field(name)->assign(*scratch, value, mContext, message)) {
-                return fail(path, component.type->name + "." + name, message);
+                return fail(path, where(component.type->name, name), message);
             }
         }
         return true;
     }
 
+    static std::string where(std::string_view type, std::string_view key) {
+        return std::string(type) + "." + std::string(key);
+    }
+
+    std::shared_ptr<const DataTree> mDocument;
     std::string_view mFile;
     SceneFile::Kind mKind;
     const SceneFile::Sources& mSources;
@@ -294,28 +301,29 @@ private:
 
 std::optional<std::vector<ObjectSpec>> SceneFile::parse(std::string_view text, std::string_view file, Kind kind,
                                                          const Sources& sources, std::string& error) {
-    std::optional<json> document = SceneFileJson::read(text, file, kind, error);
+    std::shared_ptr<const DataTree> document = SceneFileJson::read(text, file, kind, error);
     if (!document) return std::nullopt;
     const char* topKey = kind == Kind::Scene ? "objects" : "root";
-    if (!document->is_object() || document->size() != 1 || !document->contains(topKey)) {
+    const DataValue top = document->root().find(topKey);
+    if (!document->root().isObject() || document->root().size() != 1 || !top.exists()) {
         error = std::string(file) + ": expected an object with only \"" + topKey + "\"";
         return std::nullopt;
     }
-    json& top = (*document)[topKey];
     std::vector<ObjectSpec> roots;
     CheckContext context(roots, sources);
-    Parser parser(file, kind, sources, error, context);
+    Parser parser(document, file, kind, sources, error, context);
     if (kind == Kind::Template) {
         roots.resize(1);
         if (!parser.object(top, "", roots[0])) return std::nullopt;
     } else {
-        if (!top.is_array()) {
+        if (!top.isArray()) {
             error = std::string(file) + ": \"objects\" must be an array";
             return std::nullopt;
         }
         roots.resize(top.size());
-        for (std::size_t i = 0; i < top.size(); ++i) {
-            if (!parser.object(top[i], "", roots[i])) return std::nullopt;
+        std::size_t i = 0;
+        for (DataValue root : top.elements()) {
+            if (!parser.object(root, "", roots[i++])) return std::nullopt;
         }
     }
     for (const ObjectSpec& root : roots) {

@@ -1,183 +1,178 @@
 #include "engine/scene/scene_file_json.h"
 
-#include <charconv>
-#include <stdexcept>
+#include <simdjson.h>
+
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace engine {
 namespace {
 
-using nlohmann::json;
+namespace dom = simdjson::dom;
 
-// Builds the document straight from the parser's events, as the library's
-// own builder does, while it keeps the depth limit and the place of the first
-// key an object repeats. A repeat is found in the object being built, so
-// keys cost no copies of their own.
-class DocumentBuilder {
-public:
-    explicit DocumentBuilder(json& document) : mDocument(document) {}
-
-    bool null() { return value(nullptr); }
-    bool boolean(bool v) { return value(v); }
-    bool number_integer(json::number_integer_t v) { return value(v); }
-    bool number_unsigned(json::number_unsigned_t v) { return value(v); }
-    bool number_float(json::number_float_t v, const json::string_t&) { return value(v); }
-    bool string(json::string_t& v) { return value(std::move(v)); }
-    bool binary(json::binary_t& v) { return value(std::move(v)); }
-
-    bool start_object(std::size_t) { return open(json::value_t::object); }
-    bool start_array(std::size_t) { return open(json::value_t::array); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
-
-    bool key(json::string_t& name) {
-        checkDepth();
-        json::object_t& object = *mOpen.back()->get_ptr<json::object_t*>();
-        auto [at, added] = object.try_emplace(name);
-        if (!added && mFirst.empty()) repeated(name);
-        mSlot = &at->second;
-        return true;
-    }
-
-    template <class Exception>
-    bool parse_error(std::size_t, const std::string&, const Exception& fault) {
-        throw fault;
-    }
-
-    // Keys and array indices from the top down to the repeated key; empty
-    // when there was none.
-    const std::vector<std::string>& first() const { return mFirst; }
-
-private:
-    void checkDepth() const {
-        if (mOpen.size() > std::size_t(SceneFile::cMaxDepth)) throw std::length_error("nested deeper than the limit");
-    }
-
-    // Where the next value goes: the document, the key just read, or the
-    // end of the open array.
-    json* place(json&& v) {
-        if (mOpen.empty()) {
-            mDocument = std::move(v);
-            return &mDocument;
-        }
-        json& container = *mOpen.back();
-        if (container.is_array()) {
-            json::array_t& array = *container.get_ptr<json::array_t*>();
-            array.push_back(std::move(v));
-            return &array.back();
-        }
-        *mSlot = std::move(v);
-        return mSlot;
-    }
-
-    template <class V>
-    bool value(V&& v) {
-        checkDepth();
-        place(json(std::forward<V>(v)));
-        return true;
-    }
-
-    bool open(json::value_t kind) {
-        checkDepth();
-        mOpen.push_back(place(json(kind)));
-        return true;
-    }
-
-    bool close() {
-        mOpen.pop_back();
-        return true;
-    }
-
-    void repeated(const std::string& name) {
-        for (std::size_t i = 0; i + 1 < mOpen.size(); ++i) {
-            const json& outer = *mOpen[i];
-            const json* inner = mOpen[i + 1];
-            if (outer.is_array()) {
-                mFirst.push_back(std::to_string(outer.size() - 1));
-            } else {
-                for (const auto& [k, v] : outer.items()) {
-                    if (&v == inner) mFirst.push_back(k);
-                }
-            }
-        }
-        mFirst.push_back(name);
-    }
-
-    json& mDocument;
-    std::vector<json*> mOpen;  // the containers being filled, outermost first
-    json* mSlot = nullptr;     // the value of the key just read
-    std::vector<std::string> mFirst;
+// One step down from the document to the value being copied: a key or an
+// index, and the value it leads to.
+struct Step {
+    std::string_view key;  // empty for an array's element
+    std::size_t index = 0;
+    dom::element value;
 };
 
-// A later repeat may have replaced a container with one of another kind, so
-// a segment need not fit the final document.
-const json* element(const json& array, const std::string& index) {
-    std::size_t i = 0;
-    const auto [end, fault] = std::from_chars(index.data(), index.data() + index.size(), i);
-    if (!array.is_array() || fault != std::errc() || end != index.data() + index.size()) return nullptr;
-    return i < array.size() ? &array[i] : nullptr;
+// Copies the parsed document into a DataTree, depth first in document order,
+// and stops at the first key an object repeats, keeping the steps to it.
+class TreeCopy {
+public:
+    explicit TreeCopy(DataTree& tree) : mTree(tree) {}
+
+    // False at a repeated key; steps() then lead to it, the key last.
+    bool copy(dom::element value) {
+        switch (value.type()) {
+            case dom::element_type::ARRAY: return array(value.get_array().value_unsafe());
+            case dom::element_type::OBJECT: return object(value.get_object().value_unsafe());
+            case dom::element_type::INT64: mTree.addInteger(value.get_int64().value_unsafe()); break;
+            case dom::element_type::UINT64: mTree.addUnsigned(value.get_uint64().value_unsafe()); break;
+            case dom::element_type::DOUBLE: mTree.addNumber(value.get_double().value_unsafe()); break;
+            case dom::element_type::STRING: mTree.addString(value.get_string().value_unsafe()); break;
+            case dom::element_type::BOOL: mTree.addBool(value.get_bool().value_unsafe()); break;
+            case dom::element_type::NULL_VALUE: mTree.addNull(); break;
+        }
+        return true;
+    }
+
+    const std::vector<Step>& steps() const { return mSteps; }
+
+private:
+    bool array(dom::array elements) {
+        const std::uint32_t opened = mTree.open(DataTree::Kind::Array);
+        std::size_t count = 0;
+        for (dom::element element : elements) {
+            mSteps.push_back({{}, count++, element});
+            if (!copy(element)) return false;
+            mSteps.pop_back();
+        }
+        mTree.close(opened, count);
+        return true;
+    }
+
+    bool object(dom::object members) {
+        const std::size_t repeat = firstRepeat(members);
+        const std::uint32_t opened = mTree.open(DataTree::Kind::Object);
+        std::size_t count = 0;
+        for (dom::key_value_pair member : members) {
+            mSteps.push_back({member.key, count, member.value});
+            if (count++ == repeat) return false;
+            mTree.addString(member.key);
+            if (!copy(member.value)) return false;
+            mSteps.pop_back();
+        }
+        mTree.close(opened, count);
+        return true;
+    }
+
+    // The position of the first key that an earlier one repeats, or npos.
+    // Most objects hold a handful of keys; only a long one is sorted.
+    std::size_t firstRepeat(dom::object members) {
+        const std::size_t base = mKeys.size();
+        for (dom::key_value_pair member : members) mKeys.emplace_back(member.key, mKeys.size() - base);
+        const auto begin = mKeys.begin() + std::ptrdiff_t(base);
+        std::size_t repeat = std::string_view::npos;
+        if (mKeys.size() - base <= cShortObject) {
+            for (auto later = begin; later != mKeys.end() && repeat == std::string_view::npos; ++later) {
+                for (auto earlier = begin; earlier != later; ++earlier) {
+                    if (earlier->first == later->first) repeat = later->second;
+                }
+            }
+        } else {
+            std::sort(begin, mKeys.end());
+            for (auto it = begin; it + 1 != mKeys.end(); ++it) {
+                if (it->first == (it + 1)->first) repeat = std::min(repeat, (it + 1)->second);
+            }
+        }
+        mKeys.resize(base);
+        return repeat;
+    }
+
+    static constexpr std::size_t cShortObject = 12;
+
+    DataTree& mTree;
+    std::vector<Step> mSteps;
+    std::vector<std::pair<std::string_view, std::size_t>> mKeys;  // scratch, one object's keys at a time
+};
+
+std::string nameOf(dom::element object) {
+    std::string_view name;
+    return object.at_key("name").get(name) == simdjson::SUCCESS ? std::string(name) : std::string("?");
 }
 
-// Walks the repeated key's place through the scene objects it lies in, for
-// a message like the loader's: "object 'A/B', key 'transform.scale'".
-std::string describe(const json& document, const std::vector<std::string>& place, SceneFile::Kind kind) {
+// The scene objects the steps pass through, then the rest of the way as a
+// key, for a message like the loader's: "object 'A/B', key 'transform.scale'".
+std::string describe(const std::vector<Step>& steps, SceneFile::Kind kind) {
     std::string path;
     std::size_t at = 0;
-    const json* node = &document;
-    auto enter = [&](const json* object, std::size_t used) {
-        if (!object || !object->is_object()) return false;
-        const auto name = object->find("name");
-        const std::string segment = name != object->end() && name->is_string() ? name->get<std::string>() : "?";
+    const std::size_t last = steps.size() - 1;  // the repeated key itself
+    auto enter = [&](std::size_t step) {
+        if (!steps[step].value.is_object()) return false;
+        const std::string segment = nameOf(steps[step].value);
         path = path.empty() ? segment : path + "/" + segment;
-        node = object;
-        at += used;
+        at = step + 1;
         return true;
     };
-    const std::size_t last = place.size() - 1;  // the repeated key itself
     if (kind == SceneFile::Kind::Template) {
-        if (last > 0 && place[0] == "root" && document.contains("root")) enter(&document["root"], 1);
-    } else if (last > 1 && place[0] == "objects" && document.contains("objects")) {
-        enter(element(document["objects"], place[1]), 2);
+        if (last > 0 && steps[0].key == "root") enter(0);
+    } else if (last > 1 && steps[0].key == "objects" && steps[1].key.empty()) {
+        enter(1);
     }
-    while (!path.empty() && at + 2 <= last && place[at] == "children" && node->contains("children") &&
-           enter(element((*node)["children"], place[at + 1]), 2)) {
+    while (!path.empty() && at + 2 <= last && steps[at].key == "children" && steps[at + 1].key.empty() &&
+           enter(at + 1)) {
     }
     std::string key;
-    const json* inside = node;
     for (std::size_t i = at; i <= last; ++i) {
-        if (inside && inside->is_array()) {
-            key += "[" + place[i] + "]";
-            inside = element(*inside, place[i]);
+        if (steps[i].key.empty()) {
+            key += "[" + std::to_string(steps[i].index) + "]";
         } else {
-            key += (key.empty() ? "" : ".") + place[i];
-            inside = inside && inside->is_object() && inside->contains(place[i]) ? &(*inside)[place[i]] : nullptr;
+            key += (key.empty() ? "" : ".") + std::string(steps[i].key);
         }
     }
     return (path.empty() ? "" : "object '" + path + "', ") + "key '" + key + "'";
 }
 
+// One parser a thread, kept: its buffers grow to the largest file read.
+dom::parser& parser() {
+    thread_local dom::parser kept;
+    return kept;
+}
+
 }  // namespace
 
-std::optional<json> SceneFileJson::read(std::string_view text, std::string_view file, SceneFile::Kind kind,
-                                        std::string& error) {
+std::shared_ptr<const DataTree> SceneFileJson::read(std::string_view text, std::string_view file,
+                                                    SceneFile::Kind kind, std::string& error) {
     if (text.size() > SceneFile::cMaxBytes) {
         error = std::string(file) + ": larger than " + std::to_string(SceneFile::cMaxBytes) + " bytes";
-        return std::nullopt;
+        return nullptr;
     }
-    std::optional<json> document(std::in_place);
-    DocumentBuilder duplicates(*document);
-    try {
-        json::sax_parse(text.begin(), text.end(), &duplicates);
-    } catch (const std::exception& e) {
-        error = std::string(file) + ": invalid JSON: " + e.what();
-        return std::nullopt;
+    dom::parser& reader = parser();
+    simdjson::error_code fault = simdjson::SUCCESS;
+    if (reader.max_depth() != std::size_t(SceneFile::cMaxDepth)) {
+        fault = reader.allocate(std::max<std::size_t>(text.size(), 1), std::size_t(SceneFile::cMaxDepth));
     }
-    if (!duplicates.first().empty()) {
-        error = std::string(file) + ": " + describe(*document, duplicates.first(), kind) + ": given twice";
-        return std::nullopt;
+    dom::element document;
+    if (!fault) fault = reader.parse(text.data(), text.size()).get(document);
+    if (fault) {
+        error = std::string(file) + ": invalid JSON: " +
+                (fault == simdjson::DEPTH_ERROR ? std::string("nested deeper than the limit")
+                                                : std::string(simdjson::error_message(fault)));
+        return nullptr;
     }
-    return document;
+    auto tree = std::make_shared<DataTree>();
+    // About a value every eight bytes of JSON, half of them in strings' text.
+    tree->reserve(text.size() / 8, text.size() / 2);
+    TreeCopy copy(*tree);
+    if (!copy.copy(document)) {
+        error = std::string(file) + ": " + describe(copy.steps(), kind) + ": given twice";
+        return nullptr;
+    }
+    return tree;
 }
 
 }  // namespace engine

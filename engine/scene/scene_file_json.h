@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/scene/data_tree.h"
 #include "engine/scene/scene_file.h"
 
-#include <nlohmann/json.hpp>
-
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,11 +11,12 @@ namespace engine {
 
 // The JSON of a scene or template file, within the size and depth limits.
 // A key given twice in one JSON object is refused, naming the scene object
-// it lies in: the JSON library alone would quietly keep the last one.
+// it lies in: a JSON reader alone would quietly keep one of them.
 class SceneFileJson {
 public:
-    static std::optional<nlohmann::json> read(std::string_view text, std::string_view file, SceneFile::Kind kind,
-                                              std::string& error);
+    // Null with error set.
+    static std::shared_ptr<const DataTree> read(std::string_view text, std::string_view file, SceneFile::Kind kind,
+                                                std::string& error);
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -37,14 +36,18 @@ bool SceneLibrary::readFile(const char* folder, std::string_view name, std::stri
         error = file + ": not a valid name";
         return false;
     }
-    std::ifstream in(mRoot / folder / (std::string(name) + ".json"), std::ios::binary);
-    if (!in) {
+    std::ifstream in(mRoot / folder / (std::string(name) + ".json"), std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size < 0) {
         error = file + ": not found";
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    text.resize(std::size_t(size));
+    in.seekg(0);
+    if (!in.read(text.data(), std::streamsize(size))) {
+        error = file + ": unreadable";
+        return false;
+    }
     return true;
 }
 

@@ -7,8 +7,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 
-#include <nlohmann/json.hpp>
-
 #include <typeindex>
 
 namespace engine {
@@ -66,10 +64,10 @@ void copyPlacement(const SceneObject& from, SceneObject& to) {
 }
 
 void assignFields(const ComponentSpec& spec, Component& target, const std::string& where, FieldContext& context) {
-    for (const auto& [name, value] : spec.fields->items()) {
+    for (const auto [name, value] : spec.fields.members()) {
         std::string error;
         if (!spec.type->field(name)->assign(target, value, context, error)) {
-            Log::error("[TreeBuilder] " + where + ", field '" + spec.type->name + "." + name + "': " + error);
+            Log::error("[TreeBuilder] " + where + ", field '" + spec.type->name + "." + std::string(name) + "': " + error);
         }
     }
 }

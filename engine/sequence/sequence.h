@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/sequence/sequence_entry.h"
+#include "engine/sequence/sequence_frames.h"
 #include "engine/sequence/sequence_handle.h"
 #include "engine/sequence/sequence_runner.h"
 #include "engine/sequence/wait.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -46,6 +48,9 @@ public:
     struct promise_type {
         SequenceEntry* entry = nullptr;  // shared by the whole nested chain
         std::coroutine_handle<> continuation;
+
+        static void* operator new(std::size_t size) { return SequenceFrames::take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { SequenceFrames::give(frame, size); }
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

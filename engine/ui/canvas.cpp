@@ -1,6 +1,6 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/input/input.h"
+#include "engine/input/input_state.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
@@ -27,12 +27,14 @@ const Canvas& Canvas::rootCanvas() const {
 float Canvas::unitsPerPixel() const {
     const CanvasScaler* scaler = getComponent<CanvasScaler>();
     if (!scaler || !scaler->enabled()) return 1.0f;
-    return scaler->unitsPerPixel(Input::screenWidth(), Input::screenHeight());
+    const ScreenSize screen = engine().input().screen();
+    return scaler->unitsPerPixel(screen.width, screen.height);
 }
 
 UiRect Canvas::rect() const {
     if (!isScreenSpace() || !isRootCanvas()) return {};
-    const Vector2 size = Vector2(float(Input::screenWidth()), float(Input::screenHeight())) * unitsPerPixel();
+    const ScreenSize screen = engine().input().screen();
+    const Vector2 size = Vector2(float(screen.width), float(screen.height)) * unitsPerPixel();
     return {size * -0.5f, size * 0.5f};
 }
 
@@ -66,7 +68,9 @@ void Canvas::onDisable() {
 }
 
 Canvas::Fit Canvas::currentFit() const {
-    return {Input::screenWidth(), Input::screenHeight(), unitsPerPixel(), isScreenSpace() && isRootCanvas()};
+    // The screen of this canvas's own engine: no look-up of the current one each frame.
+    const ScreenSize screen = engine().input().screen();
+    return {screen.width, screen.height, unitsPerPixel(), isScreenSpace() && isRootCanvas()};
 }
 
 void Canvas::describe(FieldRegistrar<Canvas>& r) {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool readValue(const nlohmann::json& j, RectSize& out, FieldContext& context, std::string& error) {
+bool readValue(DataValue j, RectSize& out, FieldContext& context, std::string& error) {
     Vector2 size{0.0f};
     if (!readValue<Vector2>(j, size, context, error)) return false;
     if (size.x < 0.0f || size.y < 0.0f) {
@@ -15,11 +15,11 @@ bool readValue(const nlohmann::json& j, RectSize& out, FieldContext& context, st
     return true;
 }
 
-bool readValue(const nlohmann::json& j, RectPosition& out, FieldContext& context, std::string& error) {
+bool readValue(DataValue j, RectPosition& out, FieldContext& context, std::string& error) {
     return readValue<Vector2>(j, out.anchored, context, error);
 }
 
-bool readValue(const nlohmann::json& j, RectOffset& out, FieldContext& context, std::string& error) {
+bool readValue(DataValue j, RectOffset& out, FieldContext& context, std::string& error) {
     Vector2 offset{0.0f};
     if (!readValue<Vector2>(j, offset, context, error)) return false;
     out.value = offset;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/base/math_types.h"
+#include "engine/scene/data_tree.h"
 #include "engine/scene/field_context.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>
@@ -35,8 +34,8 @@ struct RectOffset {
     std::optional<Vector2> value;
 };
 
-bool readValue(const nlohmann::json& j, RectSize& out, FieldContext& context, std::string& error);
-bool readValue(const nlohmann::json& j, RectPosition& out, FieldContext& context, std::string& error);
-bool readValue(const nlohmann::json& j, RectOffset& out, FieldContext& context, std::string& error);
+bool readValue(DataValue j, RectSize& out, FieldContext& context, std::string& error);
+bool readValue(DataValue j, RectPosition& out, FieldContext& context, std::string& error);
+bool readValue(DataValue j, RectOffset& out, FieldContext& context, std::string& error);
 
 }  // namespace engine

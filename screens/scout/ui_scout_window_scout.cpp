@@ -143,7 +143,7 @@ engine::Sequence UIScoutWindow::seq_Scout(World* worldPtr, HomeStage* homePtr, s
         const bool settles = browseTouch(input);
         // The list of the tab shown as the frame began: a tab change lays its
         // new list out from the next frame.
-        const std::vector<engine::Ref<UIButtonEX>> items = itemLists[std::size_t(currentTab)];
+        const std::vector<engine::Ref<UIButtonEX>>& items = itemLists[std::size_t(currentTab)];
         const int count = int(items.size());
         mScroll = ItemScroll::clamp(mScroll + mScrollVelocity, count);
         if (settles) {

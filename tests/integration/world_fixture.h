@@ -13,6 +13,8 @@
 #include "engine/input/input_source.h"
 #include "engine/loop/engine.h"
 #include "engine/platform/analytics.h"
+#include "engine/scene/scene_file.h"
+#include "engine/storage/asset_paths.h"
 #include "engine/storage/build_settings.h"
 #include "engine/storage/data_folder.h"
 #include "stage/save_data_manager.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -81,16 +84,25 @@ protected:
     // A copy of Stage0012 under the scene name of `number`, its hub saying that number.
     std::string stage(int number) {
         const std::string name = StageManager::getStageSceneName(number);
-        std::string error;
-        std::vector<engine::ObjectSpec> roots = *engine.library().scene("Stage0012", error);
-        for (engine::ObjectSpec& root : roots) {
-            if (root.name != "_World") continue;
-            for (engine::ComponentSpec& component : root.components) {
-                if (component.type->name == "World") (*component.fields)["mCurrentStage"] = number;
+        engine.library().addScene(name, stage0012WithHub([&](nlohmann::json& fields) { fields["mCurrentStage"] = number; }));
+        return name;
+    }
+
+    // Stage0012 parsed afresh after edit has changed its hub's fields.
+    std::vector<engine::ObjectSpec> stage0012WithHub(const std::function<void(nlohmann::json& fields)>& edit) {
+        std::ifstream in(engine::AssetPaths::root() / "scenes" / "Stage0012.json");
+        nlohmann::json scene = nlohmann::json::parse(in);
+        for (nlohmann::json& root : scene["objects"]) {
+            if (root["name"] != "_World") continue;
+            for (nlohmann::json& component : root["components"]) {
+                if (component["type"] == "World") edit(component["fields"]);
             }
         }
-        engine.library().addScene(name, std::move(roots));
-        return name;
+        std::string error;
+        auto roots = engine::SceneFile::parse(scene.dump(), "scenes/Stage0012.json", engine::SceneFile::Kind::Scene,
+                                              engine.library().sources(), error);
+        if (!roots) throw std::runtime_error(error);
+        return std::move(*roots);
     }
 
     void loadScene(const std::string& scene, engine::LoadMode mode = engine::LoadMode::Single) {

@@ -68,12 +68,7 @@ TEST_F(WorldTest, TheFirstHubMakesTheManagersAndTheNextFindsThemAndRebindsOnlyTh
 }
 
 TEST_F(WorldTest, AManagerWithNoTemplateIsLoggedAndReadsAsAbsent) {
-    std::string error;
-    std::vector<engine::ObjectSpec> roots = *engine.library().scene("Stage0012", error);
-    for (engine::ComponentSpec& component : roots.front().components) {
-        if (component.type->name == "World") component.fields->erase("pfUIWindow");
-    }
-    engine.library().addScene("Stage0012", std::move(roots));
+    engine.library().addScene("Stage0012", stage0012WithHub([](nlohmann::json& fields) { fields.erase("pfUIWindow"); }));
     World& hub = load("Stage0012");
     EXPECT_EQ(hub.getUIWindow(), nullptr);
     EXPECT_TRUE(log.contains("[World] no UIRootWindow and no template to make it"));

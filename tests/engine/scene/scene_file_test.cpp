@@ -178,6 +178,8 @@ const std::vector<std::string>& childBodies() {
         inChild(R"("template": "Lamp", "children": [])"),
         inChild(R"("tag": "a", "tag": "b")"),
         inChild(R"("components": [{"type": "Gadget", "fields": {"mCount": 1, "mCount": 2}}])"),
+        inChild(R"("components": [{"type": "Gadget", "fields": {"a": 1, "b": 1, "c": 1, "d": 1, "e": 1, "f": 1,
+                 "g": 1, "h": 1, "i": 1, "j": 1, "k": 1, "l": 1, "m": 1, "n": 1, "g": 2, "b": 2}}])"),
     };
     return bodies;
 }
@@ -219,6 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"key given twice", childBodies()[22].c_str(), "object 'Root/Child', key 'tag': given twice"},
         BadFile{"field given twice", childBodies()[23].c_str(),
                 "object 'Root/Child', key 'components[0].fields.mCount': given twice"},
+        BadFile{"repeat among many keys", childBodies()[24].c_str(),
+                "object 'Root/Child', key 'components[0].fields.g': given twice"},
         BadFile{"top key given twice", R"({"objects": [], "objects": []})", "scenes/bad.json: key 'objects': given twice"},
         BadFile{"repeat inside a container replaced by a repeat",
                 R"({"objects": [{"name": "A", "children": {"x": {"k": 1, "k": 2}}, "children": []}]})",

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 namespace stages {
 namespace {
 
-constexpr int cBossWithoutToys = 300;  // made by hand: its boss, its star and nothing else
+// Made by hand with no toy: the boss's, its boss and its star alone, and the
+// plain fields 12, 13 and 80.
+const std::set<int> cWithoutToys{12, 13, 80, 300};
 
 struct NumberRange {
     int first;
@@ -71,7 +74,7 @@ TEST_P(StageProofs, EachProofClearsItsStageAsAPlayerWould) {
         if (isTutorial(stage)) continue;
         const std::string played = trace.substr(0, goal);
         EXPECT_GE(count(played, " ball: shot: "), 2);
-        if (stage == cBossWithoutToys) continue;
+        if (cWithoutToys.contains(stage)) continue;
         EXPECT_NE(played.find(" toy: "), std::string::npos) << "no toy acts before the goal";
     }
 }

@@ -39,12 +39,6 @@ std::vector<int> themedStages() {
 
 bool hasIconSlot(int n) { return n <= StageManager::cSkipStage || StageManager::IsTutorialStage(n); }
 
-// Stages made by hand before the route table, which lack goals it gives
-// them: 12, 13 and 80 hold no goal star, 1001 leads only to 1 and 300 only
-// home. The walk takes the table's word for their ways on; the list shrinks
-// as they get their goals (a test below keeps it exact).
-const std::set<int> cWithoutTheirGoals{12, 13, 80, 300, 1001};
-
 void collectGoals(const nlohmann::json& node, std::vector<int>& goals) {
     if (node.is_object()) {
         const auto type = node.find("type");
@@ -104,7 +98,6 @@ protected:
 
     // The stages a player can go on to from `stage`.
     std::vector<int> waysOn(int stage) const {
-        if (cWithoutTheirGoals.contains(stage)) return table.find(stage)->next;
         const auto found = goals.find(stage);
         return found == goals.end() ? std::vector<int>{} : found->second;
     }
@@ -166,7 +159,7 @@ TEST_F(StageMapWalk, EveryRouteIsAWayOutOfHomeOrAGoalAndJoinsStagesThatHaveScene
     }
 }
 
-TEST_F(StageMapWalk, OnlyTheListedStagesMadeByHandLackTheGoalsTheTableGivesThem) {
+TEST_F(StageMapWalk, EveryStageHoldsTheGoalsTheTableGivesIt) {
     std::set<int> lacking;
     for (const auto& [number, stage] : table.stages()) {
         const auto found = goals.find(number);
@@ -178,7 +171,7 @@ TEST_F(StageMapWalk, OnlyTheListedStagesMadeByHandLackTheGoalsTheTableGivesThem)
             }
         }
     }
-    EXPECT_EQ(lacking, cWithoutTheirGoals);
+    EXPECT_EQ(lacking, std::set<int>{});
 }
 
 // Each end of the adventure leads home, and its stage has an icon the score

@@ -28,9 +28,8 @@ constexpr std::array<NumberRange, 10> cRanges{{{1, 37},
                                               {300, 320},
                                               {1000, 1010}}};
 constexpr std::array<int, 9> cHandAuthored{1, 2, 3, 12, 13, 75, 80, 300, 1001};
-// Not the boss's stage, whose goal comes with the boss's defeat, nor 12, 13
-// and 80, whose star is no goal.
-constexpr std::array<int, 5> cProvenByHand{1, 2, 3, 300, 1001};
+// Not the boss's stage, whose goal comes with the boss's defeat.
+constexpr std::array<int, 8> cProvenByHand{1, 2, 3, 12, 13, 80, 300, 1001};
 constexpr int cFirstLesson = 1001;  // the prologue's, which the lessons follow
 constexpr int cDeepest = 400;       // more goals than any route has
 constexpr float cDeepestLength = 50.0f;  // goals from home to the longest stages

@@ -135,6 +135,16 @@ const StageShot cShots[] = {
     {"Stage0080", "island", 0x2AD5F8, true},  // Breezy Beach
     {"Stage0300", "miyako", 0xF8592A, true},  // Miyako
     {"HomeStage", "", 0x82AEC9, false},
+    // One generated stage of each theme.
+    {"Stage0004", "", 0x82AEC9, true},
+    {"Stage0007", "", 0x95DD34, true},        // Sunshine Hill
+    {"Stage0014", "", 0x40BD50, true},
+    {"Stage0066", "canyon", 0xDFA75F, true},
+    {"Stage0081", "island", 0x2AD5F8, true},
+    {"Stage0101", "harbor", 0x2D525D, true},  // Harbor
+    {"Stage0121", "", 0xC97EDA, true},        // Sweetland
+    {"Stage0201", "halloween", 0x773D1D, true},  // Halloween
+    {"Stage0211", "snowland", 0x88908F, true},   // Snowland
 };
 
 const Rgb cStarGold = fromCode(0xFFD700);

@@ -79,6 +79,12 @@ BulletWorld::BulletWorld() : mPairFilter(std::make_unique<PairFilter>(*this)) {
     gCalculateCombinedRestitutionCallback = averageRestitution;
     gCalculateCombinedRollingFrictionCallback = averageRollingFriction;
     mBroadphase.getOverlappingPairCache()->setOverlapFilterCallback(mPairFilter.get());
+    // Moved bodies find their pairs in one pass over the trees each step, and a
+    // moved leaf goes back in below where its removal stopped changing the tree:
+    // a crowd of movers then costs in proportion to its size, where a query and
+    // a reinsertion from the root for each body do not.
+    mBroadphase.m_deferedcollide = true;
+    mBroadphase.m_sets[0].m_lkhd = 0;
     mWorld.setGravity(btVector3(0.0f, -9.81f, 0.0f));
 }
 

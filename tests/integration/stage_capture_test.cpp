@@ -145,6 +145,14 @@ const StageShot cShots[] = {
     {"Stage0121", "", 0xC97EDA, true},        // Sweetland
     {"Stage0201", "halloween", 0x773D1D, true},  // Halloween
     {"Stage0211", "snowland", 0x88908F, true},   // Snowland
+    // The generated stages of the two themes whose ground stands out from
+    // their sky: the first, the next and the narrowest of Miyako, and lessons.
+    {"Stage0301", "miyako", 0xF8592A, true},
+    {"Stage0302", "miyako", 0xF8592A, true},
+    {"Stage0320", "miyako", 0xF8592A, true},
+    {"Stage1002", "", 0x82AEC9, true},
+    {"Stage1003", "", 0x82AEC9, true},
+    {"Stage1005", "", 0x82AEC9, true},
 };
 
 const Rgb cStarGold = fromCode(0xFFD700);

@@ -3,6 +3,7 @@
 #include "tools/stages/stage_rules.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ struct StagePlan {
     std::vector<ItemPlacement> items;
     std::vector<GoalPlacement> stars;  // the first ends the way; a second leads elsewhere
     std::vector<RoutePoint> shuffleSpots;  // where a shuffle stage may put its ball and star
+    std::optional<RoutePoint> backdrop;  // the haze below the stage, when the theme has one
 };
 
 // The world position of a route point: the way runs along yaw 315, the way the

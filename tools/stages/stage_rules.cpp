@@ -90,7 +90,7 @@ int routeDepth(int from, int stage) {
 const ThemeRule& themeRule(tw::StageTheme theme) {
     using enum ToyKind;
     using enum tw::StageTheme;
-    static const ThemeRule cCity{.onRoute = {ForcePad}, .aside = {}};
+    static const ThemeRule cCity{.onRoute = {ForcePad}, .aside = {}, .backdrop = true};
     static const ThemeRule cBlueSky{.onRoute = {Cannon, ForcePad, BezierRail}, .aside = {Candle}};
     static const ThemeRule cSunshine{.onRoute = {BezierRail, Cannon, RailPair}, .aside = {Lift}, .slopes = true};
     static const ThemeRule cForest{.onRoute = {RailPair, Candle, ForcePad}, .aside = {Lift}};
@@ -100,7 +100,11 @@ const ThemeRule& themeRule(tw::StageTheme theme) {
     static const ThemeRule cSweet{.onRoute = {BezierRail, ForcePad, Cannon}, .aside = {Candle}};
     static const ThemeRule cHalloween{.onRoute = {Activator, Candle, ForcePad}, .aside = {Candle}};
     static const ThemeRule cSnow{.onRoute = {Cannon, ForcePad, RailPair}, .aside = {Lift}, .slopes = true};
-    static const ThemeRule cMiyako{.onRoute = {RailPair, BezierRail, Activator}, .aside = {Candle}, .water = true};
+    static const ThemeRule cMiyako{.onRoute = {RailPair, BezierRail, Activator},
+                                   .aside = {Candle},
+                                   .water = true,
+                                   .backdrop = true,
+                                   .starGround = true};
     switch (theme) {
     case CityOfBeginning: return cCity;
     case SunshineHill: return cSunshine;

@@ -164,10 +164,8 @@ std::string writeScene(const StagePlan& plan) {
     for (const ItemPlacement& i : plan.items) objects.push_back(item(i));
     for (const GoalPlacement& g : plan.stars) objects.push_back(star(g));
     if (!plan.shuffleSpots.empty()) objects.push_back(shuffleSpots(plan.shuffleSpots));
-    if (plan.backdrop) {
-        objects.push_back(
-            {{"template", "Backdrop"}, {"name", "Backdrop"}, {"transform", {{"position", world(*plan.backdrop)}}}});
-    }
+    objects.push_back(
+        {{"template", "Backdrop"}, {"name", "Backdrop"}, {"transform", {{"position", world(plan.backdrop)}}}});
     return Json{{"objects", std::move(objects)}}.dump(2) + "\n";
 }
 

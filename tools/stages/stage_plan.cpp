@@ -165,7 +165,7 @@ StagePlan planStage(int stage, unsigned seed, int attempt) {
                               .at = {plan.length - 2.0f, side * width / 3.0f, top + cStarRaise},
                               .nextStage = goals[i]});
     }
-    if (rule.backdrop) plan.backdrop = RoutePoint{plan.length / 2.0f, 0.0f, -cBackdropDepth};
+    plan.backdrop = RoutePoint{plan.length / 2.0f, 0.0f, -cBackdropDepth};
     if (shuffled) {
         // Shuffled between the two ends: the way stays as long either way round.
         plan.shuffleSpots = {{0.0f, 0.0f, 0.5f}, {plan.length, plan.stars.front().at.v, top + 0.5f}};

@@ -3,7 +3,6 @@
 #include "tools/stages/stage_rules.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +58,9 @@ struct StagePlan {
     std::vector<ItemPlacement> items;
     std::vector<GoalPlacement> stars;  // the first ends the way; a second leads elsewhere
     std::vector<RoutePoint> shuffleSpots;  // where a shuffle stage may put its ball and star
-    std::optional<RoutePoint> backdrop;  // the haze below the stage, when the theme has one
+    // The haze below the stage, so that the sky does not fill the screen
+    // around a short or narrow way.
+    RoutePoint backdrop;
 };
 
 // The world position of a route point: the way runs along yaw 315, the way the

@@ -90,7 +90,7 @@ int routeDepth(int from, int stage) {
 const ThemeRule& themeRule(tw::StageTheme theme) {
     using enum ToyKind;
     using enum tw::StageTheme;
-    static const ThemeRule cCity{.onRoute = {ForcePad}, .aside = {}, .backdrop = true};
+    static const ThemeRule cCity{.onRoute = {ForcePad}, .aside = {}};
     static const ThemeRule cBlueSky{.onRoute = {Cannon, ForcePad, BezierRail}, .aside = {Candle}};
     static const ThemeRule cSunshine{.onRoute = {BezierRail, Cannon, RailPair}, .aside = {Lift}, .slopes = true};
     static const ThemeRule cForest{.onRoute = {RailPair, Candle, ForcePad}, .aside = {Lift}};
@@ -103,7 +103,6 @@ const ThemeRule& themeRule(tw::StageTheme theme) {
     static const ThemeRule cMiyako{.onRoute = {RailPair, BezierRail, Activator},
                                    .aside = {Candle},
                                    .water = true,
-                                   .backdrop = true,
                                    .starGround = true};
     switch (theme) {
     case CityOfBeginning: return cCity;

@@ -145,6 +145,25 @@ const StageShot cShots[] = {
     {"Stage0121", "", 0xC97EDA, true},        // Sweetland
     {"Stage0201", "halloween", 0x773D1D, true},  // Halloween
     {"Stage0211", "snowland", 0x88908F, true},   // Snowland
+    // The last and narrowest generated stage of each theme, open at the
+    // sides, where the most sky shows around the way.
+    {"Stage0026", "", 0x40BD50, true},
+    {"Stage0037", "", 0x95DD34, true},
+    {"Stage0059", "", 0x82AEC9, true},
+    {"Stage0079", "canyon", 0xDFA75F, true},
+    {"Stage0099", "island", 0x2AD5F8, true},
+    {"Stage0119", "harbor", 0x2D525D, true},
+    {"Stage0140", "", 0xC97EDA, true},
+    {"Stage0209", "halloween", 0x773D1D, true},
+    {"Stage0222", "snowland", 0x88908F, true},
+    // The generated stages of the two themes whose ground stands out from
+    // their sky: the first, the next and the narrowest of Miyako, and lessons.
+    {"Stage0301", "miyako", 0xF8592A, true},
+    {"Stage0302", "miyako", 0xF8592A, true},
+    {"Stage0320", "miyako", 0xF8592A, true},
+    {"Stage1002", "", 0x82AEC9, true},
+    {"Stage1003", "", 0x82AEC9, true},
+    {"Stage1005", "", 0x82AEC9, true},
 };
 
 const Rgb cStarGold = fromCode(0xFFD700);

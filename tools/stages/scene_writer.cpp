@@ -58,22 +58,8 @@ Json cameraRig() {
             {"children", Json::array({camera})}};
 }
 
-Json ball() {
-    return {{"name", "Pip"},
-            {"tag", "Ball"},
-            {"layer", 8},
-            {"transform", {{"position", vec(0, 0.5f, 0)}}},
-            {"components", Json::array({component("Rumblet", {{"RumbletID", "Pip"}}),
-                                        {{"type", "TouchInput"}},
-                                        component("RigidBody", {{"mIsKinematic", true}}),
-                                        component("SphereCollider", {{"mRadius", 0.5}}),
-                                        {{"type", "MeshRenderer"}}})},
-            {"children", Json::array({{{"name", "Body"},
-                                       {"components", Json::array({component("MeshFilter", {{"shape", "Sphere"}}),
-                                                                   component("MeshRenderer",
-                                                                             {{"material", "color:#F2C94C"}})})}},
-                                      {{"name", "HatPoint"}, {"transform", {{"position", vec(0, 0.55f, 0)}}}}})}};
-}
+// The scene's own ball, which the member's model takes the place of as the stage starts.
+Json ball() { return {{"template", "SceneBall"}, {"name", "Pip"}, {"transform", {{"position", vec(0, 0.5f, 0)}}}}; }
 
 Json block(const Block& b) {
     return {{"name", b.name},
@@ -178,6 +164,8 @@ std::string writeScene(const StagePlan& plan) {
     for (const ItemPlacement& i : plan.items) objects.push_back(item(i));
     for (const GoalPlacement& g : plan.stars) objects.push_back(star(g));
     if (!plan.shuffleSpots.empty()) objects.push_back(shuffleSpots(plan.shuffleSpots));
+    objects.push_back(
+        {{"template", "Backdrop"}, {"name", "Backdrop"}, {"transform", {{"position", world(plan.backdrop)}}}});
     return Json{{"objects", std::move(objects)}}.dump(2) + "\n";
 }
 

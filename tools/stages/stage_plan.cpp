@@ -19,6 +19,10 @@ constexpr float cRampRise = 1.0f;
 constexpr float cWallHeight = 1.5f;
 constexpr float cStarRaise = 0.8f;
 constexpr float cFirstToy = 10.0f;  // a soft shot's roll from the start
+// How far before the star its own ground begins: near enough that the intro
+// camera, looking at the star, sees all of that ground beyond the haze's start.
+constexpr float cStarGround = 8.0f;
+constexpr float cBackdropDepth = 25.0f;  // below the ground, as the stages made by hand lay it
 
 // mt19937's numbers are the same everywhere; the library's distributions are not.
 class Dice {
@@ -42,7 +46,7 @@ float groundHeightAt(float rampStart, float u) {
     return cRampRise * std::min(1.0f, (u - rampStart) / cRampLength);
 }
 
-void layGround(StagePlan& plan, float width, float rampStart, bool walled, bool backWall) {
+void layGround(StagePlan& plan, float width, float rampStart, bool starGround, bool walled, bool backWall) {
     const float end = plan.length + cRunOut;
     if (rampStart > 0.0f) {
         const float rampEnd = rampStart + cRampLength;
@@ -58,6 +62,12 @@ void layGround(StagePlan& plan, float width, float rampStart, bool walled, bool 
                                .length = slant, .width = width, .pitch = pitch});
         plan.blocks.push_back({.name = "Plateau", .center = {(rampEnd + end) / 2.0f, 0.0f, cRampRise - 0.5f},
                                .length = end - rampEnd, .width = width});
+    } else if (starGround) {
+        const float split = plan.length - cStarGround;
+        plan.blocks.push_back({.name = "Ground", .center = {(split - cRunOut) / 2.0f, 0.0f, -0.5f},
+                               .length = split + cRunOut, .width = width});
+        plan.blocks.push_back({.name = "GoalGround", .center = {(split + end) / 2.0f, 0.0f, -0.5f},
+                               .length = end - split, .width = width});
     } else {
         plan.blocks.push_back({.name = "Ground", .center = {(end - cRunOut) / 2.0f, 0.0f, -0.5f},
                                .length = end + cRunOut, .width = width});
@@ -101,7 +111,7 @@ StagePlan planStage(int stage, unsigned seed, int attempt) {
     const float rampStart = rule.slopes && hard >= 0.3f ? plan.length * 0.78f : 0.0f;
     // A shuffle may start the ball at the star's end: a wall behind the start then stops it as the end wall does.
     const bool shuffled = tw::StageManager::IsEventStage(stage) && stage > 201 && stage != 204;
-    layGround(plan, width, rampStart, hard < 0.5f, shuffled);
+    layGround(plan, width, rampStart, rule.starGround, hard < 0.5f, shuffled);
 
     const int onRoute = tutorial ? (stage % 2) : 1 + int(hard * 2.99f);
     const float spread = width / 4.0f * hard;
@@ -155,6 +165,7 @@ StagePlan planStage(int stage, unsigned seed, int attempt) {
                               .at = {plan.length - 2.0f, side * width / 3.0f, top + cStarRaise},
                               .nextStage = goals[i]});
     }
+    plan.backdrop = RoutePoint{plan.length / 2.0f, 0.0f, -cBackdropDepth};
     if (shuffled) {
         // Shuffled between the two ends: the way stays as long either way round.
         plan.shuffleSpots = {{0.0f, 0.0f, 0.5f}, {plan.length, plan.stars.front().at.v, top + 0.5f}};

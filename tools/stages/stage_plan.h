@@ -58,6 +58,9 @@ struct StagePlan {
     std::vector<ItemPlacement> items;
     std::vector<GoalPlacement> stars;  // the first ends the way; a second leads elsewhere
     std::vector<RoutePoint> shuffleSpots;  // where a shuffle stage may put its ball and star
+    // The haze below the stage, so that the sky does not fill the screen
+    // around a short or narrow way.
+    RoutePoint backdrop;
 };
 
 // The world position of a route point: the way runs along yaw 315, the way the

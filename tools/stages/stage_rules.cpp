@@ -100,7 +100,10 @@ const ThemeRule& themeRule(tw::StageTheme theme) {
     static const ThemeRule cSweet{.onRoute = {BezierRail, ForcePad, Cannon}, .aside = {Candle}};
     static const ThemeRule cHalloween{.onRoute = {Activator, Candle, ForcePad}, .aside = {Candle}};
     static const ThemeRule cSnow{.onRoute = {Cannon, ForcePad, RailPair}, .aside = {Lift}, .slopes = true};
-    static const ThemeRule cMiyako{.onRoute = {RailPair, BezierRail, Activator}, .aside = {Candle}, .water = true};
+    static const ThemeRule cMiyako{.onRoute = {RailPair, BezierRail, Activator},
+                                   .aside = {Candle},
+                                   .water = true,
+                                   .starGround = true};
     switch (theme) {
     case CityOfBeginning: return cCity;
     case SunshineHill: return cSunshine;

@@ -18,6 +18,10 @@ struct ThemeRule {
     std::vector<ToyKind> aside;
     bool water = false;   // pools beside the way, a boat's ground
     bool slopes = false;  // the way climbs to a raised end
+    // The star's end of the way is a ground of its own. Haze is worked out at
+    // a box's corners: one box reaching back under the intro camera hazes the
+    // star's ground too much where the ground and the sky differ in hue.
+    bool starGround = false;
 };
 
 const ThemeRule& themeRule(tw::StageTheme theme);

@@ -7,6 +7,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_hit.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "engine/storage/data_folder.h"
@@ -23,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 
@@ -204,6 +208,30 @@ TEST_F(HomeHubTest, PipDropsInFromAboveOnlyBeforeTheHomeTutorial) {
         if (seen) progress().setProgress(cHomeTutorialSeen);
         load("HomeStage");
         EXPECT_EQ(object("Pip").transform().position(), seen ? hub().mCenterPos : hub().mPipDropPos);
+    }
+}
+
+// The camera's view of the ball passes the gates at the ways out as it
+// passes house walls: the fade's ray finds each part, which the ball still
+// rolls through.
+TEST_F(HomeHubTest, TheGatesStandInTheFadesWayAndNotTheBalls) {
+    enter();
+    const engine::Vector3 gate = object("StageGate").transform().position();
+    const struct {
+        const char* part;
+        engine::Vector3 at;  // on the part, from the gate's foot
+    } cases[] = {{"PostL", {-2.2f, 2.0f, 0.0f}}, {"PostR", {2.2f, 2.0f, 0.0f}}, {"Lintel", {0.0f, 4.2f, 0.0f}},
+                 {"Beam", {1.0f, 3.4f, 0.0f}}};
+    for (const auto& c : cases) {
+        std::array<engine::PhysicsHit, 8> hits{};
+        const std::size_t count = engine::Physics::raycastAll(gate + c.at - engine::Vector3(0.0f, 0.0f, 5.0f),
+                                                              {0.0f, 0.0f, 1.0f}, 10.0f, Rumblet::cCollisionMask, hits);
+        const auto found = std::find_if(hits.begin(), hits.begin() + std::ptrdiff_t(count), [&](const engine::PhysicsHit& hit) {
+            return hit.object() && hit.object()->name() == c.part;
+        });
+        ASSERT_NE(found, hits.begin() + std::ptrdiff_t(count)) << c.part;
+        EXPECT_TRUE(found->object()->getComponent<engine::Collider>()->isTrigger()) << c.part;
+        EXPECT_NE(found->object()->getComponent<engine::Renderer>(), nullptr) << c.part;
     }
 }
 

@@ -143,11 +143,13 @@ TEST_F(HomeHubTest, AStraightShotFromTheCentreRollsIntoTheWayToStageOne) {
                                                  20.0f, ~engine::layerBit(8));
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->object(), &exit);
-    // Nothing but the ground and the ball near the line out.
+    // Nothing but the ground and the ball near the line out; an untagged
+    // trigger (the gate, for the camera's fade) neither stops nor calls it.
     for (const engine::SceneObject* root : engine.scenes().getSceneByName("HomeStage")->roots()) {
         for (const engine::Collider* collider : root->getComponentsInChildren<engine::Collider>(true)) {
             const engine::SceneObject& owner = collider->sceneObject();
             if (&owner == &exit || owner.name() == "HomeGround" || owner.name() == "Pip") continue;
+            if (collider->isTrigger() && owner.tag() == "Untagged") continue;
             const engine::Vector3 p = owner.transform().position();
             const float z = std::clamp(p.z, -8.0f, 0.0f);
             EXPECT_GT(glm::length(engine::Vector2(p.x, p.z - z)), 3.0f) << owner.name();

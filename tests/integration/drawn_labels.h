@@ -88,7 +88,9 @@ struct DrawnLabel {
 
 inline std::vector<const engine::SceneObject*> lineageOf(const engine::SceneObject& object) {
     std::vector<const engine::SceneObject*> lineage{&object};
-    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) lineage.push_back(&t->sceneObject());
+    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
+        lineage.push_back(&t->sceneObject());
+    }
     return lineage;
 }
 
@@ -160,9 +162,10 @@ struct DrawnUi {
                     if (own) return plate.path;
                     continue;
                 }
-                const bool edgeCovered = std::any_of(panels.begin() + std::ptrdiff_t(p) + 1, panels.end(), [&](const Panel& q) {
+                const auto coversEdge = [&](const Panel& q) {
                     return q.labelsBefore <= i && q.box.contains(line) && (!own || q.isButton);
-                });
+                };
+                const bool edgeCovered = std::any_of(panels.begin() + std::ptrdiff_t(p) + 1, panels.end(), coversEdge);
                 if (!edgeCovered) return plate.path;
             }
         }
@@ -172,15 +175,16 @@ struct DrawnUi {
     // so that one takes touches meant for the other.
     std::vector<std::string> crowdedButtons(std::string_view canvas) const {
         std::vector<std::string> pairs;
-        const auto onCanvas = [&](const ShownButton& button) { return button.path.starts_with(std::string(canvas) + "/"); };
+        const std::string prefix = std::string(canvas) + "/";
+        const auto onCanvas = [&](const ShownButton& button) { return button.path.starts_with(prefix); };
+        const auto holds = [](const ShownButton& outer, const ShownButton& inner) {
+            return std::find(inner.lineage.begin(), inner.lineage.end(), outer.lineage.front()) != inner.lineage.end();
+        };
         for (std::size_t a = 0; a < buttons.size(); ++a) {
             for (std::size_t b = a + 1; b < buttons.size(); ++b) {
                 const ShownButton& x = buttons[a];
                 const ShownButton& y = buttons[b];
                 if (!onCanvas(x) || !onCanvas(y)) continue;
-                const auto holds = [](const ShownButton& outer, const ShownButton& inner) {
-                    return std::find(inner.lineage.begin(), inner.lineage.end(), outer.lineage.front()) != inner.lineage.end();
-                };
                 if (x.reachable && y.reachable && x.box.overlaps(y.box) && !holds(x, y) && !holds(y, x)) {
                     pairs.push_back(x.path + " / " + y.path);
                 }
@@ -218,8 +222,10 @@ inline DrawnUi drawnUi(engine::Engine& engine, int width, int height) {
     std::vector<ShownButton> buttons;
     for (const engine::Canvas* canvas : raycaster.drawOrder()) {
         if (!canvas->isScreenSpace()) continue;
-        for (const engine::InputField* field : canvas->sceneObject().getComponentsInChildren<engine::InputField>(false)) {
-            if (!field->text().empty()) fields.push_back({pathOf(field->sceneObject()), field->text(), &field->sceneObject()});
+        for (const engine::InputField* field :
+             canvas->sceneObject().getComponentsInChildren<engine::InputField>(false)) {
+            if (field->text().empty()) continue;
+            fields.push_back({pathOf(field->sceneObject()), field->text(), &field->sceneObject()});
         }
         for (const engine::Graphic* graphic : canvas->sceneObject().getComponentsInChildren<engine::Graphic>(false)) {
             const engine::RectTransform* transform = graphic->rectTransform();
@@ -243,7 +249,8 @@ inline DrawnUi drawnUi(engine::Engine& engine, int width, int height) {
                 panels.push_back({face, labels.size(), pathOf(image->sceneObject()), &image->sceneObject(), isButton});
                 if (isButton) {
                     const engine::UiHit hit = raycaster.raycast((face.min + face.max) * 0.5f);
-                    buttons.push_back({face, pathOf(image->sceneObject()), lineageOf(image->sceneObject()), hit.button == handler});
+                    buttons.push_back(
+                        {face, pathOf(image->sceneObject()), lineageOf(image->sceneObject()), hit.button == handler});
                 }
                 continue;
             }

@@ -228,10 +228,11 @@ TEST_F(HomeHubTest, TheGatesStandInTheFadesWayAndNotTheBalls) {
         std::array<engine::PhysicsHit, 8> hits{};
         const std::size_t count = engine::Physics::raycastAll(gate + c.at - engine::Vector3(0.0f, 0.0f, 5.0f),
                                                               {0.0f, 0.0f, 1.0f}, 10.0f, Rumblet::cCollisionMask, hits);
-        const auto found = std::find_if(hits.begin(), hits.begin() + std::ptrdiff_t(count), [&](const engine::PhysicsHit& hit) {
+        const auto end = hits.begin() + std::ptrdiff_t(count);
+        const auto found = std::find_if(hits.begin(), end, [&](const engine::PhysicsHit& hit) {
             return hit.object() && hit.object()->name() == c.part;
         });
-        ASSERT_NE(found, hits.begin() + std::ptrdiff_t(count)) << c.part;
+        ASSERT_NE(found, end) << c.part;
         EXPECT_TRUE(found->object()->getComponent<engine::Collider>()->isTrigger()) << c.part;
         EXPECT_NE(found->object()->getComponent<engine::Renderer>(), nullptr) << c.part;
     }

@@ -100,7 +100,7 @@ std::string named(const DrawnLabel& label) { return label.path + " \"" + label.t
 
 class ScreenLabels : public ::testing::TestWithParam<ScreenMoment> {};
 
-TEST_P(ScreenLabels, EveryLabelStandsOutFromItsBackdropAndClearOfTheOthers) {
+TEST_P(ScreenLabels, LabelsReadOnTheirPlatesClearOfEachOtherAndButtonsAndFieldsServe) {
     const std::optional<Shot> shot = shoot(GetParam());
     ASSERT_TRUE(shot) << "no capture";
     const std::vector<DrawnLabel>& labels = shot->ui.labels;
@@ -112,7 +112,9 @@ TEST_P(ScreenLabels, EveryLabelStandsOutFromItsBackdropAndClearOfTheOthers) {
         if (!shot->ui.seen(i)) continue;
         const float share = hiddenShare(labels[i], shot->capture, cMinContrast);
         if (share > cMaxHiddenShare) lost.push_back(named(labels[i]) + engine::format(" {0:00}%", share * 100.0f));
-        if (const std::optional<std::string> plate = shot->ui.offPlate(i)) offPlates.push_back(named(labels[i]) + " / " + *plate);
+        if (const std::optional<std::string> plate = shot->ui.offPlate(i)) {
+            offPlates.push_back(named(labels[i]) + " / " + *plate);
+        }
         for (std::size_t j = i + 1; j < labels.size(); ++j) {
             if (shot->ui.seen(j) && shot->ui.collide(i, j) && !isShadowPair(labels[i], labels[j])) {
                 covered.push_back(named(labels[i]) + " / " + named(labels[j]));

@@ -7,8 +7,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/physics_hit.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "engine/storage/data_folder.h"
@@ -25,8 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <fstream>
 #include <iterator>
 
@@ -143,13 +139,11 @@ TEST_F(HomeHubTest, AStraightShotFromTheCentreRollsIntoTheWayToStageOne) {
                                                  20.0f, ~engine::layerBit(8));
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->object(), &exit);
-    // Nothing but the ground and the ball near the line out; an untagged
-    // trigger (the gate, for the camera's fade) neither stops nor calls it.
+    // Nothing but the ground and the ball near the line out.
     for (const engine::SceneObject* root : engine.scenes().getSceneByName("HomeStage")->roots()) {
         for (const engine::Collider* collider : root->getComponentsInChildren<engine::Collider>(true)) {
             const engine::SceneObject& owner = collider->sceneObject();
             if (&owner == &exit || owner.name() == "HomeGround" || owner.name() == "Pip") continue;
-            if (collider->isTrigger() && owner.tag() == "Untagged") continue;
             const engine::Vector3 p = owner.transform().position();
             const float z = std::clamp(p.z, -8.0f, 0.0f);
             EXPECT_GT(glm::length(engine::Vector2(p.x, p.z - z)), 3.0f) << owner.name();
@@ -210,31 +204,6 @@ TEST_F(HomeHubTest, PipDropsInFromAboveOnlyBeforeTheHomeTutorial) {
         if (seen) progress().setProgress(cHomeTutorialSeen);
         load("HomeStage");
         EXPECT_EQ(object("Pip").transform().position(), seen ? hub().mCenterPos : hub().mPipDropPos);
-    }
-}
-
-// The camera's view of the ball passes the gates at the ways out as it
-// passes house walls: the fade's ray finds each part, which the ball still
-// rolls through.
-TEST_F(HomeHubTest, TheGatesStandInTheFadesWayAndNotTheBalls) {
-    enter();
-    const engine::Vector3 gate = object("StageGate").transform().position();
-    const struct {
-        const char* part;
-        engine::Vector3 at;  // on the part, from the gate's foot
-    } cases[] = {{"PostL", {-2.2f, 2.0f, 0.0f}}, {"PostR", {2.2f, 2.0f, 0.0f}}, {"Lintel", {0.0f, 4.2f, 0.0f}},
-                 {"Beam", {1.0f, 3.4f, 0.0f}}};
-    for (const auto& c : cases) {
-        std::array<engine::PhysicsHit, 8> hits{};
-        const std::size_t count = engine::Physics::raycastAll(gate + c.at - engine::Vector3(0.0f, 0.0f, 5.0f),
-                                                              {0.0f, 0.0f, 1.0f}, 10.0f, Rumblet::cCollisionMask, hits);
-        const auto end = hits.begin() + std::ptrdiff_t(count);
-        const auto found = std::find_if(hits.begin(), end, [&](const engine::PhysicsHit& hit) {
-            return hit.object() && hit.object()->name() == c.part;
-        });
-        ASSERT_NE(found, end) << c.part;
-        EXPECT_TRUE(found->object()->getComponent<engine::Collider>()->isTrigger()) << c.part;
-        EXPECT_NE(found->object()->getComponent<engine::Renderer>(), nullptr) << c.part;
     }
 }
 

@@ -30,7 +30,6 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_controller_switcher.h"
 #include "ui/ui_fade_number.h"
-#include "ui/ui_input_field_text.h"
 #include "ui/ui_manager_2d.h"
 #include "ui/ui_manager_window.h"
 #include "ui/ui_multi_number7.h"
@@ -70,7 +69,6 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<UIGameMenu>("UIGameMenu");
     registry.add<UIAutoFade>("UIAutoFade");
     registry.add<UIAutoMessage>("UIAutoMessage");
-    registry.add<UIInputFieldText>("UIInputFieldText");
     registry.add<UIResourceManager>("UIResourceManager");
     registry.add<UIMultiNumber7>("UIMultiNumber7");
     registry.add<UIFadeNumber>("UIFadeNumber");

@@ -4,11 +4,27 @@
 #include "engine/scene/field_registrar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/end_edit_receiver.h"
+#include "engine/ui/text_label.h"
 
 namespace engine {
 
+void InputField::setText(std::string text) {
+    mText = std::move(text);
+    showText();
+}
+
+void InputField::setTextLabel(TextLabel* label) {
+    mTextLabel = label;
+    showText();
+}
+
+void InputField::showText() {
+    if (TextLabel* label = mTextLabel.get()) label->setText(mText);
+}
+
 void InputField::submit(const std::string& text) {
     mText = text;
+    showText();
     const auto listeners = mEndEditListeners;  // a listener may add another
     for (const EndEditListener& listener : listeners) listener(text);
     if (mEndEditMethod.empty()) return;
@@ -31,7 +47,8 @@ void InputField::submit(const std::string& text) {
 void InputField::describe(FieldRegistrar<InputField>& r) {
     r.field("mText", &InputField::mText)
         .field("mEndEditTarget", &InputField::mEndEditTarget)
-        .field("mEndEditMethod", &InputField::mEndEditMethod);
+        .field("mEndEditMethod", &InputField::mEndEditMethod)
+        .field("mTextLabel", &InputField::mTextLabel);
 }
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 #include "engine/render/screen_rect.h"
 #include "engine/render/text_layout.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button_base.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_module.h"
@@ -15,7 +17,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw::testing {
@@ -52,8 +57,16 @@ struct DrawnChar {
 struct DrawnLabel {
     std::string path;
     std::string text;
-    const engine::SceneObject* object = nullptr;
+    // Who the label's object and its parents were, nearest first, for
+    // telling them apart once the run has ended: never read through.
+    std::vector<const engine::SceneObject*> lineage;
     std::vector<DrawnChar> chars;  // without spaces
+
+    const engine::SceneObject* object() const { return lineage.front(); }
+    const engine::SceneObject* parent() const { return lineage.size() > 1 ? lineage[1] : nullptr; }
+    bool isUnder(const engine::SceneObject* ancestor) const {
+        return std::find(lineage.begin() + 1, lineage.end(), ancestor) != lineage.end();
+    }
 
     // The ink of each line.
     std::vector<PixelBox> lines() const {
@@ -73,6 +86,14 @@ struct DrawnLabel {
     }
 };
 
+inline std::vector<const engine::SceneObject*> lineageOf(const engine::SceneObject& object) {
+    std::vector<const engine::SceneObject*> lineage{&object};
+    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
+        lineage.push_back(&t->sceneObject());
+    }
+    return lineage;
+}
+
 inline std::string pathOf(const engine::SceneObject& object) {
     std::string path = object.name();
     for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
@@ -85,12 +106,34 @@ inline std::string pathOf(const engine::SceneObject& object) {
 struct Panel {
     PixelBox box;
     std::size_t labelsBefore = 0;
+    std::string path;
+    const engine::SceneObject* object = nullptr;  // never read through
+    bool isButton = false;
+};
+
+// A button as a finger finds it: its picture, and whether a touch at its
+// middle reaches it.
+struct ShownButton {
+    PixelBox box;
+    std::string path;
+    std::vector<const engine::SceneObject*> lineage;  // never read through
+    bool reachable = false;
+};
+
+// A text field the player types into, with the text it holds.
+struct ShownField {
+    std::string path;
+    std::string text;
+    const engine::SceneObject* object = nullptr;  // never read through
 };
 
 // What the screen's canvases draw this frame, in drawing order.
 struct DrawnUi {
     std::vector<DrawnLabel> labels;
     std::vector<Panel> panels;
+    std::vector<ShownField> fields;
+    std::vector<ShownButton> buttons;
+    PixelBox screen;
 
     // A label wholly under a panel opened over it, such as a list under a
     // dialog, is not seen.
@@ -100,6 +143,59 @@ struct DrawnUi {
             return panel.labelsBefore > i && std::all_of(lines.begin(), lines.end(), [&](const PixelBox& line) {
                        return panel.box.contains(line);
                    });
+        });
+    }
+    // A line of the label hangs out of a plate it sits on (an opaque image
+    // among its parents), or crosses the edge of a plate drawn under it.
+    // A plate drawn later that holds the line covers that edge: a badge of
+    // its own, or for the label's own plates a button, which may sit on a
+    // window's edge. Lines running off the screen belong to scrolled lists.
+    // Names the plate.
+    std::optional<std::string> offPlate(std::size_t i) const {
+        for (const PixelBox& line : labels[i].lines()) {
+            if (!screen.contains(line)) continue;
+            for (std::size_t p = 0; p < panels.size() && panels[p].labelsBefore <= i; ++p) {
+                const Panel& plate = panels[p];
+                if (plate.box.contains(line)) continue;
+                const bool own = labels[i].isUnder(plate.object);
+                if (!plate.box.overlaps(line)) {
+                    if (own) return plate.path;
+                    continue;
+                }
+                const auto coversEdge = [&](const Panel& q) {
+                    return q.labelsBefore <= i && q.box.contains(line) && (!own || q.isButton);
+                };
+                const bool edgeCovered = std::any_of(panels.begin() + std::ptrdiff_t(p) + 1, panels.end(), coversEdge);
+                if (!edgeCovered) return plate.path;
+            }
+        }
+        return std::nullopt;
+    }
+    // Buttons of one canvas that a finger reaches whose pictures overlap,
+    // so that one takes touches meant for the other.
+    std::vector<std::string> crowdedButtons(std::string_view canvas) const {
+        std::vector<std::string> pairs;
+        const std::string prefix = std::string(canvas) + "/";
+        const auto onCanvas = [&](const ShownButton& button) { return button.path.starts_with(prefix); };
+        const auto holds = [](const ShownButton& outer, const ShownButton& inner) {
+            return std::find(inner.lineage.begin(), inner.lineage.end(), outer.lineage.front()) != inner.lineage.end();
+        };
+        for (std::size_t a = 0; a < buttons.size(); ++a) {
+            for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+                const ShownButton& x = buttons[a];
+                const ShownButton& y = buttons[b];
+                if (!onCanvas(x) || !onCanvas(y)) continue;
+                if (x.reachable && y.reachable && x.box.overlaps(y.box) && !holds(x, y) && !holds(y, x)) {
+                    pairs.push_back(x.path + " / " + y.path);
+                }
+            }
+        }
+        return pairs;
+    }
+    // Whether a label in the field shows the text it holds.
+    bool drawsText(const ShownField& field) const {
+        return std::any_of(labels.begin(), labels.end(), [&](const DrawnLabel& label) {
+            return label.text == field.text && (label.object() == field.object || label.isUnder(field.object));
         });
     }
     // Two labels' ink meet; a banner laid over a line of text is as bad as
@@ -122,8 +218,15 @@ inline DrawnUi drawnUi(engine::Engine& engine, int width, int height) {
     const engine::Vector2 screen{float(width), float(height)};
     std::vector<DrawnLabel> labels;
     std::vector<Panel> panels;
+    std::vector<ShownField> fields;
+    std::vector<ShownButton> buttons;
     for (const engine::Canvas* canvas : raycaster.drawOrder()) {
         if (!canvas->isScreenSpace()) continue;
+        for (const engine::InputField* field :
+             canvas->sceneObject().getComponentsInChildren<engine::InputField>(false)) {
+            if (field->text().empty()) continue;
+            fields.push_back({pathOf(field->sceneObject()), field->text(), &field->sceneObject()});
+        }
         for (const engine::Graphic* graphic : canvas->sceneObject().getComponentsInChildren<engine::Graphic>(false)) {
             const engine::RectTransform* transform = graphic->rectTransform();
             if (!transform || !engine::UiRaycaster::isShown(*graphic)) continue;
@@ -138,9 +241,16 @@ inline DrawnUi drawnUi(engine::Engine& engine, int width, int height) {
                 return PixelBox{glm::min(p, q), glm::max(p, q)};
             };
             if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
+                const engine::ButtonBase* handler = engine::UiRaycaster::handlerOf(image->sceneObject());
+                const bool isButton = handler && &handler->sceneObject() == &image->sceneObject();
                 const float spriteAlpha = image->sprite().image.empty() ? image->sprite().color.a : 1.0f;
-                if (spriteAlpha * image->inheritedAlpha() >= 0.99f && image->fillAmount() >= 1.0f) {
-                    panels.push_back({box({0.0f, 0.0f}, rect.size), labels.size()});
+                if (spriteAlpha * image->inheritedAlpha() < 0.99f || image->fillAmount() < 1.0f) continue;
+                const PixelBox face = box({0.0f, 0.0f}, rect.size);
+                panels.push_back({face, labels.size(), pathOf(image->sceneObject()), &image->sceneObject(), isButton});
+                if (isButton) {
+                    const engine::UiHit hit = raycaster.raycast((face.min + face.max) * 0.5f);
+                    buttons.push_back(
+                        {face, pathOf(image->sceneObject()), lineageOf(image->sceneObject()), hit.button == handler});
                 }
                 continue;
             }
@@ -151,7 +261,7 @@ inline DrawnUi drawnUi(engine::Engine& engine, int width, int height) {
             if (groups <= 0.0f) continue;
             const float em = label->fontSize();
             const engine::TextBox textBox{rect.size.x, rect.size.y, em, label->alignment()};
-            DrawnLabel drawn{pathOf(label->sceneObject()), label->displayedText(), &label->sceneObject(), {}};
+            DrawnLabel drawn{pathOf(label->sceneObject()), label->displayedText(), lineageOf(label->sceneObject()), {}};
             for (const engine::PlacedChar& c :
                  engine::TextLayout::place(label->richText(), label->color(), label->metrics(), textBox)) {
                 if (c.c == U' ' || c.c == U'\u3000' || c.color.a * groups <= 0.0f) continue;
@@ -167,7 +277,7 @@ inline DrawnUi drawnUi(engine::Engine& engine, int width, int height) {
             if (!drawn.chars.empty()) labels.push_back(std::move(drawn));
         }
     }
-    return {std::move(labels), std::move(panels)};
+    return {std::move(labels), std::move(panels), std::move(fields), std::move(buttons), {{0.0f, 0.0f}, screen}};
 }
 
 // WCAG's relative luminance of an sRGB colour, channels 0..1.
@@ -207,11 +317,7 @@ inline float hiddenShare(const DrawnLabel& label, const engine::Frame& capture, 
 
 // A label's shadow or outline is a copy of its text on a child of its object.
 inline bool isShadowPair(const DrawnLabel& a, const DrawnLabel& b) {
-    const auto parentOf = [](const DrawnLabel& l) {
-        const engine::Transform* parent = l.object->transform().parent();
-        return parent ? &parent->sceneObject() : nullptr;
-    };
-    return a.text == b.text && (parentOf(a) == b.object || parentOf(b) == a.object);
+    return a.text == b.text && (a.parent() == b.object() || b.parent() == a.object());
 }
 
 }  // namespace tw::testing

@@ -40,6 +40,9 @@ void PrintTo(const ScreenMoment& moment, std::ostream* out) { *out << moment.scr
 
 std::string script(const char* name) { return std::string(TW_SOURCE_DIR) + "/assets/scripts/" + name + ".txt"; }
 
+const std::vector<std::string> cMembers = {"--scene", "HomeStage", "--input", script("home_members"),
+                                           "--game-server", "serve", "--clock", "2026-12-30T12:00:00"};
+
 const ScreenMoment cMoments[] = {
     {"title", {"--scene", "Title"}, 180},
     {"talk window", {"--scene", "window_demo", "--input", script("window_demo")}, 140},
@@ -54,8 +57,12 @@ const ScreenMoment cMoments[] = {
     {"snapshot", {"--scene", "snapshot_demo", "--input", script("snapshot_demo")}, 346},
     {"scout window", {"--scene", "scout_demo", "--input", script("scout_demo")}, 486},
     {"capsule reveal", {"--scene", "scout_demo", "--input", script("scout_demo")}, 1100},
+    {"capsule reveal of a new one", {"--scene", "scout_demo", "--input", script("scout_demo")}, 320},
     {"stage map", {"--stage", "13", "--input", script("stage_map")}, 90},
     {"home hub", {"--scene", "HomeStage", "--input", script("HomeStage")}, 590},
+    {"party window", cMembers, 700},
+    // The other player's code is typed at 960; the server's answer replaces it a frame later.
+    {"friend code window", cMembers, 960},
 };
 
 struct Shot {
@@ -93,17 +100,21 @@ std::string named(const DrawnLabel& label) { return label.path + " \"" + label.t
 
 class ScreenLabels : public ::testing::TestWithParam<ScreenMoment> {};
 
-TEST_P(ScreenLabels, EveryLabelStandsOutFromItsBackdropAndClearOfTheOthers) {
+TEST_P(ScreenLabels, LabelsReadOnTheirPlatesClearOfEachOtherAndButtonsAndFieldsServe) {
     const std::optional<Shot> shot = shoot(GetParam());
     ASSERT_TRUE(shot) << "no capture";
     const std::vector<DrawnLabel>& labels = shot->ui.labels;
     ASSERT_THAT(labels, ::testing::Not(IsEmpty()));
     std::vector<std::string> lost;
     std::vector<std::string> covered;
+    std::vector<std::string> offPlates;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (!shot->ui.seen(i)) continue;
         const float share = hiddenShare(labels[i], shot->capture, cMinContrast);
         if (share > cMaxHiddenShare) lost.push_back(named(labels[i]) + engine::format(" {0:00}%", share * 100.0f));
+        if (const std::optional<std::string> plate = shot->ui.offPlate(i)) {
+            offPlates.push_back(named(labels[i]) + " / " + *plate);
+        }
         for (std::size_t j = i + 1; j < labels.size(); ++j) {
             if (shot->ui.seen(j) && shot->ui.collide(i, j) && !isShadowPair(labels[i], labels[j])) {
                 covered.push_back(named(labels[i]) + " / " + named(labels[j]));
@@ -112,6 +123,13 @@ TEST_P(ScreenLabels, EveryLabelStandsOutFromItsBackdropAndClearOfTheOthers) {
     }
     EXPECT_THAT(lost, IsEmpty()) << "labels lost in their backdrop";
     EXPECT_THAT(covered, IsEmpty()) << "labels over each other";
+    EXPECT_THAT(offPlates, IsEmpty()) << "labels off the edge of their plates";
+    EXPECT_THAT(shot->ui.crowdedButtons("UIRootHome"), IsEmpty()) << "buttons of the hub's windows over each other";
+    std::vector<std::string> blank;
+    for (const ShownField& field : shot->ui.fields) {
+        if (!shot->ui.drawsText(field)) blank.push_back(field.path + " \"" + field.text + "\"");
+    }
+    EXPECT_THAT(blank, IsEmpty()) << "text fields that do not show what they hold";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ScreenLabels, ::testing::ValuesIn(cMoments),

@@ -2,6 +2,7 @@
 #include "engine/base/time.h"
 #include "engine/ui/end_edit_receiver.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text_label.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 #include <gmock/gmock.h>
@@ -71,6 +72,18 @@ TEST_F(InputFieldSubmit, TheBoundReceiverGetsItByMethodName) {
     field->setEndEditTarget(&receiver.sceneObject(), "Missing");
     field->submit("x");
     EXPECT_TRUE(log.contains("[InputField] 'Field': nothing on 'Home' receives 'Missing'"));
+}
+
+TEST_F(InputFieldSubmit, ItsLabelShowsWhatIsTypedOrSet) {
+    auto& label = scenes.createObject("Text", &field->transform()).addComponent<TextLabel>();
+    field->setText("AB");
+    field->setTextLabel(&label);
+    EXPECT_EQ(label.text(), "AB");
+    play("text 2 Root/Field \"AB 12&3\"");
+    stepTo(3);
+    EXPECT_EQ(label.text(), "AB 12&3");
+    field->setText("");
+    EXPECT_EQ(label.text(), "");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -110,6 +111,15 @@ private:
     engine::DrawListBuilder mBuilder;
 };
 
+// Apart, so that callgrind counts a drawn stage frame alone, rasterised on
+// the calling thread:
+//   LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*drawStageFrame*'
+//     capture_bench --benchmark_filter=BM_StageFrameDraw
+[[gnu::noinline]] std::optional<engine::Frame> drawStageFrame(StageInPlay& stage, engine::FrameRenderer& renderer,
+                                                              std::string& error) {
+    return renderer.draw(stage.frame(), error);
+}
+
 void BM_StageFrameDraw(benchmark::State& state) {
     engine::Log::setConsoleEnabled(false);
     benchFolder();
@@ -120,8 +130,11 @@ void BM_StageFrameDraw(benchmark::State& state) {
     empty.height = StageInPlay::cHeight;
     empty.cameras.push_back({});
     std::string error;
+    // The first draws compile the shaders: no frame's cost.
+    renderer.draw(stage.frame(), error);
+    renderer.draw(empty, error);
     againstReference(
-        state, [&] { benchmark::DoNotOptimize(renderer.draw(stage.frame(), error)); },
+        state, [&] { benchmark::DoNotOptimize(drawStageFrame(stage, renderer, error)); },
         [&] { benchmark::DoNotOptimize(renderer.draw(empty, error)); });
 }
 BENCHMARK(BM_StageFrameDraw)->UseManualTime()->Unit(benchmark::kMillisecond);

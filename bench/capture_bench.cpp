@@ -111,13 +111,17 @@ private:
     engine::DrawListBuilder mBuilder;
 };
 
-// Apart, so that callgrind counts a drawn stage frame alone, rasterised on
-// the calling thread:
+// Apart, so that callgrind counts either frame alone, rasterised on the
+// calling thread:
 //   LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*drawStageFrame*'
 //     capture_bench --benchmark_filter=BM_StageFrameDraw
 [[gnu::noinline]] std::optional<engine::Frame> drawStageFrame(StageInPlay& stage, engine::FrameRenderer& renderer,
                                                               std::string& error) {
     return renderer.draw(stage.frame(), error);
+}
+[[gnu::noinline]] std::optional<engine::Frame> drawEmptyFrame(const engine::DrawList& empty,
+                                                              engine::FrameRenderer& renderer, std::string& error) {
+    return renderer.draw(empty, error);
 }
 
 void BM_StageFrameDraw(benchmark::State& state) {
@@ -135,7 +139,7 @@ void BM_StageFrameDraw(benchmark::State& state) {
     renderer.draw(empty, error);
     againstReference(
         state, [&] { benchmark::DoNotOptimize(drawStageFrame(stage, renderer, error)); },
-        [&] { benchmark::DoNotOptimize(renderer.draw(empty, error)); });
+        [&] { benchmark::DoNotOptimize(drawEmptyFrame(empty, renderer, error)); });
 }
 BENCHMARK(BM_StageFrameDraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 

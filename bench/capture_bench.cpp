@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -110,6 +111,19 @@ private:
     engine::DrawListBuilder mBuilder;
 };
 
+// Apart, so that callgrind counts either frame alone, rasterised on the
+// calling thread:
+//   LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*drawStageFrame*'
+//     capture_bench --benchmark_filter=BM_StageFrameDraw
+[[gnu::noinline]] std::optional<engine::Frame> drawStageFrame(StageInPlay& stage, engine::FrameRenderer& renderer,
+                                                              std::string& error) {
+    return renderer.draw(stage.frame(), error);
+}
+[[gnu::noinline]] std::optional<engine::Frame> drawEmptyFrame(const engine::DrawList& empty,
+                                                              engine::FrameRenderer& renderer, std::string& error) {
+    return renderer.draw(empty, error);
+}
+
 void BM_StageFrameDraw(benchmark::State& state) {
     engine::Log::setConsoleEnabled(false);
     benchFolder();
@@ -120,9 +134,12 @@ void BM_StageFrameDraw(benchmark::State& state) {
     empty.height = StageInPlay::cHeight;
     empty.cameras.push_back({});
     std::string error;
+    // The first draws compile the shaders: no frame's cost.
+    renderer.draw(stage.frame(), error);
+    renderer.draw(empty, error);
     againstReference(
-        state, [&] { benchmark::DoNotOptimize(renderer.draw(stage.frame(), error)); },
-        [&] { benchmark::DoNotOptimize(renderer.draw(empty, error)); });
+        state, [&] { benchmark::DoNotOptimize(drawStageFrame(stage, renderer, error)); },
+        [&] { benchmark::DoNotOptimize(drawEmptyFrame(empty, renderer, error)); });
 }
 BENCHMARK(BM_StageFrameDraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -19,13 +19,9 @@ endfunction()
 function(tw_pack_bundles)
   get_property(roots GLOBAL PROPERTY TW_BUNDLE_SOURCE_ROOTS)
   get_property(depends GLOBAL PROPERTY TW_BUNDLE_SOURCE_DEPENDS)
-  add_custom_command(
-    OUTPUT ${TW_BUNDLE_DIR}/bundles.stamp
-    COMMAND tw_bundles ${TW_BUNDLE_DIR} ${roots}
-    COMMAND ${CMAKE_COMMAND} -E touch ${TW_BUNDLE_DIR}/bundles.stamp
-    DEPENDS tw_bundles ${depends}
-    COMMENT "Packing the bundles")
-  add_custom_target(packed_bundles ALL DEPENDS ${TW_BUNDLE_DIR}/bundles.stamp)
   # Every run's stand-in content server serves them.
-  add_dependencies(tw_app packed_bundles)
+  tw_content_tool(TARGET packed_bundles TOOL tw_bundles FOLDER ${TW_BUNDLE_DIR} STAMP bundles.stamp
+    ARGS ${TW_BUNDLE_DIR} ${roots}
+    DEPENDS ${depends}
+    COMMENT "Packing the bundles")
 endfunction()

@@ -1,6 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
 #include "engine/render/detail/gl_batches.h"
+#include "engine/render/detail/gl_textures.h"
 #include "engine/render/detail/offscreen_context.h"
 #include "engine/render/lut_grading.h"
 
@@ -15,11 +16,15 @@ std::optional<Frame> FrameRenderer::draw(const DrawList& list, std::string& erro
                 " cannot be drawn (each side 1.." + std::to_string(cMaxSide) + ")";
         return std::nullopt;
     }
-    if (!mContext) mContext = std::make_unique<detail::OffscreenContext>();
+    if (!mContext) {
+        mContext = std::make_unique<detail::OffscreenContext>();
+        mTextures = std::make_unique<detail::GlTextures>();
+    }
     Frame frame(list.width, list.height);
     if (!mContext->bind(frame.bytes().data(), frame.width(), frame.height(), error)) return std::nullopt;
+    mTextures->forgetGone();
     {
-        detail::GlBatches gl(frame.width(), frame.height());
+        detail::GlBatches gl(frame.width(), frame.height(), *mTextures);
         gl.clear(Color::black(), false);
         for (const CameraPass& camera : list.cameras) {
             gl.clear(camera.background, camera.clearDepthOnly);

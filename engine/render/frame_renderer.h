@@ -10,6 +10,7 @@
 namespace engine {
 
 namespace detail {
+class GlTextures;
 class OffscreenContext;
 }
 
@@ -33,6 +34,7 @@ public:
 
 private:
     std::unique_ptr<detail::OffscreenContext> mContext;
+    std::unique_ptr<detail::GlTextures> mTextures;  // the context's; it frees them
     int mFramesDrawn = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ref.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -8,6 +9,12 @@ namespace engine {
 class MeshRenderer : public Renderer {
 public:
     static void describe(FieldRegistrar<MeshRenderer>& r);
+
+    // The object's first MeshFilter, looked up again only once it is gone.
+    MeshFilter* meshFilter() override;
+
+private:
+    Ref<MeshFilter> mFilter;
 };
 
 }  // namespace engine

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class MeshFilter;
+class SpriteRenderer;
+
 // What every renderer holds: its material and shadow switches; `enabled` is
 // the component's own flag. The shared material may be used by many
 // renderers (the one named in scene data is the asset table's); material()
@@ -22,6 +25,11 @@ public:
     // This renderer's own instance; a renderer with no material gets a
     // default one.
     const std::shared_ptr<Material>& material();
+
+    // What it draws, known from its kind rather than asked of it each frame:
+    // a sprite draws itself, a mesh renderer its object's mesh filter.
+    virtual const SpriteRenderer* sprite() const { return nullptr; }
+    virtual MeshFilter* meshFilter() { return nullptr; }
 
     bool castShadows() const { return mCastShadows; }
     void setCastShadows(bool cast) { mCastShadows = cast; }

@@ -3,6 +3,8 @@
 #include "engine/base/math_types.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -22,7 +24,20 @@ public:
         Vector2 uv;
     };
 
+    // An axis-aligned box in world space, such as a drawn mesh's bounds.
+    struct Box {
+        Vector3 min;
+        Vector3 max;
+    };
+
+    // Around the points; none when there are none or one is not finite.
+    static std::optional<Box> boundsOf(std::span<const Vector3> points);
+
     explicit ShadowDecal(const Projector& projector);
+
+    // False when the whole box lies beyond one side of the projector's
+    // volume, so that no triangle inside it can be covered.
+    bool mayCover(const Box& box) const;
 
     // Appends the covered part of the triangle as whole triangles, three
     // corners each; nothing when it lies outside, is edge-on, or faces away
@@ -31,6 +46,9 @@ public:
 
 private:
     Vector3 local(Vector3 world) const;
+    // Whether every point, in the projector's own terms, lies more than
+    // `margin` beyond the same side of its volume.
+    static bool allBeyondOneSide(std::span<const Vector3> at, float margin);
 
     Vector3 mOrigin;
     Vector3 mRight;

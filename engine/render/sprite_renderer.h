@@ -11,6 +11,8 @@ class SpriteRenderer : public Renderer {
 public:
     static void describe(FieldRegistrar<SpriteRenderer>& r);
 
+    const SpriteRenderer* sprite() const override { return this; }
+
     const Color& color() const { return mColor; }
     void setColor(const Color& color) { mColor = color; }
 

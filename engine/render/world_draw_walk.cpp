@@ -5,9 +5,9 @@
 #include "engine/render/color_grading_effect.h"
 #include "engine/render/lut_grading.h"
 #include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/picture_store.h"
 #include "engine/render/projector.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shadow_decal.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -54,7 +54,7 @@ bool finite(const Matrix4x4& m) {
 // GL's depth range between the clip planes.
 class ClipSpace {
 public:
-    ClipSpace(const CameraProjection& p) : mProjection(p) {
+    ClipSpace(const CameraProjection& p) : mToView(glm::inverse(p.rotation())), mPosition(p.position()) {
         const float f = 1.0f / std::tan(glm::radians(p.fieldOfView()) * 0.5f);
         mScale = {f / p.aspect(), f};
         const float n = p.nearClip();
@@ -69,10 +69,9 @@ public:
     }
 
 private:
-    Vector3 view(Vector3 world) const {
-        return glm::inverse(mProjection.rotation()) * (world - mProjection.position());
-    }
-    CameraProjection mProjection;
+    Vector3 view(Vector3 world) const { return mToView * (world - mPosition); }
+    Quaternion mToView;
+    Vector3 mPosition;
     Vector2 mScale{1.0f};
     float mDepthScale = 1.0f;
     float mDepthOffset = 0.0f;
@@ -172,13 +171,11 @@ CameraPass WorldDrawWalk::pass(const Camera& camera, const SceneManager& scenes,
     }
 
     std::vector<Sorted> transparent;
-    std::vector<Vector3> corners;  // the world positions of one renderer's triangles
-    std::vector<ShadowDecal::Corner> covered;
     for (Renderer* renderer : inDocumentOrder<Renderer>(scenes)) {
         if (!renderer->enabled()) continue;
-        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
-        MeshFilter* filter = sprite ? nullptr : renderer->getComponent<MeshFilter>();
-        if (!sprite && (!filter || !dynamic_cast<const MeshRenderer*>(renderer))) continue;
+        const SpriteRenderer* sprite = renderer->sprite();
+        MeshFilter* filter = sprite ? nullptr : renderer->meshFilter();
+        if (!sprite && !filter) continue;
         const Transform& transform = renderer->transform();
         const Matrix4x4 model = transform.localToWorldMatrix();
         if (!finite(model)) {
@@ -187,8 +184,8 @@ CameraPass WorldDrawWalk::pass(const Camera& camera, const SceneManager& scenes,
             }
             continue;
         }
-        const Material defaults;
-        const Material& material = renderer->sharedMaterial() ? *renderer->sharedMaterial() : defaults;
+        static const Material cDefaults;
+        const Material& material = renderer->sharedMaterial() ? *renderer->sharedMaterial() : cDefaults;
         Color color = material.color();
         if (material.hasColor(Material::cTintColor)) {
             const Color tint = material.getColor(Material::cTintColor);
@@ -209,28 +206,36 @@ CameraPass WorldDrawWalk::pass(const Camera& camera, const SceneManager& scenes,
         }
         const Vector2 offset = material.mainTextureOffset();
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-        corners.clear();
-        for (std::uint32_t index : mesh.triangles()) {
-            const Vector3 world = Vector3(model * Vector4(mesh.vertices()[index], 1.0f));
-            corners.push_back(world);
+        // Each vertex once, however many triangles share it.
+        mWorld.clear();
+        mDrawn.clear();
+        for (std::size_t v = 0; v < mesh.vertices().size(); ++v) {
+            const Vector3 world = Vector3(model * Vector4(mesh.vertices()[v], 1.0f));
             float light = 1.0f;
             if (!sprite) {
-                const Vector3 normal = normalMatrix * mesh.normals()[index];
+                const Vector3 normal = normalMatrix * mesh.normals()[v];
                 const float length = glm::length(normal);
                 const float facing = length > 0.0f ? glm::dot(normal / length, cToLight) : 0.0f;
                 light = cAmbient + cDiffuse * std::max(facing, 0.0f);
             }
             const Vector4 clip = space.clip(world);
-            batch.vertices.push_back({clip, mesh.uv()[index] + offset, fog.apply(shade(color, light), clip.w)});
+            mWorld.push_back(world);
+            mDrawn.push_back({clip, mesh.uv()[v] + offset, fog.apply(shade(color, light), clip.w)});
         }
+        const std::vector<std::uint32_t>& triangles = mesh.triangles();
+        batch.vertices.reserve(triangles.size());
+        for (std::uint32_t index : triangles) batch.vertices.push_back(mDrawn[index]);
         if (!sprite && !batch.blended && renderer->receiveShadows()) {
+            const std::optional<ShadowDecal::Box> bounds = ShadowDecal::boundsOf(mWorld);
             for (Shadow& shadow : shadows) {
+                if (bounds && !shadow.decal.mayCover(*bounds)) continue;
                 const Color tint = shadow.projector->material()->color();
-                covered.clear();
-                for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
-                    shadow.decal.cover({corners[t], corners[t + 1], corners[t + 2]}, mesh.twoSided(), covered);
+                mCovered.clear();
+                for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+                    shadow.decal.cover({mWorld[triangles[t]], mWorld[triangles[t + 1]], mWorld[triangles[t + 2]]},
+                                       mesh.twoSided(), mCovered);
                 }
-                for (const ShadowDecal::Corner& corner : covered) {
+                for (const ShadowDecal::Corner& corner : mCovered) {
                     Vector4 clip = space.clip(corner.world);
                     clip.z -= cDecalDepthBias * clip.w;
                     shadow.batch.vertices.push_back({clip, corner.uv, fog.apply(tint, clip.w)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/shadow_decal.h"
 
 #include <optional>
 #include <set>
@@ -34,6 +35,11 @@ private:
 
     PictureStore& mPictures;
     std::set<std::string> mWarned;  // what was reported once already
+    // One mesh's vertices in world space and as drawn, and the shadow laid
+    // on it: kept from frame to frame so their room is not made anew.
+    std::vector<Vector3> mWorld;
+    std::vector<DrawVertex> mDrawn;
+    std::vector<ShadowDecal::Corner> mCovered;
 };
 
 }  // namespace engine

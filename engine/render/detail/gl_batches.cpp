@@ -6,7 +6,7 @@
 
 namespace engine::detail {
 
-GlBatches::GlBatches(int width, int height) {
+GlBatches::GlBatches(int width, int height, GlTextures& textures) : mTextures(textures) {
     // Binding a buffer of another size keeps the old viewport.
     glViewport(0, 0, width, height);
     // Positions arrive in clip space: no matrices, GL only clips and divides.
@@ -24,30 +24,10 @@ GlBatches::GlBatches(int width, int height) {
     glEnableClientState(GL_COLOR_ARRAY);
 }
 
-GlBatches::~GlBatches() {
-    for (const auto& [picture, name] : mTextures) glDeleteTextures(1, &name);
-}
-
 void GlBatches::clear(const Color& background, bool depthOnly) {
     glDepthMask(GL_TRUE);
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(depthOnly ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-unsigned GlBatches::textureOf(const Frame& picture) {
-    auto found = mTextures.find(&picture);
-    if (found != mTextures.end()) return found->second;
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width(), picture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.bytes().data());
-    mTextures.emplace(&picture, name);
-    return name;
 }
 
 void GlBatches::draw(const std::vector<DrawBatch>& batches) {
@@ -59,7 +39,7 @@ void GlBatches::draw(const std::vector<DrawBatch>& batches) {
         glDepthMask(batch.depthTested && !batch.blended ? GL_TRUE : GL_FALSE);
         if (batch.texture && !batch.texture->empty()) {
             glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, textureOf(*batch.texture));
+            glBindTexture(GL_TEXTURE_2D, mTextures.of(batch.texture));
         } else {
             glDisable(GL_TEXTURE_2D);
         }

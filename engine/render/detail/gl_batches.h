@@ -1,19 +1,17 @@
 #pragma once
 
+#include "engine/render/detail/gl_textures.h"
 #include "engine/render/draw_list.h"
 
-#include <map>
 #include <vector>
 
 namespace engine::detail {
 
-// Draws batches into the current context with the fixed pipeline. Textures
-// are uploaded once per picture and freed with this object.
+// Draws batches into the current context with the fixed pipeline.
 class GlBatches {
 public:
-    // The context's bound buffer is width x height.
-    GlBatches(int width, int height);
-    ~GlBatches();
+    // The context's bound buffer is width x height; textures are the context's.
+    GlBatches(int width, int height, GlTextures& textures);
     GlBatches(const GlBatches&) = delete;
     GlBatches& operator=(const GlBatches&) = delete;
 
@@ -25,9 +23,7 @@ public:
     void finish();
 
 private:
-    unsigned textureOf(const Frame& picture);
-
-    std::map<const Frame*, unsigned> mTextures;
+    GlTextures& mTextures;
 };
 
 }  // namespace engine::detail

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_module.h"
 #include "tests/engine/render/render_scene_fixture.h"
@@ -77,6 +78,24 @@ TEST_F(DrawListBuilderTest, CameraCanvasIsItsCamerasBackdropUnlessTheCameraDraws
             EXPECT_EQ(list.overlay.size(), 2u) << "the camera canvas joins the overlay in draw order";
         }
     }
+}
+
+TEST_F(DrawListBuilderTest, MeshRendererDrawsWhateverFilterItsObjectHasNow) {
+    ASSERT_NO_FATAL_FAILURE(load("refiltered", R"(
+      {"name": "Cam", "components": [{"type": "Camera"}]},
+      {"name": "Box", "transform": {"position": [0, 0, 5]},
+       "components": [{"type": "MeshFilter", "fields": {"shape": "Cube"}}, {"type": "MeshRenderer"}]})"));
+    SceneObject& box = *scenes.findObject("Box");
+    auto drawnCorners = [&]() -> std::size_t {
+        const DrawList list = build();
+        const auto& batches = list.cameras.at(0).batches;
+        return batches.empty() ? 0 : batches[0].vertices.size();
+    };
+    EXPECT_EQ(drawnCorners(), 36u) << "twelve triangles";
+    box.removeComponent(*box.getComponent<MeshFilter>());
+    EXPECT_EQ(drawnCorners(), 0u) << "nothing to draw";
+    box.addComponent<MeshFilter>();
+    EXPECT_EQ(drawnCorners(), 6u) << "a quad's two triangles";
 }
 
 }  // namespace

@@ -31,8 +31,15 @@ namespace engine {
 // Playbacks have no length here: one plays until it is stopped, its source
 // is stopped, or the cue sheet it came from is removed (silently: the remove
 // record covers it). A one-shot cue falls silent in the mixer at its end.
+//
+// The playbacks live in a pool sized here, so a play never allocates. A play
+// into a full pool takes the slot of the oldest playback that does not loop
+// (the oldest of all when every one loops): that one ends at once, as if
+// stopped, but records nothing.
 class AudioKit : public RefTarget {
 public:
+    static constexpr int cVoicePool = 512;  // playbacks at once
+
     AudioKit();
     AudioKit(const AudioKit&) = delete;
     AudioKit& operator=(const AudioKit&) = delete;
@@ -44,7 +51,7 @@ public:
     AudioRecorder& recorder() { return mRecorder; }
     const AudioRecorder& recorder() const { return mRecorder; }
 
-    int playingCount() const { return int(mVoices.size()); }
+    int playingCount() const { return mPlaying; }
 
     // Loads the banks of the sheets already added and sends the mixer
     // everything that plays from here on. Call it before any output pulls.
@@ -67,10 +74,12 @@ private:
     friend class SoundSource;
 
     struct Voice {
+        std::uint32_t id = 0;  // the playback's; 0 while the slot is free
         std::string cue;
         std::string cueSheet;
-        float volume;
-        float pitch;
+        float volume = 1.0f;
+        float pitch = 0.0f;
+        bool loops = false;                 // known only from a loaded bank
         std::optional<Vector3> position{};  // a 3D playback's place in the world
     };
 
@@ -91,6 +100,8 @@ private:
     void endPlaybacksOf(const std::string& cueSheet);
     Voice* voice(const Playback& playback);
     const Voice* voice(const Playback& playback) const;
+    int claimSlot();
+    void release(Voice& voice);
 
     void loadBank(const CueSheet& sheet);
     // The removed bank stays until the mixer has taken every command before
@@ -99,7 +110,7 @@ private:
     void freeRetiredBanks();
     int categorySlot(const std::string& category);
     void send(const MixerCommand& command);
-    void sendStart(std::uint32_t id, const Voice& voice);
+    void sendStart(std::uint32_t id, Voice& voice);
     void sendStop(std::uint32_t id, float fadeSeconds);
 
     AudioRecorder mRecorder;
@@ -117,7 +128,10 @@ private:
     AudioListener mListener;
     CueSheets mCueSheets;
     AudioCategories mCategories;
-    std::map<std::uint32_t, Voice> mVoices;  // playing only, by playback id
+    std::vector<Voice> mVoices;    // the pool; a Playback names its slot
+    std::vector<int> mFreeSlots;   // taken from the back
+    int mPlaying = 0;
+    bool mReportedPoolFull = false;
     std::set<std::string> mReportedMissing;
     std::uint32_t mNextId = 1;
     std::uint32_t mEpoch = 1;  // bumped by reset so older handles never match

@@ -49,7 +49,6 @@ void AudioKit::reset() {
         if (playing.id != 0) release(playing);
     mReportedMissing.clear();
     mListener = {};
-    mReportedPoolFull = false;
     mNextId = 1;
     ++mEpoch;
 }
@@ -154,11 +153,6 @@ Playback AudioKit::start(const std::string& cue, const std::string& cueSheet, fl
 
 int AudioKit::claimSlot() {
     if (mFreeSlots.empty()) {
-        if (!mReportedPoolFull) {
-            mReportedPoolFull = true;
-            Log::warning("[AudioKit] more than " + std::to_string(cVoicePool) +
-                         " playbacks at once; the oldest that does not loop ends to make room");
-        }
         // Ids rise with every play, so the smallest is the oldest.
         const auto older = [](const Voice& a, const Voice& b) {
             return a.loops != b.loops ? !a.loops : a.id < b.id;

@@ -32,10 +32,11 @@ namespace engine {
 // is stopped, or the cue sheet it came from is removed (silently: the remove
 // record covers it). A one-shot cue falls silent in the mixer at its end.
 //
-// The playbacks live in a pool sized here, so a play never allocates. A play
-// into a full pool takes the slot of the oldest playback that does not loop
-// (the oldest of all when every one loops): that one ends at once, as if
-// stopped, but records nothing.
+// The playbacks live in a pool sized here, so a play never allocates. As
+// one-shots play on in these books until stopped, a long play fills it: a play
+// into a full pool then takes the slot of the oldest playback that does not
+// loop (the oldest of all when every one loops), which ends at once, as if
+// stopped, but records nothing. Only a loaded bank tells which cues loop.
 class AudioKit : public RefTarget {
 public:
     static constexpr int cVoicePool = 512;  // playbacks at once
@@ -131,7 +132,6 @@ private:
     std::vector<Voice> mVoices;    // the pool; a Playback names its slot
     std::vector<int> mFreeSlots;   // taken from the back
     int mPlaying = 0;
-    bool mReportedPoolFull = false;
     std::set<std::string> mReportedMissing;
     std::uint32_t mNextId = 1;
     std::uint32_t mEpoch = 1;  // bumped by reset so older handles never match

@@ -103,7 +103,6 @@ TEST_F(KitMixing, AFullPoolMakesRoomFromTheOldestOneShotAndTheMusicPlaysOn) {
         (void)peak(480);  // over in the mixer, still playing in the kit's books
     }
 
-    LogCapture log;
     EXPECT_TRUE(blip.play().isPlaying());
     EXPECT_TRUE(music.isPlaying());
     EXPECT_FALSE(oldestBlip.isPlaying());

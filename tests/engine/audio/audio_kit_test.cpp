@@ -165,7 +165,7 @@ TEST(AudioKit, AStoppedPlaybacksSlotServesTheNextWithoutReachingIt) {
     EXPECT_EQ(kit.recorder().lines().back(), "play Click #2 sheet=SE volume=1 pitch=0");
 }
 
-TEST(AudioKit, AFullPoolEndsTheOldestPlaybackQuietlyWithOneWarning) {
+TEST(AudioKit, AFullPoolEndsTheOldestPlaybackQuietly) {
     AudioKit kit;
     kit.cueSheets().add("SE", "SE.acb", "SE.awb");
     SoundSource click(kit, "Click");
@@ -176,8 +176,7 @@ TEST(AudioKit, AFullPoolEndsTheOldestPlaybackQuietlyWithOneWarning) {
     LogCapture log;
     Playback over = click.play();
     Playback again = click.play();
-    EXPECT_EQ(log.count(LogLevel::Warning), 1);
-    EXPECT_TRUE(log.contains("[AudioKit] more than 512 playbacks at once"));
+    EXPECT_TRUE(log.entries().empty()) << "a long play fills the pool: no fault";
     EXPECT_FALSE(playing[0].isPlaying());
     EXPECT_FALSE(playing[1].isPlaying());
     EXPECT_TRUE(playing[2].isPlaying());

@@ -129,7 +129,8 @@ void AudioKit::sendStop(std::uint32_t id, float fadeSeconds) {
     send({.kind = MixerCommand::Kind::Stop, .playback = id, .fadeSeconds = fadeSeconds});
 }
 
-Playback AudioKit::start(const std::string& cue, const std::string& cueSheet, float volume, float pitch) {
+Playback AudioKit::start(std::uint32_t source, const std::string& cue, const std::string& cueSheet, float volume,
+                         float pitch) {
     const CueSheet* sheet = cueSheet.empty() ? mCueSheets.findHolding(cue) : mCueSheets.find(cueSheet);
     if (!sheet || !sheet->holds(cue)) {
         std::string where = cueSheet.empty() ? "no loaded cue sheet" : "cue sheet '" + cueSheet + "'";
@@ -141,6 +142,7 @@ Playback AudioKit::start(const std::string& cue, const std::string& cueSheet, fl
     const int slot = claimSlot();
     Voice& started = mVoices[std::size_t(slot)];
     started.id = id;
+    started.source = source;
     started.cue.assign(cue);
     started.cueSheet.assign(sheet->name);
     started.volume = volume;
@@ -169,6 +171,7 @@ int AudioKit::claimSlot() {
 
 void AudioKit::release(Voice& voice) {
     voice.id = 0;
+    voice.source = 0;
     voice.loops = false;
     voice.position.reset();
     mFreeSlots.push_back(int(&voice - mVoices.data()));
@@ -230,24 +233,27 @@ void AudioKit::setListener(const AudioListener& listener) {
     }
 }
 
-void AudioKit::stopSource(const std::string& cue, const std::vector<Playback>& playbacks) {
-    for (const Playback& playback : playbacks) {
-        Voice* playing = voice(playback);
-        if (!playing) continue;
-        release(*playing);
-        sendStop(playback.mId, cStopFade);
+void AudioKit::stopSource(std::uint32_t source, const std::string& cue) {
+    for (Voice& playing : mVoices) {
+        if (playing.id == 0 || playing.source != source) continue;
+        sendStop(playing.id, cStopFade);
+        release(playing);
     }
     mRecorder.record({.call = AudioCall::Stop, .name = cue});
 }
 
-void AudioKit::setSourcePitch(const std::string& cue, const std::vector<Playback>& playbacks, float pitch) {
-    for (const Playback& playback : playbacks) {
-        if (Voice* playing = voice(playback)) {
-            playing->pitch = pitch;
-            send({.kind = MixerCommand::Kind::Pitch, .playback = playback.mId, .pitch = pitch});
-        }
+void AudioKit::setSourcePitch(std::uint32_t source, const std::string& cue, float pitch) {
+    for (Voice& playing : mVoices) {
+        if (playing.id == 0 || playing.source != source) continue;
+        playing.pitch = pitch;
+        send({.kind = MixerCommand::Kind::Pitch, .playback = playing.id, .pitch = pitch});
     }
     mRecorder.record({.call = AudioCall::Pitch, .name = cue, .pitch = pitch});
+}
+
+bool AudioKit::sourcePlaying(std::uint32_t source) const {
+    return std::any_of(mVoices.begin(), mVoices.end(),
+                       [source](const Voice& playing) { return playing.id != 0 && playing.source == source; });
 }
 
 void AudioKit::endPlaybacksOf(const std::string& cueSheet) {

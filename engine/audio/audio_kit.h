@@ -76,6 +76,7 @@ private:
 
     struct Voice {
         std::uint32_t id = 0;  // the playback's; 0 while the slot is free
+        std::uint32_t source = 0;  // the sound source that started it
         std::string cue;
         std::string cueSheet;
         float volume = 1.0f;
@@ -87,16 +88,20 @@ private:
     // An empty cueSheet plays the cue from the first loaded sheet holding it.
     // A cue no loaded sheet holds is skipped: an empty handle, no record, and
     // one info line the first time that cue is missed.
-    Playback start(const std::string& cue, const std::string& cueSheet, float volume, float pitch);
+    Playback start(std::uint32_t source, const std::string& cue, const std::string& cueSheet, float volume,
+                   float pitch);
     bool isPlaying(const Playback& playback) const;
     void stop(const Playback& playback);
     void setVolume(const Playback& playback, float volume);
     void setPitch(const Playback& playback, float pitch);
     void place(const Playback& playback, Vector3 position);
 
-    // Calls on a whole source: one record, whatever number of playbacks it has.
-    void stopSource(const std::string& cue, const std::vector<Playback>& playbacks);
-    void setSourcePitch(const std::string& cue, const std::vector<Playback>& playbacks, float pitch);
+    // Calls on a whole source, named by the id it took: one record, whatever
+    // number of playbacks it has.
+    std::uint32_t addSource() { return mNextSource++; }
+    void stopSource(std::uint32_t source, const std::string& cue);
+    void setSourcePitch(std::uint32_t source, const std::string& cue, float pitch);
+    bool sourcePlaying(std::uint32_t source) const;
 
     void endPlaybacksOf(const std::string& cueSheet);
     Voice* voice(const Playback& playback);
@@ -134,6 +139,7 @@ private:
     int mPlaying = 0;
     std::set<std::string> mReportedMissing;
     std::uint32_t mNextId = 1;
+    std::uint32_t mNextSource = 1;  // not reset: a source outlives a reset
     std::uint32_t mEpoch = 1;  // bumped by reset so older handles never match
 };
 

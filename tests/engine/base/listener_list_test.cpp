@@ -15,17 +15,21 @@ using Calls = ListenerList<std::function<void(int)>>;
 TEST(ListenerList, ChangesMadeWhileTellingApplyFromTheNextCall) {
     Calls calls;
     std::string heard;
+    const auto hear = [&heard](char who, int n) {
+        heard += who;
+        heard += std::to_string(n);
+    };
     int second = 0;
     int late = 0;
     const int first = calls.add([&](int n) {
-        heard += "a" + std::to_string(n);
+        hear('a', n);
         calls.remove(second);                    // skipped from this call on
-        if (late == 0) late = calls.add([&](int m) { heard += "c" + std::to_string(m); });  // from the next
+        if (late == 0) late = calls.add([&](int m) { hear('c', m); });  // from the next
         for (int i = 0; i < 20; ++i) calls.remove(calls.add([](int) {}));  // grows the list under us
     });
-    second = calls.add([&](int n) { heard += "b" + std::to_string(n); });
+    second = calls.add([&](int n) { hear('b', n); });
     calls.add([&](int n) {
-        heard += "d" + std::to_string(n);
+        hear('d', n);
         calls.remove(first);  // told already in this call
     });
 

@@ -8,6 +8,9 @@
 //   instruction_probe build STAGE BUILDS    its physics world in bare Bullet
 //   instruction_probe movers N FRAMES       N objects, each moved by its update
 //   instruction_probe bodies N FRAMES       the same, each with a kinematic box
+// and, run plainly, the heap allocations of the stage in play:
+//   instruction_probe allocs STAGE FRAMES   prints allocations a frame, set-up and teardown left out
+#include "bench/heap_count.h"
 #include "bench/stage_fixture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -43,14 +46,17 @@ private:
     int mStep = 0;
 };
 
-void playFrames(const std::string& stageName, int frames) {
+// Returns the allocations the measured frames made.
+long long playFrames(const std::string& stageName, int frames) {
     bench::PlayedStage stage(stageName);
     (void)stage.load();
     stage.play();
+    const long long before = bench::gAllocations.load();
     for (int i = 0; i < frames; ++i) {
         stage.shootWhenResting();
         tw_measured_step(stage.engine);
     }
+    return bench::gAllocations.load() - before;
 }
 
 void bareFrames(const std::string& stageName, int frames) {
@@ -93,14 +99,19 @@ void crowd(int objects, bool bodies, int frames) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: instruction_probe frame|bare|load|build STAGE COUNT | movers|bodies N FRAMES\n");
+        std::fprintf(stderr,
+                     "usage: instruction_probe frame|bare|load|build|allocs STAGE COUNT | movers|bodies N FRAMES\n");
         return 2;
     }
     const std::string_view mode = argv[1];
     const std::string subject = argv[2];
     const int count = std::atoi(argv[3]);
     if (mode == "frame") {
-        playFrames(subject, count);
+        (void)playFrames(subject, count);
+    } else if (mode == "allocs") {
+        const long long allocations = playFrames(subject, count);
+        std::printf("allocations %s %lld in %d frames (%.4f a frame)\n", subject.c_str(), allocations, count,
+                    double(allocations) / double(std::max(count, 1)));
     } else if (mode == "bare") {
         bareFrames(subject, count);
     } else if (mode == "load") {

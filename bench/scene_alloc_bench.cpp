@@ -1,7 +1,6 @@
-// Every packaged scene run as the runner runs it, for 600 frames: heap
-// allocations per steady frame (the last 200, after every demo script has
-// played its last step; the target is 0 for every scene) and the time of
-// such a frame.
+// Every packaged scene run as the runner runs it: heap allocations per
+// steady frame (200 frames after its demo script has played its last step;
+// the target is 0 for every scene) and the time of such a frame.
 #include "app/demo_module.h"
 #include "app/game_modules.h"
 #include "bench/heap_count.h"
@@ -22,8 +21,11 @@
 
 namespace {
 
-constexpr int cFrames = 600;
-constexpr int cSteadyFrom = 400;
+constexpr int cSteadyFrames = 200;
+
+// The frame from which a scene is steady: the skills demo swaps riders and
+// replays its shots until about frame 2300.
+int steadyFrom(const std::string& scene) { return scene == "skills_demo" ? 2600 : 400; }
 
 const std::filesystem::path& dataFolder() {
     static const std::filesystem::path folder = [] {
@@ -51,14 +53,14 @@ void BM_SceneFrames(benchmark::State& state, const std::string& scene) {
             state.SkipWithError(error.c_str());
             return;
         }
-        for (int frame = 0; frame < cSteadyFrom; ++frame) engine.step();
+        for (int frame = 0; frame < steadyFrom(scene); ++frame) engine.step();
         const long long before = bench::gAllocations.load();
         const auto start = std::chrono::steady_clock::now();
-        for (int frame = cSteadyFrom; frame < cFrames; ++frame) engine.step();
+        for (int frame = 0; frame < cSteadyFrames; ++frame) engine.step();
         steadySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         steadyAllocations += bench::gAllocations.load() - before;
     }
-    const double frames = double(state.iterations()) * (cFrames - cSteadyFrom);
+    const double frames = double(state.iterations()) * cSteadyFrames;
     state.counters["allocs_per_frame"] = double(steadyAllocations) / frames;
     state.counters["frame_us"] = steadySeconds * 1e6 / frames;
 }

@@ -11,6 +11,8 @@ namespace {
 
 // A stop fades this long, so a cut never clicks.
 constexpr float cStopFade = 0.005f;  // seconds
+// Room for the cue and sheet names of a slot, so that reusing it never allocates.
+constexpr std::size_t cNameRoom = 48;  // bytes
 
 }  // namespace
 
@@ -21,11 +23,20 @@ AudioKit::AudioKit()
           [this](const std::string& name) { endPlaybacksOf(name); }),
       mCategories(mRecorder, [this](const std::string& category, float volume) {
           send({.kind = MixerCommand::Kind::CategoryVolume, .category = categorySlot(category), .volume = volume});
-      }) {}
+      }),
+      mVoices(std::size_t(cVoicePool)) {
+    for (Voice& slot : mVoices) {
+        slot.cue.reserve(cNameRoom);
+        slot.cueSheet.reserve(cNameRoom);
+    }
+    mFreeSlots.reserve(mVoices.size());
+    for (int slot = cVoicePool - 1; slot >= 0; --slot) mFreeSlots.push_back(slot);
+}
 
 void AudioKit::reset() {
     if (mMixing) {
-        for (const auto& [id, playing] : mVoices) sendStop(id, 0.0f);
+        for (const Voice& playing : mVoices)
+            if (playing.id != 0) sendStop(playing.id, 0.0f);
         for (int slot = 0; slot < int(mCategorySlots.size()); ++slot)
             send({.kind = MixerCommand::Kind::CategoryVolume, .category = slot, .volume = 1.0f});
     }
@@ -34,7 +45,8 @@ void AudioKit::reset() {
     mCategories.clear();
     mRecorder.clear();
     mRecorder.removeAllListeners();
-    mVoices.clear();
+    for (Voice& playing : mVoices)
+        if (playing.id != 0) release(playing);
     mReportedMissing.clear();
     mListener = {};
     mNextId = 1;
@@ -101,10 +113,11 @@ void AudioKit::send(const MixerCommand& command) {
     }
 }
 
-void AudioKit::sendStart(std::uint32_t id, const Voice& voice) {
+void AudioKit::sendStart(std::uint32_t id, Voice& voice) {
     const SoundBank* sheetBank = bank(voice.cueSheet);
     const BankCue* cue = sheetBank ? sheetBank->find(voice.cue) : nullptr;
     if (!cue) return;
+    voice.loops = cue->loops;
     const SpatialHearing heard = voice.position ? hearAt(mListener, *voice.position) : SpatialHearing{};
     send({.kind = MixerCommand::Kind::Start, .playback = id, .samples = sheetBank->samples.data() + cue->first,
           .count = cue->count, .sampleRate = sheetBank->sampleRate, .loops = cue->loops,
@@ -116,7 +129,8 @@ void AudioKit::sendStop(std::uint32_t id, float fadeSeconds) {
     send({.kind = MixerCommand::Kind::Stop, .playback = id, .fadeSeconds = fadeSeconds});
 }
 
-Playback AudioKit::start(const std::string& cue, const std::string& cueSheet, float volume, float pitch) {
+Playback AudioKit::start(std::uint32_t source, const std::string& cue, const std::string& cueSheet, float volume,
+                         float pitch) {
     const CueSheet* sheet = cueSheet.empty() ? mCueSheets.findHolding(cue) : mCueSheets.find(cueSheet);
     if (!sheet || !sheet->holds(cue)) {
         std::string where = cueSheet.empty() ? "no loaded cue sheet" : "cue sheet '" + cueSheet + "'";
@@ -125,17 +139,50 @@ Playback AudioKit::start(const std::string& cue, const std::string& cueSheet, fl
         return {};
     }
     const std::uint32_t id = mNextId++;
-    const Voice& started = mVoices.emplace(id, Voice{cue, sheet->name, volume, pitch}).first->second;
+    const int slot = claimSlot();
+    Voice& started = mVoices[std::size_t(slot)];
+    started.id = id;
+    started.source = source;
+    started.cue.assign(cue);
+    started.cueSheet.assign(sheet->name);
+    started.volume = volume;
+    started.pitch = pitch;
     if (mMixing) sendStart(id, started);
     mRecorder.record({.call = AudioCall::Play, .name = cue, .playback = id, .cueSheet = sheet->name,
                       .volume = volume, .pitch = pitch});
-    return Playback(*this, id, mEpoch);
+    return Playback(*this, id, slot, mEpoch);
+}
+
+int AudioKit::claimSlot() {
+    if (mFreeSlots.empty()) {
+        // Ids rise with every play, so the smallest is the oldest.
+        const auto older = [](const Voice& a, const Voice& b) {
+            return a.loops != b.loops ? !a.loops : a.id < b.id;
+        };
+        Voice& oldest = *std::min_element(mVoices.begin(), mVoices.end(), older);
+        sendStop(oldest.id, cStopFade);
+        release(oldest);
+    }
+    const int slot = mFreeSlots.back();
+    mFreeSlots.pop_back();
+    ++mPlaying;
+    return slot;
+}
+
+void AudioKit::release(Voice& voice) {
+    voice.id = 0;
+    voice.source = 0;
+    voice.loops = false;
+    voice.position.reset();
+    mFreeSlots.push_back(int(&voice - mVoices.data()));
+    --mPlaying;
 }
 
 const AudioKit::Voice* AudioKit::voice(const Playback& playback) const {
-    if (playback.mEpoch != mEpoch) return nullptr;
-    auto found = mVoices.find(playback.mId);
-    return found == mVoices.end() ? nullptr : &found->second;
+    if (playback.mEpoch != mEpoch || playback.mId == 0) return nullptr;
+    if (playback.mSlot < 0 || playback.mSlot >= int(mVoices.size())) return nullptr;
+    const Voice& found = mVoices[std::size_t(playback.mSlot)];
+    return found.id == playback.mId ? &found : nullptr;
 }
 
 AudioKit::Voice* AudioKit::voice(const Playback& playback) {
@@ -148,7 +195,7 @@ void AudioKit::stop(const Playback& playback) {
     Voice* playing = voice(playback);
     if (!playing) return;
     AudioRecord entry{.call = AudioCall::Stop, .name = playing->cue, .playback = playback.mId};
-    mVoices.erase(playback.mId);
+    release(*playing);
     sendStop(playback.mId, cStopFade);
     mRecorder.record(std::move(entry));
 }
@@ -179,36 +226,42 @@ void AudioKit::place(const Playback& playback, Vector3 position) {
 
 void AudioKit::setListener(const AudioListener& listener) {
     mListener = listener;
-    for (const auto& [id, playing] : mVoices) {
-        if (!playing.position) continue;
+    for (const Voice& playing : mVoices) {
+        if (playing.id == 0 || !playing.position) continue;
         const SpatialHearing heard = hearAt(mListener, *playing.position);
-        send({.kind = MixerCommand::Kind::Place, .playback = id, .pan = heard.pan, .distanceGain = heard.gain});
+        send({.kind = MixerCommand::Kind::Place, .playback = playing.id, .pan = heard.pan, .distanceGain = heard.gain});
     }
 }
 
-void AudioKit::stopSource(const std::string& cue, const std::vector<Playback>& playbacks) {
-    for (const Playback& playback : playbacks) {
-        if (!voice(playback)) continue;
-        mVoices.erase(playback.mId);
-        sendStop(playback.mId, cStopFade);
+void AudioKit::stopSource(std::uint32_t source, const std::string& cue) {
+    for (Voice& playing : mVoices) {
+        if (playing.id == 0 || playing.source != source) continue;
+        sendStop(playing.id, cStopFade);
+        release(playing);
     }
     mRecorder.record({.call = AudioCall::Stop, .name = cue});
 }
 
-void AudioKit::setSourcePitch(const std::string& cue, const std::vector<Playback>& playbacks, float pitch) {
-    for (const Playback& playback : playbacks) {
-        if (Voice* playing = voice(playback)) {
-            playing->pitch = pitch;
-            send({.kind = MixerCommand::Kind::Pitch, .playback = playback.mId, .pitch = pitch});
-        }
+void AudioKit::setSourcePitch(std::uint32_t source, const std::string& cue, float pitch) {
+    for (Voice& playing : mVoices) {
+        if (playing.id == 0 || playing.source != source) continue;
+        playing.pitch = pitch;
+        send({.kind = MixerCommand::Kind::Pitch, .playback = playing.id, .pitch = pitch});
     }
     mRecorder.record({.call = AudioCall::Pitch, .name = cue, .pitch = pitch});
 }
 
+bool AudioKit::sourcePlaying(std::uint32_t source) const {
+    return std::any_of(mVoices.begin(), mVoices.end(),
+                       [source](const Voice& playing) { return playing.id != 0 && playing.source == source; });
+}
+
 void AudioKit::endPlaybacksOf(const std::string& cueSheet) {
-    for (const auto& [id, playing] : mVoices)
-        if (playing.cueSheet == cueSheet) sendStop(id, 0.0f);
-    std::erase_if(mVoices, [&](const auto& entry) { return entry.second.cueSheet == cueSheet; });
+    for (Voice& playing : mVoices) {
+        if (playing.id == 0 || playing.cueSheet != cueSheet) continue;
+        sendStop(playing.id, 0.0f);
+        release(playing);
+    }
     retireBank(cueSheet);
 }
 

@@ -31,8 +31,16 @@ namespace engine {
 // Playbacks have no length here: one plays until it is stopped, its source
 // is stopped, or the cue sheet it came from is removed (silently: the remove
 // record covers it). A one-shot cue falls silent in the mixer at its end.
+//
+// The playbacks live in a pool sized here, so a play never allocates. As
+// one-shots play on in these books until stopped, a long play fills it: a play
+// into a full pool then takes the slot of the oldest playback that does not
+// loop (the oldest of all when every one loops), which ends at once, as if
+// stopped, but records nothing. Only a loaded bank tells which cues loop.
 class AudioKit : public RefTarget {
 public:
+    static constexpr int cVoicePool = 512;  // playbacks at once
+
     AudioKit();
     AudioKit(const AudioKit&) = delete;
     AudioKit& operator=(const AudioKit&) = delete;
@@ -44,7 +52,7 @@ public:
     AudioRecorder& recorder() { return mRecorder; }
     const AudioRecorder& recorder() const { return mRecorder; }
 
-    int playingCount() const { return int(mVoices.size()); }
+    int playingCount() const { return mPlaying; }
 
     // Loads the banks of the sheets already added and sends the mixer
     // everything that plays from here on. Call it before any output pulls.
@@ -67,30 +75,39 @@ private:
     friend class SoundSource;
 
     struct Voice {
+        std::uint32_t id = 0;  // the playback's; 0 while the slot is free
+        std::uint32_t source = 0;  // the sound source that started it
         std::string cue;
         std::string cueSheet;
-        float volume;
-        float pitch;
+        float volume = 1.0f;
+        float pitch = 0.0f;
+        bool loops = false;                 // known only from a loaded bank
         std::optional<Vector3> position{};  // a 3D playback's place in the world
     };
 
     // An empty cueSheet plays the cue from the first loaded sheet holding it.
     // A cue no loaded sheet holds is skipped: an empty handle, no record, and
     // one info line the first time that cue is missed.
-    Playback start(const std::string& cue, const std::string& cueSheet, float volume, float pitch);
+    Playback start(std::uint32_t source, const std::string& cue, const std::string& cueSheet, float volume,
+                   float pitch);
     bool isPlaying(const Playback& playback) const;
     void stop(const Playback& playback);
     void setVolume(const Playback& playback, float volume);
     void setPitch(const Playback& playback, float pitch);
     void place(const Playback& playback, Vector3 position);
 
-    // Calls on a whole source: one record, whatever number of playbacks it has.
-    void stopSource(const std::string& cue, const std::vector<Playback>& playbacks);
-    void setSourcePitch(const std::string& cue, const std::vector<Playback>& playbacks, float pitch);
+    // Calls on a whole source, named by the id it took: one record, whatever
+    // number of playbacks it has.
+    std::uint32_t addSource() { return mNextSource++; }
+    void stopSource(std::uint32_t source, const std::string& cue);
+    void setSourcePitch(std::uint32_t source, const std::string& cue, float pitch);
+    bool sourcePlaying(std::uint32_t source) const;
 
     void endPlaybacksOf(const std::string& cueSheet);
     Voice* voice(const Playback& playback);
     const Voice* voice(const Playback& playback) const;
+    int claimSlot();
+    void release(Voice& voice);
 
     void loadBank(const CueSheet& sheet);
     // The removed bank stays until the mixer has taken every command before
@@ -99,7 +116,7 @@ private:
     void freeRetiredBanks();
     int categorySlot(const std::string& category);
     void send(const MixerCommand& command);
-    void sendStart(std::uint32_t id, const Voice& voice);
+    void sendStart(std::uint32_t id, Voice& voice);
     void sendStop(std::uint32_t id, float fadeSeconds);
 
     AudioRecorder mRecorder;
@@ -117,9 +134,12 @@ private:
     AudioListener mListener;
     CueSheets mCueSheets;
     AudioCategories mCategories;
-    std::map<std::uint32_t, Voice> mVoices;  // playing only, by playback id
+    std::vector<Voice> mVoices;    // the pool; a Playback names its slot
+    std::vector<int> mFreeSlots;   // taken from the back
+    int mPlaying = 0;
     std::set<std::string> mReportedMissing;
     std::uint32_t mNextId = 1;
+    std::uint32_t mNextSource = 1;  // not reset: a source outlives a reset
     std::uint32_t mEpoch = 1;  // bumped by reset so older handles never match
 };
 

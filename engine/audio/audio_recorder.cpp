@@ -1,13 +1,18 @@
 #include "engine/audio/audio_recorder.h"
 
 namespace engine {
+namespace {
+
+// Calls a play session makes before the record list first grows.
+constexpr std::size_t cRecordRoom = 1024;
+
+}  // namespace
+
+AudioRecorder::AudioRecorder() { mRecords.reserve(cRecordRoom); }
 
 void AudioRecorder::record(AudioRecord entry) {
-    mRecords.push_back(std::move(entry));
-    // A listener may add or remove listeners, or clear the records; walk copies.
-    const AudioRecord recorded = mRecords.back();
-    auto listeners = mListeners;
-    for (auto& [id, listener] : listeners) listener(recorded);
+    mRecords.push_back(entry);  // a listener may clear the records: it hears our own copy
+    mListeners.tell(entry);
 }
 
 std::vector<std::string> AudioRecorder::lines() const {
@@ -15,15 +20,6 @@ std::vector<std::string> AudioRecorder::lines() const {
     result.reserve(mRecords.size());
     for (const AudioRecord& entry : mRecords) result.push_back(entry.line());
     return result;
-}
-
-int AudioRecorder::addListener(Listener listener) {
-    mListeners.emplace_back(mNextListenerId, std::move(listener));
-    return mNextListenerId++;
-}
-
-void AudioRecorder::removeListener(int id) {
-    std::erase_if(mListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 }  // namespace engine

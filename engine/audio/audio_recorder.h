@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/audio/audio_record.h"
+#include "engine/base/listener_list.h"
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,20 +15,22 @@ class AudioRecorder {
 public:
     using Listener = std::function<void(const AudioRecord&)>;
 
+    AudioRecorder();
+
     void record(AudioRecord entry);
     const std::vector<AudioRecord>& records() const { return mRecords; }
     std::vector<std::string> lines() const;
     void clear() { mRecords.clear(); }
 
-    // Returns an id for removeListener.
-    int addListener(Listener listener);
-    void removeListener(int id);
+    // Returns an id for removeListener. A listener may add or remove
+    // listeners, or clear the records, while it hears a record.
+    int addListener(Listener listener) { return mListeners.add(std::move(listener)); }
+    void removeListener(int id) { mListeners.remove(id); }
     void removeAllListeners() { mListeners.clear(); }
 
 private:
     std::vector<AudioRecord> mRecords;
-    std::vector<std::pair<int, Listener>> mListeners;
-    int mNextListenerId = 1;
+    ListenerList<Listener> mListeners;
 };
 
 }  // namespace engine

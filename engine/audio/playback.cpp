@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Playback::Playback(AudioKit& kit, std::uint32_t id, std::uint32_t epoch) : mKit(&kit), mId(id), mEpoch(epoch) {}
+Playback::Playback(AudioKit& kit, std::uint32_t id, int slot, std::uint32_t epoch)
+    : mKit(&kit), mId(id), mSlot(slot), mEpoch(epoch) {}
 
 bool Playback::isPlaying() const {
     AudioKit* kit = mKit.get();

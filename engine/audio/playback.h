@@ -28,10 +28,11 @@ public:
 
 private:
     friend class AudioKit;
-    Playback(AudioKit& kit, std::uint32_t id, std::uint32_t epoch);
+    Playback(AudioKit& kit, std::uint32_t id, int slot, std::uint32_t epoch);
 
     Ref<AudioKit> mKit;
     std::uint32_t mId = 0;
+    int mSlot = 0;  // in the kit's voice pool; the id tells whether it is still ours
     std::uint32_t mEpoch = 0;
 };
 

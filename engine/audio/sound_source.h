@@ -4,8 +4,8 @@
 #include "engine/audio/sound_player.h"
 #include "engine/base/ref.h"
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -37,8 +37,8 @@ private:
     Ref<AudioKit> mKit;
     std::string mCueName;
     std::string mCueSheet;
+    std::uint32_t mSource;  // the kit knows this source's playbacks by it
     SoundPlayer mPlayer;
-    std::vector<Playback> mPlaybacks;  // started here; ended ones are pruned on play
 };
 
 }  // namespace engine

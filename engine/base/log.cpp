@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
 
+#include "engine/base/listener_list.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -8,8 +10,7 @@ namespace engine {
 namespace {
 
 struct LogState {
-    std::vector<std::pair<int, Log::Sink>> sinks;
-    int nextId = 1;
+    ListenerList<Log::Sink> sinks;
     LogLevel consoleLevel = LogLevel::Warning;
     bool consoleEnabled = true;
     int captures = 0;
@@ -50,21 +51,12 @@ void Log::write(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "%.*s: %.*s\n", int(logLevelName(level).size()), logLevelName(level).data(),
                      int(message.size()), message.data());
     }
-    // A sink may add or remove sinks; walk a copy.
-    auto sinks = s.sinks;
-    for (auto& [id, sink] : sinks) sink(level, message);
+    s.sinks.tell(level, message);
 }
 
-int Log::addSink(Sink sink) {
-    LogState& s = state();
-    s.sinks.emplace_back(s.nextId, std::move(sink));
-    return s.nextId++;
-}
+int Log::addSink(Sink sink) { return state().sinks.add(std::move(sink)); }
 
-void Log::removeSink(int id) {
-    auto& sinks = state().sinks;
-    std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
-}
+void Log::removeSink(int id) { state().sinks.remove(id); }
 
 void Log::setConsoleLevel(LogLevel minimum) { state().consoleLevel = minimum; }
 void Log::setConsoleEnabled(bool enabled) { state().consoleEnabled = enabled; }

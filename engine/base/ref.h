@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -17,7 +18,23 @@ struct HandleId {
 namespace HandleTable {
 HandleId acquire();
 void release(HandleId id);
-bool alive(HandleId id);
+
+namespace detail {
+struct Table {
+    std::vector<std::uint32_t> generations{0};  // slot 0 stays unused
+    std::vector<std::uint32_t> freeSlots;
+};
+inline Table& table() {
+    static Table t;
+    return t;
+}
+}  // namespace detail
+
+// Inline: every Ref read asks it, many times a frame.
+inline bool alive(HandleId id) {
+    const std::vector<std::uint32_t>& generations = detail::table().generations;
+    return id.index != 0 && id.index < generations.size() && generations[id.index] == id.generation;
+}
 }  // namespace HandleTable
 
 // Base of everything a Ref can point at (scene objects, components).

@@ -39,10 +39,11 @@ std::optional<PhysicsHit> Physics::sphereCast(Vector3 origin, float radius, Vect
     return module ? module->sphereCast(origin, radius, direction, maxDistance, mask, triggers) : std::nullopt;
 }
 
-std::vector<Collider*> Physics::overlapSphere(Vector3 centre, float radius, LayerMask mask,
+Overlaps Physics::overlapSphere(Vector3 centre, float radius, LayerMask mask,
                                               QueryTriggers triggers) {
     PhysicsModule* module = bound("overlapSphere");
-    return module ? module->overlapSphere(centre, radius, mask, triggers) : std::vector<Collider*>{};
+    if (!module) return {};
+    return module->overlapSphere(centre, radius, mask, triggers);
 }
 
 Vector3 Physics::gravity() {

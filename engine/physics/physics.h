@@ -2,6 +2,7 @@
 
 #include "engine/base/math_types.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/overlaps.h"
 #include "engine/physics/physics_hit.h"
 #include "engine/physics/query_triggers.h"
 
@@ -27,8 +28,8 @@ public:
     static std::optional<PhysicsHit> sphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                                 LayerMask mask = kAllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Hit);
-    static std::vector<Collider*> overlapSphere(Vector3 centre, float radius, LayerMask mask = kAllLayers,
-                                                QueryTriggers triggers = QueryTriggers::Hit);
+    static Overlaps overlapSphere(Vector3 centre, float radius, LayerMask mask = kAllLayers,
+                                  QueryTriggers triggers = QueryTriggers::Hit);
 
     static Vector3 gravity();
     static void setGravity(Vector3 gravity);

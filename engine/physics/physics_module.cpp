@@ -35,6 +35,7 @@ Pose poseOnBody(Vector3 shapeCenter, const Transform& collider, const Transform&
 }  // namespace
 
 PhysicsModule::PhysicsModule(Engine& engine) : mEngine(engine) {
+    mOverlaps.colliders.reserve(64);  // several queries' worth, held at once
     registerPhysicsComponents(engine.components());
     engine.addModule(*this);
 }
@@ -368,14 +369,13 @@ std::optional<PhysicsHit> PhysicsModule::sphereCast(Vector3 origin, float radius
     return hit ? toHit(*hit) : std::nullopt;
 }
 
-std::vector<Collider*> PhysicsModule::overlapSphere(Vector3 centre, float radius, LayerMask mask,
-                                                    QueryTriggers triggers) {
+Overlaps PhysicsModule::overlapSphere(Vector3 centre, float radius, LayerMask mask, QueryTriggers triggers) {
     pushTransforms();
-    std::vector<Collider*> found;
+    const std::size_t first = mOverlaps.colliders.size();
     for (ColliderId id : mWorld.overlapSphere(centre, radius, mask, triggers)) {
-        if (Collider* collider = colliderFor(id)) found.push_back(collider);
+        if (Collider* collider = colliderFor(id)) mOverlaps.colliders.push_back(collider);
     }
-    return found;
+    return Overlaps(mOverlaps, first);
 }
 
 void PhysicsModule::ignoreLayerCollision(int layerA, int layerB, bool ignore) {

@@ -4,6 +4,7 @@
 #include "engine/loop/engine_module.h"
 #include "engine/physics/contact_event.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/overlaps.h"
 #include "engine/physics/physics_hit.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/query_triggers.h"
@@ -52,8 +53,8 @@ public:
     std::optional<PhysicsHit> sphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                          LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Hit);
     // In the world's id order, the same on every run of the same calls.
-    std::vector<Collider*> overlapSphere(Vector3 centre, float radius, LayerMask mask = kAllLayers,
-                                         QueryTriggers triggers = QueryTriggers::Hit);
+    Overlaps overlapSphere(Vector3 centre, float radius, LayerMask mask = kAllLayers,
+                           QueryTriggers triggers = QueryTriggers::Hit);
 
     Vector3 gravity() const { return mWorld.gravity(); }
     void setGravity(Vector3 gravity) { mWorld.setGravity(gravity); }
@@ -96,6 +97,7 @@ private:
     std::map<ColliderId, Collider*> mById;
     const std::vector<ContactEvent>* mEvents = nullptr;  // the world's, valid until its next step
     std::vector<RaycastHit> mScratchHits;
+    OverlapStore mOverlaps;
     std::uint64_t mPushedChange = 0;  // the newest transform change stamp pushed
 };
 

@@ -387,8 +387,8 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radiu
     return mWorld->sphereCast(origin, radius, cast->direction, cast->distance, mask, triggers);
 }
 
-std::vector<ColliderId> PhysicsWorld::overlapSphere(glm::vec3 centre, float radius, LayerMask mask,
-                                                    QueryTriggers triggers) {
+std::span<const ColliderId> PhysicsWorld::overlapSphere(glm::vec3 centre, float radius, LayerMask mask,
+                                                        QueryTriggers triggers) {
     if (!finite(centre) || !std::isfinite(radius) || radius <= 0.0f) {
         refuse("overlapSphere", "centre must be finite and radius positive");
         return {};

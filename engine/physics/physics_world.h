@@ -135,10 +135,10 @@ public:
     std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
                                          float maxDistance, LayerMask mask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Hit);
-    // Sorted by id.
-    std::vector<ColliderId> overlapSphere(glm::vec3 centre, float radius,
-                                          LayerMask mask = kAllLayers,
-                                          QueryTriggers triggers = QueryTriggers::Hit);
+    // Sorted by id; valid until the next overlap query or sphere cast.
+    std::span<const ColliderId> overlapSphere(glm::vec3 centre, float radius,
+                                              LayerMask mask = kAllLayers,
+                                              QueryTriggers triggers = QueryTriggers::Hit);
 
 private:
     std::unique_ptr<detail::BulletWorld> mWorld;

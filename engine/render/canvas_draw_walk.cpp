@@ -67,6 +67,21 @@ void slicedQuads(const Sprite& sprite, const ScreenRect& rect, const Color& colo
 
 }  // namespace
 
+// One graphic, drawn by its kind into the walk's batches.
+class CanvasDrawWalk::Drawing : public GraphicVisitor {
+public:
+    Drawing(CanvasDrawWalk& walk, const ScreenRect& rect, std::vector<DrawBatch>& out)
+        : mWalk(walk), mRect(rect), mOut(out) {}
+    void visit(const Image& image) override { mWalk.image(image, mRect, mOut); }
+    void visit(const TextLabel& label) override { mWalk.label(label, mRect, mOut); }
+    void visit(const PlainTextLabel& label) override { mWalk.plainLabel(label, mRect, mOut); }
+
+private:
+    CanvasDrawWalk& mWalk;
+    const ScreenRect& mRect;
+    std::vector<DrawBatch>& mOut;
+};
+
 void CanvasDrawWalk::canvas(const Canvas& canvas, int width, int height, std::vector<DrawBatch>& out) {
     const Vector2 screen{float(width), float(height)};
     for (const Graphic* graphic : canvas.sceneObject().getComponentsInChildren<Graphic>(false)) {
@@ -74,9 +89,8 @@ void CanvasDrawWalk::canvas(const Canvas& canvas, int width, int height, std::ve
         if (!transform || !UiRaycaster::isShown(*graphic)) continue;
         const ScreenRect rect = ScreenRect::fromCorners(transform->worldCorners(), transform->rect().size(), screen);
         if (rect.degenerate()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) this->image(*image, rect, out);
-        if (const auto* text = dynamic_cast<const TextLabel*>(graphic)) label(*text, rect, out);
-        if (const auto* plain = dynamic_cast<const PlainTextLabel*>(graphic)) plainLabel(*plain, rect, out);
+        Drawing drawing(*this, rect, out);
+        graphic->accept(drawing);
     }
 }
 

@@ -25,6 +25,8 @@ public:
     void canvas(const Canvas& canvas, int width, int height, std::vector<DrawBatch>& out);
 
 private:
+    class Drawing;
+
     void image(const Image& image, const ScreenRect& rect, std::vector<DrawBatch>& out);
     void label(const TextLabel& label, const ScreenRect& rect, std::vector<DrawBatch>& out);
     void plainLabel(const PlainTextLabel& label, const ScreenRect& rect, std::vector<DrawBatch>& out);

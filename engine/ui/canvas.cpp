@@ -25,7 +25,7 @@ const Canvas& Canvas::rootCanvas() const {
 }
 
 float Canvas::unitsPerPixel() const {
-    const CanvasScaler* scaler = getComponent<CanvasScaler>();
+    const CanvasScaler* scaler = mScaler.get(sceneObject());
     if (!scaler || !scaler->enabled()) return 1.0f;
     const ScreenSize screen = engine().input().screen();
     return scaler->unitsPerPixel(screen.width, screen.height);
@@ -44,7 +44,7 @@ void Canvas::refresh() {
         transform().setPosition({float(mLaidOut.width) * 0.5f, float(mLaidOut.height) * 0.5f, 0.0f});
         transform().setLocalScale(scaleFactor());
     }
-    if (auto* own = getComponent<RectTransform>()) {
+    if (auto* own = mOwnRect.get(sceneObject())) {
         own->refresh();
         return;
     }

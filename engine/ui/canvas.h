@@ -4,9 +4,13 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
+#include "engine/ui/detail/component_cache.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
+
+class CanvasScaler;
+class RectTransform;
 
 #define TW_CANVAS_RENDER_MODE_MEMBERS(X) X(ScreenSpaceOverlay) X(ScreenSpaceCamera) X(WorldSpace)
 TW_ENUM(CanvasRenderMode, int, TW_CANVAS_RENDER_MODE_MEMBERS)
@@ -63,6 +67,8 @@ private:
     };
     Fit currentFit() const;
 
+    detail::ComponentCache<CanvasScaler> mScaler;
+    detail::ComponentCache<RectTransform> mOwnRect;
     CanvasRenderMode mRenderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int mSortingOrder = 0;
     Ref<SceneObject> mWorldCamera;

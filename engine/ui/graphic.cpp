@@ -35,7 +35,7 @@ std::optional<Vector3> throughCamera(const SceneObject& camera, const Transform&
 
 }  // namespace
 
-RectTransform* Graphic::rectTransform() const { return getComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const { return mRect.get(sceneObject()); }
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = &transform(); t; t = t->parent()) {

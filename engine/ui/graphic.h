@@ -4,11 +4,26 @@
 #include "engine/base/math_types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
+#include "engine/ui/detail/component_cache.h"
 
 namespace engine {
 
 class Canvas;
+class Image;
+class PlainTextLabel;
 class RectTransform;
+class TextLabel;
+
+// Told which kind a graphic is, so a drawing walk needs no casts.
+class GraphicVisitor {
+public:
+    virtual void visit(const Image& image) = 0;
+    virtual void visit(const TextLabel& label) = 0;
+    virtual void visit(const PlainTextLabel& label) = 0;
+
+protected:
+    ~GraphicVisitor() = default;
+};
 
 // Something a canvas draws over its object's rect: images and labels. With
 // raycastTarget on, it can be hit by a pointer, and it blocks whatever lies
@@ -19,6 +34,8 @@ public:
     void setColor(const Color& color) { mColor = color; }
     bool raycastTarget() const { return mRaycastTarget; }
     void setRaycastTarget(bool target) { mRaycastTarget = target; }
+
+    virtual void accept(GraphicVisitor& visitor) const = 0;
 
     RectTransform* rectTransform() const;
     // The nearest canvas on this object or above it; null outside any.
@@ -39,6 +56,9 @@ protected:
 
     Color mColor = Color::white();
     bool mRaycastTarget = true;
+
+private:
+    detail::ComponentCache<RectTransform> mRect;
 };
 
 }  // namespace engine

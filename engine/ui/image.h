@@ -10,6 +10,8 @@ class Image : public Graphic {
 public:
     static void describe(FieldRegistrar<Image>& r);
 
+    void accept(GraphicVisitor& visitor) const override { visitor.visit(*this); }
+
     const Sprite& sprite() const { return mSprite; }
     void setSprite(Sprite sprite) { mSprite = std::move(sprite); }
     // The drawn share of the image, 0..1.

@@ -18,6 +18,8 @@ public:
 
     static void describe(FieldRegistrar<PlainTextLabel>& r);
 
+    void accept(GraphicVisitor& visitor) const override { visitor.visit(*this); }
+
     const std::string& text() const { return mText; }
     void setText(std::string text) { mText = std::move(text); }
     const std::string& font() const { return mFont; }

@@ -83,7 +83,7 @@ Vector3 RectTransform::localScale() const { return transform().localScale(); }
 void RectTransform::setLocalScale(Vector3 scale) { transform().setLocalScale(scale); }
 
 UiRect RectTransform::rect() const {
-    if (drivenByCanvas()) return getComponent<Canvas>()->rect();
+    if (drivenByCanvas()) return mOwnCanvas.get(sceneObject())->rect();
     Vector2 size = mSizeDelta.value;
     if (const std::optional<UiRect> parent = parentRect()) size += parent->size() * (mAnchorMax - mAnchorMin);
     const Vector2 min = -mPivot * size;
@@ -118,14 +118,17 @@ void RectTransform::awake() {
 }
 
 bool RectTransform::drivenByCanvas() const {
-    const Canvas* canvas = getComponent<Canvas>();
+    const Canvas* canvas = mOwnCanvas.get(sceneObject());
     return canvas && canvas->isRootCanvas() && canvas->isScreenSpace();
 }
 
 std::optional<UiRect> RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
     if (!parent) return std::nullopt;
-    return layoutRectOf(parent->sceneObject());
+    const SceneObject& above = parent->sceneObject();
+    if (const RectTransform* rect = mParentRect.get(above)) return rect->rect();
+    if (const Canvas* canvas = mParentCanvas.get(above)) return canvas->rect();
+    return std::nullopt;
 }
 
 Vector2 RectTransform::referencePoint() const {
@@ -152,12 +155,6 @@ void RectTransform::applyAuthoredOffsets() {
     const Vector2 max = high.value_or(offsetMax());
     mSizeDelta.value = max - min;
     mPosition = {min + mSizeDelta.value * mPivot, std::nullopt};
-}
-
-std::optional<UiRect> layoutRectOf(const SceneObject& object) {
-    if (const auto* rect = object.getComponent<RectTransform>()) return rect->rect();
-    if (const auto* canvas = object.getComponent<Canvas>()) return canvas->rect();
-    return std::nullopt;
 }
 
 }  // namespace engine

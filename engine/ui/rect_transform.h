@@ -3,6 +3,7 @@
 #include "engine/base/math_types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
+#include "engine/ui/detail/component_cache.h"
 #include "engine/ui/rect_fields.h"
 #include "engine/ui/ui_rect.h"
 
@@ -10,6 +11,8 @@
 #include <optional>
 
 namespace engine {
+
+class Canvas;
 
 // The layout of a UI object inside its parent's rect, in canvas units. The
 // object's Transform is kept in step: its local x and y are the pivot's place
@@ -69,6 +72,9 @@ private:
     int parentId() const;  // 0 for a root
     void applyAuthoredOffsets();
 
+    detail::ComponentCache<Canvas> mOwnCanvas;
+    detail::ComponentCache<RectTransform> mParentRect;
+    detail::ComponentCache<Canvas> mParentCanvas;
     Vector2 mAnchorMin{0.5f};
     Vector2 mAnchorMax{0.5f};
     Vector2 mPivot{0.5f};
@@ -81,8 +87,5 @@ private:
     RectOffset mOffsetMin;  // data only; see RectOffset
     RectOffset mOffsetMax;
 };
-
-// The rect of a UI parent: its RectTransform's, or a canvas's own without one.
-std::optional<UiRect> layoutRectOf(const SceneObject& object);
 
 }  // namespace engine

@@ -16,6 +16,8 @@ class TextLabel : public Graphic {
 public:
     static void describe(FieldRegistrar<TextLabel>& r);
 
+    void accept(GraphicVisitor& visitor) const override { visitor.visit(*this); }
+
     const std::string& text() const { return mText; }
     void setText(std::string text) { mText = std::move(text); }
     float fontSize() const { return mFontSize; }

@@ -664,7 +664,7 @@ std::optional<RaycastHit> BulletWorld::sphereCast(glm::vec3 origin, float radius
                                                   QueryTriggers triggers) {
     // Touching within a millimetre counts as overlapping at the start.
     constexpr float kStartSkin = 0.001f;
-    const std::vector<ColliderId> ignored = overlapSphere(origin, radius + kStartSkin, mask, triggers);
+    const std::span<const ColliderId> ignored = overlapSphere(origin, radius + kStartSkin, mask, triggers);
     const QueryFilter filter{*this, mask, triggers};
     ClosestSweepCallback callback(filter, maxDistance, ignored);
     const btSphereShape sphere(radius);
@@ -674,8 +674,8 @@ std::optional<RaycastHit> BulletWorld::sphereCast(glm::vec3 origin, float radius
     return callback.hit;
 }
 
-std::vector<ColliderId> BulletWorld::overlapSphere(glm::vec3 centre, float radius, LayerMask mask,
-                                                   QueryTriggers triggers) {
+std::span<const ColliderId> BulletWorld::overlapSphere(glm::vec3 centre, float radius, LayerMask mask,
+                                                       QueryTriggers triggers) {
     flushPoses(false);
     const QueryFilter filter{*this, mask, triggers};
     btSphereShape sphere(radius);
@@ -683,11 +683,14 @@ std::vector<ColliderId> BulletWorld::overlapSphere(glm::vec3 centre, float radiu
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(centre)));
     OverlapCallback callback(filter, probe);
+    callback.found.swap(mOverlapIds);  // it fills the list we keep, with the room it had
+    callback.found.clear();
     mWorld.contactTest(&probe, callback);
     std::vector<ColliderId>& found = callback.found;
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return std::move(found);
+    mOverlapIds.swap(found);
+    return mOverlapIds;
 }
 
 }  // namespace engine::detail

@@ -95,8 +95,9 @@ public:
                            LayerMask mask, std::span<RaycastHit> buffer, QueryTriggers triggers);
     std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
                                          float maxDistance, LayerMask mask, QueryTriggers triggers);
-    std::vector<ColliderId> overlapSphere(glm::vec3 centre, float radius, LayerMask mask,
-                                          QueryTriggers triggers);
+    // Sorted by id; valid until the next overlap query or sphere cast.
+    std::span<const ColliderId> overlapSphere(glm::vec3 centre, float radius, LayerMask mask,
+                                              QueryTriggers triggers);
 
     // The broadphase rule: which pairs Bullet may even consider.
     bool shouldPair(const btCollisionObject& a, const btCollisionObject& b) const;
@@ -141,6 +142,7 @@ private:
     std::vector<ColliderId> mDirtyColliders;
     LayerMatrix mLayers;
     ContactTracker mContacts;
+    std::vector<ColliderId> mOverlapIds;  // the last overlap query's, kept for its room
 };
 
 }  // namespace engine::detail

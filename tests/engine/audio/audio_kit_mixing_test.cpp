@@ -93,6 +93,22 @@ TEST_F(KitMixing, RemovingTheSheetSilencesItsCuesAndFreesTheBankOnceTheMixerHasH
     EXPECT_EQ(kit.mixer().taken(), kit.mixer().posted());
 }
 
+TEST_F(KitMixing, AFullPoolMakesRoomFromTheOldestOneShotAndTheMusicPlaysOn) {
+    SoundSource hum(kit, "Hum");
+    SoundSource blip(kit, "Blip");
+    Playback music = hum.play();
+    Playback oldestBlip = blip.play();
+    for (int i = 2; i < AudioKit::cVoicePool; ++i) {
+        (void)blip.play();
+        (void)peak(480);  // over in the mixer, still playing in the kit's books
+    }
+
+    EXPECT_TRUE(blip.play().isPlaying());
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_FALSE(oldestBlip.isPlaying());
+    EXPECT_NEAR(peak(480), 3 * cCentre, 2);  // the hum and the new blip
+}
+
 TEST_F(KitMixing, ASheetWithoutFilesIsLoggedAndPlaysSilent) {
     LogCapture log;
     kit.cueSheets().add("Gone", "Gone.acb", "Gone.awb", {"Quiet"});

@@ -151,6 +151,41 @@ TEST(AudioKit, ResetForgetsEverythingAndOldHandlesStayEnded) {
     EXPECT_EQ(heard, 3);  // the listener went with the reset
 }
 
+TEST(AudioKit, AStoppedPlaybacksSlotServesTheNextWithoutReachingIt) {
+    AudioKit kit;
+    kit.cueSheets().add("SE", "SE.acb", "SE.awb");
+    SoundSource click(kit, "Click");
+    Playback first = click.play();
+    first.stop();
+    Playback second = click.play();  // takes the freed slot
+    first.stop();
+    first.setVolume(0.5f);
+    EXPECT_FALSE(first.isPlaying());
+    EXPECT_TRUE(second.isPlaying());
+    EXPECT_EQ(kit.recorder().lines().back(), "play Click #2 sheet=SE volume=1 pitch=0");
+}
+
+TEST(AudioKit, AFullPoolEndsTheOldestPlaybackQuietly) {
+    AudioKit kit;
+    kit.cueSheets().add("SE", "SE.acb", "SE.awb");
+    SoundSource click(kit, "Click");
+    std::vector<Playback> playing;
+    for (int i = 0; i < AudioKit::cVoicePool; ++i) playing.push_back(click.play());
+    EXPECT_EQ(kit.playingCount(), AudioKit::cVoicePool);
+
+    LogCapture log;
+    Playback over = click.play();
+    Playback again = click.play();
+    EXPECT_TRUE(log.entries().empty()) << "a long play fills the pool: no fault";
+    EXPECT_FALSE(playing[0].isPlaying());
+    EXPECT_FALSE(playing[1].isPlaying());
+    EXPECT_TRUE(playing[2].isPlaying());
+    EXPECT_TRUE(over.isPlaying());
+    EXPECT_TRUE(again.isPlaying());
+    EXPECT_EQ(kit.playingCount(), AudioKit::cVoicePool);
+    EXPECT_EQ(kit.recorder().lines().back(), "play Click #514 sheet=SE volume=1 pitch=0") << "an ended one records nothing";
+}
+
 TEST(AudioKit, HandlesAndSourcesOutliveTheKitHarmlessly) {
     auto kit = std::make_unique<AudioKit>();
     kit->cueSheets().add("SE", "SE.acb", "SE.awb");

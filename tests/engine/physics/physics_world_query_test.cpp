@@ -2,6 +2,8 @@
 
 #include <array>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "engine/physics/physics_world.h"
 #include "tests/engine/physics/physics_test_scene.h"
@@ -11,6 +13,8 @@ namespace {
 
 using test::addBall;
 using test::addFloor;
+
+std::vector<ColliderId> listed(std::span<const ColliderId> found) { return {found.begin(), found.end()}; }
 
 void expectVec(glm::vec3 actual, glm::vec3 expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -84,7 +88,7 @@ TEST(PhysicsWorldQuery, TriggersAreHitUnlessIgnored) {
     EXPECT_EQ(world.sphereCast(glm::vec3(0.0f), 0.2f, forward, 20.0f)->collider, water);
     EXPECT_EQ(world.sphereCast(glm::vec3(0.0f), 0.2f, forward, 20.0f, kAllLayers, QueryTriggers::Ignore)->collider,
               wall);
-    EXPECT_EQ(world.overlapSphere({0.0f, 0.0f, 3.0f}, 0.5f), std::vector<ColliderId>{water});
+    EXPECT_EQ(listed(world.overlapSphere({0.0f, 0.0f, 3.0f}, 0.5f)), std::vector<ColliderId>{water});
     EXPECT_TRUE(world.overlapSphere({0.0f, 0.0f, 3.0f}, 0.5f, kAllLayers, QueryTriggers::Ignore).empty());
 
     world.setTrigger(water, false);
@@ -183,8 +187,8 @@ TEST(PhysicsWorldQuery, OverlapSphereListsByIdAndOnlyWhatItTouches) {
     const test::Ball ball = addBall(world, {0.0f, 1.0f, 0.0f});
     (void)far;
 
-    EXPECT_EQ(world.overlapSphere(glm::vec3(0.0f), 0.8f), (std::vector<ColliderId>{near, box, ball.collider}));
-    EXPECT_EQ(world.overlapSphere(glm::vec3(0.0f), 0.8f, layerBit(11)), std::vector<ColliderId>{box});
+    EXPECT_EQ(listed(world.overlapSphere(glm::vec3(0.0f), 0.8f)), (std::vector<ColliderId>{near, box, ball.collider}));
+    EXPECT_EQ(listed(world.overlapSphere(glm::vec3(0.0f), 0.8f, layerBit(11))), std::vector<ColliderId>{box});
     EXPECT_TRUE(world.overlapSphere({0.0f, -5.0f, 0.0f}, 1.0f).empty());
 }
 

@@ -4,6 +4,9 @@
 #include "tests/engine/physics/components/physics_scene_fixture.h"
 
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -104,6 +107,39 @@ TEST_F(ColliderQueryTest, DisabledDestroyedAndInactiveCollidersLeaveQueriesAtOnc
         scenes.destroy(holder);
         steps(1);  // the end of the frame frees them
     }
+}
+
+// A walk over one query's colliders calls handlers, and a handler may query
+// again; the walk must still see its own colliders, however many the inner
+// query finds.
+TEST_F(ColliderQueryTest, AQueryMadeDuringAWalkLeavesTheWalkedResultsAsTheyWere) {
+    box("Near A", {0.0f, 0.0f, 0.0f}, Vector3(1.0f));
+    box("Near B", {0.5f, 0.0f, 0.0f}, Vector3(1.0f));
+    constexpr int cCrowd = 300;  // more than the store starts with room for
+    for (int i = 0; i < cCrowd; ++i) box("Far", {20.0f, 0.0f, 0.0f}, Vector3(1.0f));
+
+    std::vector<std::string> walked;
+    std::vector<std::size_t> innerCounts;
+    for (Collider* near : Physics::overlapSphere(Vector3(0.0f), 0.3f)) {
+        const Overlaps inner = Physics::overlapSphere({20.0f, 0.0f, 0.0f}, 0.3f);
+        innerCounts.push_back(inner.size());
+        walked.push_back(near->sceneObject().name());
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"Near A", "Near B"}));
+    EXPECT_EQ(innerCounts, (std::vector<std::size_t>{cCrowd, cCrowd}));
+
+    // Held out of order, each still reads its own.
+    struct Held {
+        Overlaps crowd = Physics::overlapSphere({20.0f, 0.0f, 0.0f}, 0.3f);
+    };
+    auto held = std::make_unique<Held>();
+    const Overlaps nearOnes = Physics::overlapSphere(Vector3(0.0f), 0.3f);
+    held.reset();
+    const Overlaps again = Physics::overlapSphere({20.0f, 0.0f, 0.0f}, 0.3f);
+    ASSERT_EQ(nearOnes.size(), 2u);
+    EXPECT_EQ(nearOnes[0]->sceneObject().name(), "Near A");
+    EXPECT_EQ(nearOnes[1]->sceneObject().name(), "Near B");
+    EXPECT_EQ(again.size(), std::size_t(cCrowd));
 }
 
 TEST_F(ColliderQueryTest, TransformsMovedByCodeThroughParentsArePushedBeforeAQuery) {

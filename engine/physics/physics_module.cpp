@@ -36,6 +36,7 @@ Pose poseOnBody(Vector3 shapeCenter, const Transform& collider, const Transform&
 
 PhysicsModule::PhysicsModule(Engine& engine) : mEngine(engine) {
     mOverlaps.colliders.reserve(64);  // several queries' worth, held at once
+    mScratchHits.reserve(32);
     registerPhysicsComponents(engine.components());
     engine.addModule(*this);
 }

@@ -85,6 +85,7 @@ BulletWorld::BulletWorld() : mPairFilter(std::make_unique<PairFilter>(*this)) {
     // a reinsertion from the root for each body do not.
     mBroadphase.m_deferedcollide = true;
     mBroadphase.m_sets[0].m_lkhd = 0;
+    mOverlapIds.reserve(64);
     mWorld.setGravity(btVector3(0.0f, -9.81f, 0.0f));
 }
 

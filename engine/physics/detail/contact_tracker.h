@@ -27,6 +27,12 @@ struct TouchingPair {
 // comparing them with the previous step's pairs.
 class ContactTracker {
 public:
+    // Room for a busy stage's touching pairs, so that steps do not grow it.
+    ContactTracker() {
+        mCurrent.reserve(64);
+        mPrevious.reserve(64);
+        mEvents.reserve(128);
+    }
     void beginStep() { mCurrent.clear(); }
     // Pairs are added in place, their sides in either order.
     TouchingPair& add(const TouchingPair& pair) { return mCurrent.emplace_back(pair); }

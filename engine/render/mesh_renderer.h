@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/base/ref.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/component_cache.h"
 
 namespace engine {
 
@@ -10,11 +11,11 @@ class MeshRenderer : public Renderer {
 public:
     static void describe(FieldRegistrar<MeshRenderer>& r);
 
-    // The object's first MeshFilter, looked up again only once it is gone.
-    MeshFilter* meshFilter() override;
+    // The object's first MeshFilter.
+    MeshFilter* meshFilter() override { return mFilter.get(sceneObject()); }
 
 private:
-    Ref<MeshFilter> mFilter;
+    ComponentCache<MeshFilter> mFilter;
 };
 
 }  // namespace engine

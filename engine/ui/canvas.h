@@ -4,7 +4,7 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
-#include "engine/ui/detail/component_cache.h"
+#include "engine/scene/component_cache.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -67,8 +67,8 @@ private:
     };
     Fit currentFit() const;
 
-    detail::ComponentCache<CanvasScaler> mScaler;
-    detail::ComponentCache<RectTransform> mOwnRect;
+    ComponentCache<CanvasScaler> mScaler;
+    ComponentCache<RectTransform> mOwnRect;
     CanvasRenderMode mRenderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int mSortingOrder = 0;
     Ref<SceneObject> mWorldCamera;

@@ -4,7 +4,7 @@
 #include "engine/base/math_types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
-#include "engine/ui/detail/component_cache.h"
+#include "engine/scene/component_cache.h"
 
 namespace engine {
 
@@ -58,7 +58,7 @@ protected:
     bool mRaycastTarget = true;
 
 private:
-    detail::ComponentCache<RectTransform> mRect;
+    ComponentCache<RectTransform> mRect;
 };
 
 }  // namespace engine

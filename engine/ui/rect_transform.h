@@ -3,7 +3,7 @@
 #include "engine/base/math_types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_registrar_fwd.h"
-#include "engine/ui/detail/component_cache.h"
+#include "engine/scene/component_cache.h"
 #include "engine/ui/rect_fields.h"
 #include "engine/ui/ui_rect.h"
 
@@ -72,9 +72,9 @@ private:
     int parentId() const;  // 0 for a root
     void applyAuthoredOffsets();
 
-    detail::ComponentCache<Canvas> mOwnCanvas;
-    detail::ComponentCache<RectTransform> mParentRect;
-    detail::ComponentCache<Canvas> mParentCanvas;
+    ComponentCache<Canvas> mOwnCanvas;
+    ComponentCache<RectTransform> mParentRect;
+    ComponentCache<Canvas> mParentCanvas;
     Vector2 mAnchorMin{0.5f};
     Vector2 mAnchorMax{0.5f};
     Vector2 mPivot{0.5f};

@@ -1,4 +1,4 @@
-#include "engine/ui/detail/component_cache.h"
+#include "engine/scene/component_cache.h"
 
 #include "engine/loop/engine.h"
 #include "engine/ui/canvas_group.h"
@@ -22,8 +22,8 @@ TEST(ComponentCache, AnswersAsAFreshLookUpThroughAddsRemovesAndFrees) {
     SceneManager& scenes = engine.scenes();
     std::vector<SceneObject*> objects;
     for (int i = 0; i < 3; ++i) objects.push_back(&scenes.createObject("Object " + std::to_string(i)));
-    std::vector<detail::ComponentCache<CanvasGroup>> caches(objects.size());
-    detail::ComponentCache<CanvasGroup> roaming;  // asked about every object in turn
+    std::vector<ComponentCache<CanvasGroup>> caches(objects.size());
+    ComponentCache<CanvasGroup> roaming;  // asked about every object in turn
 
     std::uint32_t seed = 12345;
     const auto next = [&seed](std::uint32_t n) {

@@ -4,10 +4,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
-namespace engine::detail {
+namespace engine {
 
 // What getComponent<T>() on an object answers, found once and kept while the
-// answer cannot have changed, so a layout walk each frame casts nothing.
+// answer cannot have changed, so a walk each frame casts nothing.
 // A found component still alive is still the first T: later ones go after
 // it. Without one, the answer stands while the object's last component is the
 // one that was last then: anything added since would come after it.
@@ -44,4 +44,4 @@ private:
     mutable Ref<Component> mLastWhenNone;
 };
 
-}  // namespace engine::detail
+}  // namespace engine
